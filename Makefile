@@ -1,0 +1,45 @@
+# make run    builds and starts the desktop program
+# make test   builds and runs every test (windows on the offscreen platform)
+# make bench  builds and runs the benchmarks
+BUILD      ?= build
+BENCHBUILD ?= build-bench
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+DATA_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Scorewell
+
+.PHONY: all deps configure build test run bench format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) --parallel $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS) --timeout 600
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "No display found: Scorewell is a desktop program and needs a window system."; \
+	  echo "On a machine without one, run:  xvfb-run make run"; \
+	  exit 1; \
+	fi
+	@mkdir -p "$(DATA_DIR)"
+	cd "$(DATA_DIR)" && "$(CURDIR)/$(BUILD)/src/app/scorewell"
+
+bench: deps
+	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_GUI=OFF -DSCOREWELL_BENCH=ON
+	cmake --build $(BENCHBUILD) --parallel $(JOBS)
+	$(BENCHBUILD)/bench/run-benchmarks
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BENCHBUILD)

@@ -1,0 +1,31 @@
+# scorewell_layer(NAME DIR LINKS...): a static library of every .cpp in DIR.
+function(scorewell_layer name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(NOT _sources MATCHES "\\.cpp")
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE scorewell_options ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_link_libraries(${name} PUBLIC scorewell_options ${ARG_LINKS})
+endfunction()
+
+# scorewell_test_suite(NAME LINKS...): one GoogleTest program from every .cpp
+# in the current test folder; each test case becomes a CTest test that runs
+# on the offscreen platform.
+include(GoogleTest)
+function(scorewell_test_suite name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _sources MATCHES "\\.cpp")
+    return()
+  endif()
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE scorewell_options scorewell_testsupport ${ARG_LINKS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;SCOREWELL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
+               TIMEOUT 300)
+endfunction()

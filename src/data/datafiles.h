@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/clock.h"
+#include "data/recordfile.h"
+#include "messages/lasterror.h"
+#include "messages/messageservice.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace scorewell {
+
+// The two data files with their buffers, the current player file's name and
+// the services every file routine reports through. One per running program.
+struct DataFiles {
+    DataFiles(LastError& error, MessageService& messages, Clock clock)
+        : error(error), messages(messages), clock(std::move(clock)), SCOREWELL(error),
+          COURSE(error, QStringLiteral("CourseFl")) {}
+
+    LastError& error;
+    MessageService& messages;
+    Clock clock;
+
+    ScorewellFile SCOREWELL; // the player file, buffer GLF
+    CourseFile COURSE;       // the course file, buffer COU
+
+    QString SCOREWELLFILE;   // path of the current player file, held whole
+    QString CHANGEFILE;      // target of Save Player File As, held whole
+    std::uint8_t NEWFILE = 0;
+};
+
+} // namespace scorewell
