@@ -28,6 +28,14 @@ struct MessageRequest {
     int defaultButton = ButtonOk;
 };
 
+// Order in which a box shows its buttons, lowest value first.
+inline constexpr int ButtonOrder[] = {ButtonOk,    ButtonYes,    ButtonNo,     ButtonAbort,
+                                      ButtonRetry, ButtonIgnore, ButtonCancel, ButtonHelp};
+
+// The button that has the focus when the box opens: the requested default
+// when the box shows it, otherwise the first button shown (0 when none).
+int effectiveDefaultButton(const MessageRequest& request);
+
 // Thrown by the stop service after its box is closed; the program's entry
 // point catches it, closes the files and exits with the code. Tests catch it
 // to observe a stop.
