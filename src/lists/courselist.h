@@ -1,0 +1,51 @@
+#pragma once
+
+#include "lists/listentries.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace scorewell {
+
+// CQUEUE: every live course, kept in ascending order of COURSENAME, then
+// TEES (an entry equal to existing ones goes after them). Indexes are
+// 0-based. Changes go through the methods so the lookup indexes stay true.
+class CourseList {
+public:
+    const std::vector<CourseEntry>& entries() const { return m_entries; }
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+    int records() const { return static_cast<int>(m_entries.size()); }
+    bool empty() const { return m_entries.empty(); }
+    const CourseEntry& at(int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
+
+    void clear();
+    // Sorted add; returns the index the entry went to.
+    int add(const CourseEntry& entry);
+    // Appends without keeping the order; sort() restores it.
+    void append(const CourseEntry& entry);
+    void sort();
+    // Replaces entry `index` and moves it to its place in the order; returns its new index.
+    int replace(int index, const CourseEntry& entry);
+    void remove(int index);
+
+    // The index of the LAST entry whose name and tee, each taken as the
+    // first 30 characters after leading blanks, equal `course` and `tees`
+    // (trailing blanks ignored): the course a round names.
+    std::optional<int> findCourse(const QString& course, const QString& tees) const;
+    // The index of the FIRST entry with that course number.
+    std::optional<int> findNumber(std::int32_t number) const;
+
+private:
+    void rebuildIndexes() const;
+
+    std::vector<CourseEntry> m_entries;
+    mutable bool m_indexesValid = false;
+    mutable QHash<QString, int> m_byNameAndTee;
+    mutable QHash<std::int32_t, int> m_byNumber;
+};
+
+} // namespace scorewell

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/fixedtext.h"
+#include "data/datafiles.h"
+#include "data/records.h"
+#include "lists/courselist.h"
+#include "lists/listentries.h"
+#include "lists/listformat.h"
+#include "lists/mainwindowport.h"
+#include "lists/statistics.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace scorewell {
+
+// The sort-key field of the active list that matches the list order
+// (ACT:SORTKEY): COURSEKEY for course order, SCOREKEY for score order,
+// DATEKEY for date order.
+enum class SortKeyField { CourseKey, ScoreKey, DateKey };
+
+// The state the main window's routines share: the lists, the active-list
+// reference, the flags and the statistics, beside the data files (with
+// their buffers GLF and COU) and the window they act on. One per running
+// program, passed by reference.
+struct ProgramState {
+    ProgramState(DataFiles& files, MainWindowPort& window);
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+    DataFiles& files;
+    MainWindowPort& window;
+    ScorewellRecord& GLF; // files.SCOREWELL.buffer
+    CourseRecord& COU;    // files.COURSE.buffer
+
+    std::vector<AllEntry> ALLQUEUE;            // every live round, in list order
+    std::vector<TabEntry> TABQUEUE;            // the rounds of the selected course tab
+    CourseList CQUEUE;                         // every live course
+    std::vector<CourseTabEntry> COURSEQUEUE;   // distinct round course names, ascending
+
+    // ACTQUEUE: the list the round list box shows, and ACT:SORTKEY.
+    BoundList ACTQUEUE = BoundList::All;
+    SortKeyField ACTSORTKEY = SortKeyField::CourseKey;
+
+    FixedText<80> CURRENTTEXT = FixedText<80>("ALL");
+    std::int16_t CURRENTTAB = 32;
+    std::uint8_t LISTBYSCORE = ByCourse;
+    std::int32_t CURRENTPOINTER = 0;
+    ScorewellRecord CURRENTRECORD; // the displayed round as last read
+    ScorewellRecord CHANGE;        // scratch copy of the edited round during a save
+    FixedText<80> CURRENTSORTKEY;
+    FixedText<80> NEWSORTKEY;
+    std::int32_t COURSENUMBER = 0; // highest COU:NUMBER loaded
+
+    std::int32_t PENDINGADD = 0;   // position of the placeholder of a round being added
+    std::uint8_t SAVEROUND = 0;
+    std::uint8_t RDELETE = 0;
+    std::uint8_t CDELETE = 0;
+    std::uint8_t RCNDELETE = 0;
+    std::int16_t GRAPHICNUMBER = 1;
+    std::uint8_t PRINTED = 0;
+
+    OverallStatistics totals; // TOT... and AVE...
+    RoundStatistics round;    // RSTROKES ... RBOGIES of the last ROUNDADD
+    std::int32_t I = 0;       // loop counter of the course lookup
+
+    // Runs between the two writes of SAVERECORD (tests of crash safety).
+    std::function<void()> afterSupersedeHook;
+
+    // The active list: its size and its entry at `row` (from 1).
+    int activeCount() const;
+    const RoundListEntry& activeEntry(int row) const;
+    // ACT:SORTKEY of an entry.
+    const FixedText<80>& sortKeyOf(const RoundListEntry& entry) const;
+    // Row (from 1) of the active-list entry for `position`, 0 when none.
+    int activeRowOf(RecordPosition position) const;
+    bool onAllTab() const;
+};
+
+} // namespace scorewell
