@@ -11,6 +11,9 @@ namespace scorewell {
 // 1801 is day 4. Day numbers 10000 (15 May 1828) to 99999 (11 October 2074)
 // have five digits, so their text forms sort in date order.
 struct DayNumber {
+    static constexpr std::int32_t firstFiveDigit = 10000;
+    static constexpr std::int32_t lastFiveDigit = 99999;
+
     // The calendar day 0 stands for.
     static QDate epoch() { return QDate(1800, 12, 28); }
     // Day number of a valid date; nullopt for an invalid one.

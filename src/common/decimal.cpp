@@ -110,8 +110,16 @@ std::optional<Decimal> Decimal::parse(QStringView text) {
 }
 
 Decimal Decimal::operator+(const Decimal& o) const {
-    const Aligned x = align(m_mantissa, m_places, o.m_mantissa, o.m_places);
-    return fromMantissa(x.a + x.b, x.places);
+    Aligned x = align(m_mantissa, m_places, o.m_mantissa, o.m_places);
+    i128 sum = 0;
+    while (__builtin_add_overflow(x.a, x.b, &sum)) {
+        if (x.places == 0)
+            return Decimal(); // beyond 38 digits: no meaningful result
+        x.a /= 10;
+        x.b /= 10;
+        --x.places;
+    }
+    return fromMantissa(sum, x.places);
 }
 
 Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }

@@ -20,7 +20,9 @@ namespace scorewell {
 //    which is what storing into a decimal variable of p places does;
 //  - truncated() cuts toward zero, which is what storing into a whole-number
 //    variable does.
-// The mantissa is 128 bits wide, which holds 38 significant digits.
+// The mantissa is 128 bits wide, which holds 38 significant digits. Where a
+// result needs more, decimals give way first; a whole part beyond 38 digits
+// gives 0.
 class Decimal {
 public:
     static constexpr int maxPlaces = 31;

@@ -127,6 +127,11 @@ TEST(Decimal, WideValuesKeepTheirWholePart) {
     const Decimal bigQuotient = Decimal(1'000'000'000'000LL) / Decimal(3);
     EXPECT_EQ(bigQuotient.truncated(), 333'333'333'333LL);
     EXPECT_EQ(bigQuotient.rounded(2).toString(2), QStringLiteral("333333333333.33"));
+    // Beyond 38 whole digits there is no meaningful result.
+    const Decimal huge = dec("90000000000000000000000000000000000000");
+    EXPECT_TRUE((huge + huge).isZero());
+    EXPECT_TRUE((huge * Decimal(10)).isZero());
+    EXPECT_EQ(str(huge + dec("0.5")), "90000000000000000000000000000000000000");
 }
 
 } // namespace
