@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "data/recordfile.h"
+#include "data/settings.h"
 #include "messages/lasterror.h"
 #include "messages/messageservice.h"
 
@@ -14,13 +15,14 @@ namespace scorewell {
 // The two data files with their buffers, the current player file's name and
 // the services every file routine reports through. One per running program.
 struct DataFiles {
-    DataFiles(LastError& error, MessageService& messages, Clock clock)
-        : error(error), messages(messages), clock(std::move(clock)), SCOREWELL(error),
+    DataFiles(LastError& error, MessageService& messages, Clock clock, Settings settings = Settings())
+        : error(error), messages(messages), clock(std::move(clock)), settings(std::move(settings)), SCOREWELL(error),
           COURSE(error, QStringLiteral("CourseFl")) {}
 
     LastError& error;
     MessageService& messages;
     Clock clock;
+    Settings settings;       // "Scorewell.INI"
 
     ScorewellFile SCOREWELL; // the player file, buffer GLF
     CourseFile COURSE;       // the course file, buffer COU

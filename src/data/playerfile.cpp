@@ -1,0 +1,69 @@
+#include "data/playerfile.h"
+
+#include "messages/checkerror.h"
+
+#include <QFileInfo>
+
+namespace scorewell {
+
+QString examplePlayerFileName() { return QStringLiteral("Example.glf"); }
+
+QString defaultPlayerFileName() { return QStringLiteral("Player1.GLF"); }
+
+void bindPlayerFileName(DataFiles& files) {
+    files.SCOREWELL.close();
+    files.SCOREWELL.setPhysicalName(files.SCOREWELLFILE);
+}
+
+bool addPlayerFileHeader(ScorewellFile& file, const Clock& clock) {
+    ScorewellRecord& GLF = file.buffer;
+    GLF.clear();
+    GLF.CREATEDDATE = clock.today();
+    GLF.CREATEDTIME = clock.now();
+    GLF.copyCreatedToChanged();
+    return file.add();
+}
+
+void createPlayerFile(DataFiles& files) {
+    bindPlayerFileName(files);
+    files.SCOREWELL.create();
+    CHECKERROR(files.messages, files.error, QStringLiteral("Can't Create File"));
+    files.SCOREWELL.open();
+    CHECKERROR(files.messages, files.error, QStringLiteral("Can't Open New File"));
+    addPlayerFileHeader(files.SCOREWELL, files.clock);
+    CHECKERROR(files.messages, files.error, QStringLiteral("Can't Add First Record"));
+    files.SCOREWELL.close();
+}
+
+void choosePlayerFileAtStartup(DataFiles& files) {
+    files.SCOREWELLFILE = files.settings.currentPlayerFile();
+    files.NEWFILE = 0;
+    if (!files.SCOREWELLFILE.trimmed().isEmpty())
+        return;
+
+    files.SCOREWELLFILE = examplePlayerFileName();
+    bindPlayerFileName(files);
+    if (files.SCOREWELL.open())
+        return;
+
+    // An existing default file holds a player's rounds: open it rather than
+    // creating it afresh over them.
+    files.SCOREWELLFILE = defaultPlayerFileName();
+    if (QFileInfo::exists(files.SCOREWELLFILE)) {
+        bindPlayerFileName(files);
+        files.SCOREWELL.open();
+        return;
+    }
+    createPlayerFile(files);
+    files.NEWFILE = 1;
+}
+
+bool reopenPlayerFile(DataFiles& files) {
+    bindPlayerFileName(files);
+    if (!files.SCOREWELL.open())
+        return false;
+    files.settings.setCurrentPlayerFile(files.SCOREWELLFILE);
+    return true;
+}
+
+} // namespace scorewell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace scorewell {
+
+// The settings file "Scorewell.INI": section "CurrentFile", entry
+// "ScorewellFile" names the player file last opened. Paths are kept whole,
+// however long.
+class Settings {
+public:
+    // The file in the user's config folder, resolved at each use so that a
+    // test that turns on the standard paths' test mode is honoured.
+    Settings();
+    explicit Settings(QString iniPath);
+
+    QString path() const;
+
+    QString currentPlayerFile() const; // empty when absent
+    void setCurrentPlayerFile(const QString& path);
+
+private:
+    QString m_iniPath; // empty: the default location
+};
+
+} // namespace scorewell
