@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,11 @@ struct DayNumber {
     static std::optional<std::int32_t> fromYmd(int year, int month, int day);
     // The calendar date of a day number.
     static QDate toDate(std::int32_t dayNumber);
+
+    // The stored text of a date field: the day number's digits, blank for 0 (no date).
+    static QString toText(std::int32_t dayNumber);
+    // The day number a date field's text holds (blank is 0); nullopt when it is not digits.
+    static std::optional<std::int32_t> fromText(const QString& text);
 };
 
 } // namespace scorewell

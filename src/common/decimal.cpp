@@ -21,15 +21,15 @@ constexpr int maxDigits = 38;
 
 // m * 10^n, or nullopt when that does not fit.
 std::optional<i128> scaledUp(i128 m, int n) {
-    if (n > maxDigits)
-        return m == 0 ? std::optional<i128>(0) : std::nullopt;
+    if (n > maxDigits) return m == 0 ? std::optional<i128>(0) : std::nullopt;
     i128 r = 0;
-    if (__builtin_mul_overflow(m, pow10(n), &r))
-        return std::nullopt;
+    if (__builtin_mul_overflow(m, pow10(n), &r)) return std::nullopt;
     return r;
 }
 
-i128 magnitude(i128 m) { return m < 0 ? -m : m; }
+i128 magnitude(i128 m) {
+    return m < 0 ? -m : m;
+}
 
 // Brings two values to a common number of places. When the finer one cannot
 // be scaled up without overflow, the coarse one keeps its scale and the finer
@@ -93,19 +93,14 @@ std::optional<Decimal> Decimal::parse(QStringView text) {
             seenPoint = true;
             continue;
         }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
+        if (c < u'0' || c > u'9') return std::nullopt;
         seenDigit = true;
-        if (digits > 0 || c != u'0')
-            ++digits;
-        if (seenPoint)
-            ++places;
-        if (digits > maxDigits || places > maxPlaces)
-            return std::nullopt;
+        if (digits > 0 || c != u'0') ++digits;
+        if (seenPoint) ++places;
+        if (digits > maxDigits || places > maxPlaces) return std::nullopt;
         mantissa = mantissa * 10 + (c.unicode() - u'0');
     }
-    if (!seenDigit)
-        return std::nullopt;
+    if (!seenDigit) return std::nullopt;
     return fromMantissa(negative ? -mantissa : mantissa, places);
 }
 
@@ -113,8 +108,7 @@ Decimal Decimal::operator+(const Decimal& o) const {
     Aligned x = align(m_mantissa, m_places, o.m_mantissa, o.m_places);
     i128 sum = 0;
     while (__builtin_add_overflow(x.a, x.b, &sum)) {
-        if (x.places == 0)
-            return Decimal(); // beyond 38 digits: no meaningful result
+        if (x.places == 0) return Decimal(); // beyond 38 digits: no meaningful result
         x.a /= 10;
         x.b /= 10;
         --x.places;
@@ -122,9 +116,13 @@ Decimal Decimal::operator+(const Decimal& o) const {
     return fromMantissa(sum, x.places);
 }
 
-Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
+Decimal Decimal::operator-(const Decimal& o) const {
+    return *this + (-o);
+}
 
-Decimal Decimal::operator-() const { return fromMantissa(-m_mantissa, m_places); }
+Decimal Decimal::operator-() const {
+    return fromMantissa(-m_mantissa, m_places);
+}
 
 Decimal Decimal::operator*(const Decimal& o) const {
     Decimal a = *this;
@@ -140,19 +138,16 @@ Decimal Decimal::operator*(const Decimal& o) const {
         if (!__builtin_mul_overflow(a.m_mantissa, b.m_mantissa, &product))
             return fromMantissa(product, a.m_places + b.m_places);
         Decimal& finer = a.m_places >= b.m_places ? a : b;
-        if (finer.m_places == 0)
-            return Decimal(); // beyond 38 digits: no meaningful result
+        if (finer.m_places == 0) return Decimal(); // beyond 38 digits: no meaningful result
         finer.m_mantissa /= 10;
         --finer.m_places;
     }
 }
 
 Decimal Decimal::operator/(const Decimal& o) const {
-    if (o.m_mantissa == 0)
-        return Decimal();
+    if (o.m_mantissa == 0) return Decimal();
     const Aligned x = align(m_mantissa, m_places, o.m_mantissa, o.m_places);
-    if (x.b == 0)
-        return Decimal();
+    if (x.b == 0) return Decimal();
     const bool negative = (x.a < 0) != (x.b < 0);
     const i128 num = magnitude(x.a);
     const i128 den = magnitude(x.b);
@@ -162,10 +157,8 @@ Decimal Decimal::operator/(const Decimal& o) const {
     // Long division, one digit at a time, while the quotient still fits.
     while (places < maxPlaces && rest != 0) {
         i128 shifted = 0;
-        if (__builtin_mul_overflow(result, 10, &shifted))
-            break;
-        if (__builtin_mul_overflow(rest, 10, &rest))
-            break;
+        if (__builtin_mul_overflow(result, 10, &shifted)) break;
+        if (__builtin_mul_overflow(rest, 10, &rest)) break;
         const i128 digit = rest / den;
         rest %= den;
         result = shifted + digit;
@@ -177,19 +170,19 @@ Decimal Decimal::operator/(const Decimal& o) const {
 Decimal Decimal::rounded(int places) const {
     places = std::clamp(places, 0, maxPlaces);
     if (places >= m_places) {
-        if (const auto up = scaledUp(m_mantissa, places - m_places))
-            return fromMantissa(*up, places);
+        if (const auto up = scaledUp(m_mantissa, places - m_places)) return fromMantissa(*up, places);
         return *this;
     }
     const i128 divisor = pow10(m_places - places);
     i128 q = m_mantissa / divisor;
     const i128 r = m_mantissa % divisor;
-    if (magnitude(r) * 2 >= divisor)
-        q += m_mantissa < 0 ? -1 : 1;
+    if (magnitude(r) * 2 >= divisor) q += m_mantissa < 0 ? -1 : 1;
     return fromMantissa(q, places);
 }
 
-long long Decimal::truncated() const { return static_cast<long long>(m_mantissa / pow10(m_places)); }
+long long Decimal::truncated() const {
+    return static_cast<long long>(m_mantissa / pow10(m_places));
+}
 
 bool Decimal::fits(int digits, int places) const {
     const Decimal r = rounded(places);
@@ -205,12 +198,10 @@ QString Decimal::toString(int places) const {
         m /= 10;
     } while (m != 0);
     if (r.m_places > 0) {
-        if (digits.size() <= r.m_places)
-            digits.prepend(QString(r.m_places - digits.size() + 1, u'0'));
+        if (digits.size() <= r.m_places) digits.prepend(QString(r.m_places - digits.size() + 1, u'0'));
         digits.insert(digits.size() - r.m_places, u'.');
     }
-    if (r.m_mantissa < 0)
-        digits.prepend(u'-');
+    if (r.m_mantissa < 0) digits.prepend(u'-');
     return digits;
 }
 
@@ -227,15 +218,16 @@ double Decimal::toDouble() const {
     return static_cast<double>(m_mantissa) / static_cast<double>(pow10(m_places));
 }
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+bool operator==(const Decimal& a, const Decimal& b) {
+    return (a <=> b) == 0;
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     // Whole parts first, then the fractions at a common scale: neither step
     // can overflow, whatever the two scales are.
     const i128 wa = a.m_mantissa / pow10(a.m_places);
     const i128 wb = b.m_mantissa / pow10(b.m_places);
-    if (wa != wb)
-        return wa <=> wb;
+    if (wa != wb) return wa <=> wb;
     const int places = std::max(a.m_places, b.m_places);
     const i128 fa = (a.m_mantissa % pow10(a.m_places)) * pow10(places - a.m_places);
     const i128 fb = (b.m_mantissa % pow10(b.m_places)) * pow10(places - b.m_places);

@@ -16,34 +16,29 @@ std::optional<int> readCount(QStringView s, qsizetype& pos, int limit = 1000) {
     const qsizetype start = pos;
     while (pos < s.size() && s[pos] >= u'0' && s[pos] <= u'9') {
         n = n * 10 + (s[pos].unicode() - u'0');
-        if (n > limit)
-            return std::nullopt;
+        if (n > limit) return std::nullopt;
         ++pos;
     }
-    if (pos == start)
-        return std::nullopt;
+    if (pos == start) return std::nullopt;
     return n;
 }
 
 std::optional<int> readNumber(QStringView s) {
     qsizetype pos = 0;
     const auto n = readCount(s, pos, 999'999'999);
-    if (!n || pos != s.size())
-        return std::nullopt;
+    if (!n || pos != s.size()) return std::nullopt;
     return n;
 }
 
 } // namespace
 
 Picture::Picture(QStringView picture) {
-    if (picture.isEmpty())
-        return;
+    if (picture.isEmpty()) return;
     const QChar letter = picture[0].toLower();
     qsizetype pos = 1;
     if (letter == u's') {
         const auto width = readCount(picture, pos);
-        if (!width || *width == 0 || pos != picture.size())
-            return;
+        if (!width || *width == 0 || pos != picture.size()) return;
         m_width = *width;
         m_kind = Kind::Text;
         return;
@@ -60,40 +55,34 @@ Picture::Picture(QStringView picture) {
             ++pos;
         }
         const auto width = readCount(picture, pos);
-        if (!width || *width == 0)
-            return;
+        if (!width || *width == 0) return;
         if (pos < picture.size() && picture[pos] == u'.') {
             ++pos;
             const auto places = readCount(picture, pos);
-            if (!places || *places >= *width || *places > Decimal::maxPlaces)
-                return;
+            if (!places || *places >= *width || *places > Decimal::maxPlaces) return;
             m_places = *places;
         }
         if (pos < picture.size() && picture[pos].toLower() == u'b') {
             m_blankWhenZero = true;
             ++pos;
         }
-        if (pos != picture.size())
-            return;
+        if (pos != picture.size()) return;
         m_width = *width;
         m_kind = Kind::Number;
         return;
     }
     if (letter == u'd') {
         const QStringView rest = picture.mid(1);
-        if (rest != u"1" && rest != u"01")
-            return;
+        if (rest != u"1" && rest != u"01") return;
         m_zeroPadded = rest.size() == 2;
         m_width = 8;
         m_kind = Kind::Date;
         return;
     }
     if (letter == u'p') {
-        if (picture.size() < 3 || picture.back().toLower() != u'p')
-            return;
+        if (picture.size() < 3 || picture.back().toLower() != u'p') return;
         m_pattern = picture.mid(1, picture.size() - 2).toString();
-        if (!m_pattern.contains(u'<') && !m_pattern.contains(u'#'))
-            return;
+        if (!m_pattern.contains(u'<') && !m_pattern.contains(u'#')) return;
         m_width = static_cast<int>(m_pattern.size());
         m_kind = Kind::Page;
     }
@@ -105,17 +94,17 @@ QString Picture::format(const QString& text) const {
         return text.left(m_width);
     case Kind::Number: {
         const QString t = text.trimmed();
-        if (t.isEmpty())
-            return formatNumber(Decimal());
+        if (t.isEmpty()) return formatNumber(Decimal());
         const auto d = Decimal::parse(t);
         return d ? formatNumber(*d) : overflow();
     }
-    case Kind::Date:
+    case Kind::Date: {
+        const auto dayNumber = DayNumber::fromText(text);
+        return dayNumber ? formatDate(*dayNumber) : QString();
+    }
     case Kind::Page: {
-        const auto n = readNumber(QStringView(text).trimmed());
-        if (m_kind == Kind::Date)
-            return n ? formatDate(*n) : QString();
-        return n ? formatPage(*n) : overflow();
+        const auto page = readNumber(QStringView(text).trimmed());
+        return page ? formatPage(*page) : overflow();
     }
     case Kind::Invalid:
         break;
@@ -156,24 +145,20 @@ QString Picture::format(const Decimal& value) const {
 
 QString Picture::numberText(const Decimal& rounded) const {
     QString text = (rounded.isNegative() ? -rounded : rounded).toString(m_places);
-    if (m_money)
-        text.prepend(u'$');
-    if (rounded.isNegative())
-        text.prepend(u'-');
+    if (m_money) text.prepend(u'$');
+    if (rounded.isNegative()) text.prepend(u'-');
     return text;
 }
 
 QString Picture::formatNumber(const Decimal& value) const {
     const Decimal r = value.rounded(m_places);
-    if (r.isZero() && m_blankWhenZero)
-        return {};
+    if (r.isZero() && m_blankWhenZero) return {};
     const QString text = numberText(r);
     return text.size() > m_width ? overflow() : text;
 }
 
 QString Picture::formatDate(long long dayNumber) const {
-    if (dayNumber <= 0 || dayNumber > std::numeric_limits<std::int32_t>::max())
-        return {};
+    if (dayNumber <= 0 || dayNumber > std::numeric_limits<std::int32_t>::max()) return {};
     const QDate date = DayNumber::toDate(static_cast<std::int32_t>(dayNumber));
     const int fieldWidth = m_zeroPadded ? 2 : 0;
     return QStringLiteral("%1/%2/%3")
@@ -186,17 +171,14 @@ QString Picture::formatPage(long long page) const {
     const auto slots = static_cast<int>(m_pattern.count(u'<') + m_pattern.count(u'#'));
     const auto shown = static_cast<int>(m_pattern.count(u'#'));
     QString digits = QString::number(page);
-    if (page < 0 || digits.size() > slots)
-        return overflow();
-    if (digits.size() < shown)
-        digits = digits.rightJustified(shown, u'0');
+    if (page < 0 || digits.size() > slots) return overflow();
+    if (digits.size() < shown) digits = digits.rightJustified(shown, u'0');
     // The digits take the place of the whole run of digit positions.
     QString text;
     bool placed = false;
     for (const QChar c : m_pattern) {
         if (c == u'<' || c == u'#') {
-            if (!placed)
-                text += digits;
+            if (!placed) text += digits;
             placed = true;
         } else {
             text += c;
@@ -206,20 +188,16 @@ QString Picture::formatPage(long long page) const {
 }
 
 std::optional<QString> Picture::parseText(QStringView input) const {
-    if (m_kind != Kind::Text)
-        return std::nullopt;
+    if (m_kind != Kind::Text) return std::nullopt;
     QString text = Text::trimRight(input.toString());
-    if (text.size() > m_width)
-        return std::nullopt;
+    if (text.size() > m_width) return std::nullopt;
     return text;
 }
 
 std::optional<Decimal> Picture::parseNumber(QStringView input) const {
-    if (m_kind != Kind::Number)
-        return std::nullopt;
+    if (m_kind != Kind::Number) return std::nullopt;
     QStringView s = input.trimmed();
-    if (s.isEmpty())
-        return Decimal();
+    if (s.isEmpty()) return Decimal();
     bool negative = false;
     bool currency = false;
     // Sign and currency sign in either order, each at most once.
@@ -232,47 +210,36 @@ std::optional<Decimal> Picture::parseNumber(QStringView input) const {
             s = s.mid(1);
         }
     }
-    if ((negative && !m_signed) || (currency && !m_money))
-        return std::nullopt;
-    if (s.isEmpty() || s.front() == u'+' || s.front() == u'-')
-        return std::nullopt;
+    if ((negative && !m_signed) || (currency && !m_money)) return std::nullopt;
+    if (s.isEmpty() || s.front() == u'+' || s.front() == u'-') return std::nullopt;
     const auto value = Decimal::parse(s);
-    if (!value || value->places() > m_places)
-        return std::nullopt;
+    if (!value || value->places() > m_places) return std::nullopt;
     const Decimal signedValue = (negative ? -*value : *value).rounded(m_places);
-    if (numberText(signedValue).size() > m_width)
-        return std::nullopt;
+    if (numberText(signedValue).size() > m_width) return std::nullopt;
     return signedValue;
 }
 
 std::optional<long long> Picture::parseWhole(QStringView input, Fractions fractions, long long min,
                                              long long max) const {
     const auto value = parseNumber(input);
-    if (!value)
-        return std::nullopt;
-    if (!value->fits(18, 0))
-        return std::nullopt;
+    if (!value) return std::nullopt;
+    if (!value->fits(18, 0)) return std::nullopt;
     const long long whole =
         fractions == Fractions::Round ? value->rounded(0).truncated() : value->truncated();
-    if (whole < min || whole > max)
-        return std::nullopt;
+    if (whole < min || whole > max) return std::nullopt;
     return whole;
 }
 
 std::optional<std::int32_t> Picture::parseDate(QStringView input, int currentYear) const {
-    if (m_kind != Kind::Date)
-        return std::nullopt;
+    if (m_kind != Kind::Date) return std::nullopt;
     const QStringView s = input.trimmed();
-    if (s.isEmpty())
-        return 0;
+    if (s.isEmpty()) return 0;
     const auto parts = s.split(u'/');
-    if (parts.size() != 3)
-        return std::nullopt;
+    if (parts.size() != 3) return std::nullopt;
     const auto month = readNumber(parts[0]);
     const auto day = readNumber(parts[1]);
     auto year = readNumber(parts[2]);
-    if (!month || !day || !year || parts[0].size() > 2 || parts[1].size() > 2)
-        return std::nullopt;
+    if (!month || !day || !year || parts[0].size() > 2 || parts[1].size() > 2) return std::nullopt;
     if (parts[2].size() == 2) {
         const int lowest = currentYear - 80;
         year = lowest + ((*year - lowest) % 100 + 100) % 100;

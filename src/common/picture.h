@@ -46,6 +46,9 @@ namespace scorewell {
 //     '-' (signed pictures only; before or after the '$') and digits with an
 //     optional point. More decimals than the picture shows are rejected,
 //     as is a value whose display would not fit the picture's width.
+//   - parseWhole, for a whole-number field behind a picture with decimals
+//     (a fee held in whole units), cuts the fraction by default as storing
+//     into a whole number does; Fractions::Round rounds half away from zero.
 //   - Dates are m/d/yy or m/d/yyyy (leading zeros optional). A two-digit
 //     year is the year ending in those digits within the hundred years from
 //     80 years before to 19 years after the current year (in 2025: 45 is
@@ -91,7 +94,8 @@ public:
                                         long long min = std::numeric_limits<long long>::min(),
                                         long long max = std::numeric_limits<long long>::max()) const;
     // Date typed into a date picture, as a day number (0 for a blank entry);
-    // `currentYear` places two-digit years.
+    // `currentYear` (from the clock: DayNumber::toDate(clock.today()).year())
+    // places two-digit years.
     std::optional<std::int32_t> parseDate(QStringView input, int currentYear) const;
 
 private:

@@ -16,8 +16,12 @@ QString Text::trimLeft(const QString& text) {
     return text.mid(start);
 }
 
-QString Text::firstChars(const QString& text, int n) { return trimRight(trimLeft(text).left(n)); }
+QString Text::firstChars(const QString& text, int n) {
+    return trimRight(trimLeft(text).left(n));
+}
 
-bool Text::equalPadded(const QString& a, const QString& b) { return trimRight(a) == trimRight(b); }
+bool Text::equalPadded(const QString& a, const QString& b) {
+    return trimRight(a) == trimRight(b);
+}
 
 } // namespace scorewell

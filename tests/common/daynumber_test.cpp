@@ -12,7 +12,7 @@ TEST(DayNumber, KnownDates) {
         int y, m, d;
         std::int32_t day;
     } cases[] = {
-        {1800, 12, 28, 0},  {1801, 1, 1, 4},      {1828, 5, 14, 9999}, {1828, 5, 15, 10000},
+        {1800, 12, 28, 0},     {1801, 1, 1, 4},        {1828, 5, 14, 9999},  {1828, 5, 15, 10000},
         {2074, 10, 11, 99999}, {2074, 10, 12, 100000}, {2000, 2, 29, 72746}, {1900, 3, 1, 36222},
     };
     for (const auto& c : cases) {
@@ -28,6 +28,15 @@ TEST(DayNumber, RejectsNonDates) {
     EXPECT_FALSE(DayNumber::fromYmd(2023, 13, 1).has_value());
     EXPECT_FALSE(DayNumber::fromYmd(2023, 4, 31).has_value());
     EXPECT_FALSE(DayNumber::fromDate(QDate()).has_value());
+}
+
+TEST(DayNumber, StoredTextOfADateField) {
+    EXPECT_EQ(DayNumber::toText(81580), QStringLiteral("81580"));
+    EXPECT_EQ(DayNumber::toText(0), QString());
+    EXPECT_EQ(DayNumber::fromText(QStringLiteral("81580   ")), 81580);
+    EXPECT_EQ(DayNumber::fromText(QString()), 0);
+    for (const char* bad : {"-5", "81 580", "8158x", "+1", "99999999999"})
+        EXPECT_FALSE(DayNumber::fromText(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 TEST(TimeValue, HundredthsSinceMidnightPlusOne) {

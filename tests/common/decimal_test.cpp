@@ -11,15 +11,16 @@ Decimal dec(const char* text) {
     return d.value_or(Decimal());
 }
 
-std::string str(const Decimal& d) { return d.toString().toStdString(); }
+std::string str(const Decimal& d) {
+    return d.toString().toStdString();
+}
 
 TEST(Decimal, ParsesAndPrintsShortestForm) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"7", "7"},       {"-12.345", "-12.345"}, {".5", "0.5"},  {"+5", "5"},
-                 {"5.", "5"},      {"1.500", "1.5"},       {"-0.0", "0"},  {"007.10", "7.1"},
-                 {"-.25", "-0.25"}};
+    } cases[] = {{"7", "7"},       {"-12.345", "-12.345"}, {".5", "0.5"},     {"+5", "5"},      {"5.", "5"},
+                 {"1.500", "1.5"}, {"-0.0", "0"},          {"007.10", "7.1"}, {"-.25", "-0.25"}};
     for (const auto& c : cases)
         EXPECT_EQ(str(dec(c.in)), c.out) << c.in;
 }

@@ -8,11 +8,17 @@
 namespace scorewell {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
-Decimal dec(const char* text) { return Decimal::parse(q(text)).value(); }
+Decimal dec(const char* text) {
+    return Decimal::parse(q(text)).value();
+}
 
-std::int32_t day(int y, int m, int d) { return DayNumber::fromYmd(y, m, d).value(); }
+std::int32_t day(int y, int m, int d) {
+    return DayNumber::fromYmd(y, m, d).value();
+}
 
 TEST(Picture, ReadsEveryPictureInUse) {
     const struct {
@@ -68,8 +74,8 @@ TEST(Picture, ReadsEveryPictureInUse) {
 }
 
 TEST(Picture, UnknownFormsAreInvalidAndAcceptNothing) {
-    for (const char* bad : {"", "x5", "s", "s0", "s3x", "n", "n-", "n5.5", "n5.", "n5.2X", "n5B2", "d",
-                            "d2", "d001", "p<<<", "pPagep", "p"}) {
+    for (const char* bad : {"", "x5", "s", "s0", "s3x", "n", "n-", "n5.5", "n5.", "n5.2X", "n5B2", "d", "d2",
+                            "d001", "p<<<", "pPagep", "p"}) {
         const Picture p(q(bad));
         SCOPED_TRACE(bad);
         EXPECT_FALSE(p.isValid());
@@ -92,7 +98,7 @@ TEST(Picture, FormatsNumbers) {
         {"N2", "99", "99"},
         {"n2", "100", "##"},
         {"n3", "255", "255"},
-        {"n3", "-12", "-12"}, // a sign is never dropped ...
+        {"n3", "-12", "-12"},  // a sign is never dropped ...
         {"N3", "-123", "###"}, // ... and a value too wide shows '#'
         {"n4", "287", "287"},
         {"n5", "99999", "99999"},
@@ -154,9 +160,12 @@ TEST(Picture, FormatsTextDatesAndPages) {
         std::int32_t dayNumber;
         const char* shown;
     } dates[] = {
-        {"d1", day(2024, 5, 7), "5/7/24"},   {"d01", day(2024, 5, 7), "05/07/24"},
-        {"D01", day(2024, 12, 25), "12/25/24"}, {"d1", day(2000, 1, 1), "1/1/00"},
-        {"d01", day(1999, 10, 3), "10/03/99"}, {"d1", 0, ""},
+        {"d1", day(2024, 5, 7), "5/7/24"},
+        {"d01", day(2024, 5, 7), "05/07/24"},
+        {"D01", day(2024, 12, 25), "12/25/24"},
+        {"d1", day(2000, 1, 1), "1/1/00"},
+        {"d01", day(1999, 10, 3), "10/03/99"},
+        {"d1", 0, ""},
         {"d01", -5, ""},
     };
     for (const auto& c : dates)
