@@ -2,6 +2,8 @@
 
 #include "common/decimal.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace scorewell {
@@ -13,15 +15,17 @@ struct ProgramState;
 Decimal handicapFigure(std::uint8_t score, const Decimal& rating, std::uint8_t slope);
 
 // Writes a placeholder for the cleared round buffer, lists it as a blank
-// row of the active list and shows it; PENDINGADD = its position.
-void ADDRECORD(ProgramState& s);
+// row of the active list and shows it; PENDINGADD = its position. False
+// (after its error check) when the placeholder could not be written.
+bool ADDRECORD(ProgramState& s);
 
 // Replaces the round CURRENTPOINTER (as read into CURRENTRECORD) by the
 // round buffer, in one transaction: the old version is marked deleted and
 // the new one added with its keys, slope, handicap and changed stamp. Then
 // lists it, adds its course tab and re-selects it. Does nothing when
-// CURRENTPOINTER is not a listed round.
-void SAVERECORD(ProgramState& s);
+// CURRENTPOINTER is not a listed round. After a failure the old version
+// stays live and listed, and GLF holds the edited round again.
+bool SAVERECORD(ProgramState& s);
 
 // Removes the placeholder of a round being added, if there is one.
 void DELETEPENDINGADD(ProgramState& s);
@@ -47,5 +51,16 @@ void finishEditRound(ProgramState& s);
 // (setting RDELETE) and calls finishDeleteRound.
 bool beginDeleteRound(ProgramState& s);
 void finishDeleteRound(ProgramState& s);
+
+// The photo commands: New Photo n (after the file dialog chose `path`)
+// and View Photo n from the Photos menu, which saves the round afterwards.
+// Both read the shown round again first, so they save that round and no
+// other; false when there is none or the save failed.
+bool changeRoundPhoto(ProgramState& s, int number, const QString& path);
+bool saveViewedRound(ProgramState& s);
+
+// After the course window closed: statistics refresh and the selected
+// round shown again against the courses as they now are.
+void courseWindowClosed(ProgramState& s);
 
 } // namespace scorewell

@@ -1,0 +1,217 @@
+#include "lists/loadlists.h"
+
+#include "data/coursefile.h"
+#include "data/playerfile.h"
+#include "lists/coursetabs.h"
+#include "lists/displayselection.h"
+#include "lists/programstate.h"
+#include "lists/roundlifecycle.h"
+#include "lists/roundlist.h"
+#include "lists/totals.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace scorewell {
+
+namespace {
+
+CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
+    CourseEntry e;
+    e.POINTER = position;
+    e.COURSENAME = COU.COURSENAME.str();
+    e.LENGTH = static_cast<std::int32_t>(COU.LENGTH.truncated());
+    e.PAR = static_cast<std::int16_t>(COU.PAR.truncated());
+    e.RATING = static_cast<std::int16_t>(COU.RATING.truncated());
+    e.TEES = COU.TEES;
+    e.CUSTOM = COU.CUSTOM.str();
+    e.NUMBER = COU.NUMBER;
+    return e;
+}
+
+// The first 30 characters after leading blanks: how a round holds the
+// name and tee of its course.
+QString leftJustified30(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    return text.mid(start, 30);
+}
+
+// Deletes the records at `positions` from `file` (inside the caller's transaction).
+template <class Record>
+void purge(RecordFile<Record>& file, const std::vector<RecordPosition>& positions) {
+    for (RecordPosition position : positions)
+        if (file.get(position))
+            file.remove();
+}
+
+void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
+    CourseTabEntry entry{course};
+    auto it = std::lower_bound(s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
+                               [](const CourseTabEntry& a, const CourseTabEntry& b) { return a.COURSE < b.COURSE; });
+    if (it == s.COURSEQUEUE.end() || !(it->COURSE == course))
+        s.COURSEQUEUE.insert(it, entry);
+}
+
+} // namespace
+
+void OPENCOURSE(ProgramState& s) {
+    openCourseFile(s.files);
+    s.CQUEUE.clear();
+    s.COURSENUMBER = 0;
+    CourseFile& file = s.files.COURSE;
+    const bool inTransaction = file.beginTransaction(1);
+    std::vector<RecordPosition> dead;
+    file.setPhysicalOrder();
+    if (file.next()) { // the header record
+        while (file.next()) {
+            const CourseRecord& COU = file.buffer;
+            if (COU.DELETED != 0 || COU.COURSENAME.isBlank()) {
+                dead.push_back(file.position());
+                continue;
+            }
+            s.COURSENUMBER = std::max(s.COURSENUMBER, COU.NUMBER);
+            s.CQUEUE.append(courseListEntry(COU, file.position()));
+        }
+    }
+    s.CQUEUE.sort();
+    purge(file, dead);
+    if (inTransaction)
+        file.commit();
+}
+
+void OPENSCOREWELL(ProgramState& s) {
+    MainWindowPort& w = s.window;
+    w.setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" (") +
+                     FixedText<100>::trimRight(s.files.SCOREWELLFILE) + QStringLiteral(")"));
+
+    s.CURRENTTEXT = QStringLiteral("ALL");
+    s.CURRENTTAB = 32;
+    // The statistics below are those of the selected tab, so "ALL" is
+    // selected before they are computed.
+    w.selectTab(1);
+    bindListOrder(s);
+    s.ACTQUEUE = BoundList::All;
+    w.enableNewRound();
+
+    const int tabs = static_cast<int>(s.COURSEQUEUE.size());
+    for (int n = 1; n <= tabs; ++n)
+        w.destroyCourseTab(32 + n);
+    s.COURSEQUEUE.clear();
+    s.PENDINGADD = 0;
+
+    if (!reopenPlayerFile(s.files)) {
+        w.postFileNew();
+        return;
+    }
+
+    s.ALLQUEUE.clear();
+    s.TABQUEUE.clear();
+    ScorewellFile& file = s.files.SCOREWELL;
+    ScorewellRecord& GLF = file.buffer;
+    const bool inTransaction = file.beginTransaction(1);
+    std::vector<RecordPosition> dead;
+    std::vector<std::pair<RecordPosition, ScorewellRecord>> refreshed;
+    file.setPhysicalOrder();
+    if (file.next()) { // the header record
+        while (file.next()) {
+            const RecordPosition position = file.position();
+            if (GLF.DELETED != 0 || GLF.COURSE.isBlank()) {
+                dead.push_back(position);
+                continue;
+            }
+            if (const auto found = s.CQUEUE.findNumber(GLF.NUMBER)) {
+                const CourseEntry& course = s.CQUEUE.at(*found);
+                const FixedText<40> name(leftJustified30(course.COURSENAME));
+                const Decimal rating(course.RATING);
+                const FixedText<30> tees(leftJustified30(course.TEES));
+                // Only a round whose course fields actually change is rewritten.
+                if (!(GLF.COURSE == name) || GLF.COURSERATING != rating || !(GLF.TEES == tees)) {
+                    GLF.COURSE = name;
+                    GLF.COURSERATING = rating;
+                    GLF.TEES = tees;
+                    refreshed.emplace_back(position, GLF);
+                }
+            } else {
+                GLF.COURSE = QStringLiteral("Deleted"); // listed only; the record keeps its name
+            }
+            if (!GLF.COURSE.isBlank())
+                addCourseTabName(s, GLF.COURSE);
+            s.ALLQUEUE.push_back(roundListEntry(GLF, position));
+        }
+    }
+    purge(file, dead);
+    for (const auto& [position, record] : refreshed) {
+        if (file.get(position)) {
+            file.buffer = record;
+            file.put();
+        }
+    }
+    if (inTransaction)
+        file.commit();
+    sortAllQueue(s);
+
+    for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
+        w.createCourseTab(32 + n);
+        w.setTabText(32 + n, s.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
+    }
+
+    w.bindList(BoundList::All);
+    s.ACTQUEUE = BoundList::All;
+    bindListOrder(s);
+    refreshStatistics(s);
+
+    w.selectTab(1);
+    w.redisplayList();
+    w.selectRow(1);
+    DISPLAYSELECTION(s);
+}
+
+void changeListOrder(ProgramState& s) {
+    DELETEPENDINGADD(s);
+    s.ALLQUEUE.clear();
+    ScorewellFile& file = s.files.SCOREWELL;
+    const ScorewellRecord& GLF = file.buffer;
+    const bool inTransaction = file.beginTransaction(1);
+    std::vector<RecordPosition> dead;
+    file.setPhysicalOrder();
+    if (file.next()) { // the header record
+        while (file.next()) {
+            if (GLF.DELETED != 0 || (GLF.SCORE == 0 && GLF.COURSE.isBlank()))
+                dead.push_back(file.position());
+            else
+                s.ALLQUEUE.push_back(roundListEntry(GLF, file.position()));
+        }
+    }
+    purge(file, dead);
+    if (inTransaction)
+        file.commit();
+    sortAllQueue(s);
+
+    MainWindowPort& w = s.window;
+    s.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
+    const QString text = w.tabText(s.CURRENTTAB);
+    if (FixedText<80>(text) == QStringLiteral("ALL")) {
+        s.CURRENTTEXT = QStringLiteral("ALL");
+        s.ACTQUEUE = BoundList::All;
+        w.bindList(BoundList::All);
+        bindListOrder(s);
+    } else {
+        s.CURRENTTEXT = text;
+        s.ACTQUEUE = BoundList::Tab;
+        w.bindList(BoundList::Tab);
+        bindListOrder(s);
+        BUILDTABQUEUE(s);
+    }
+
+    w.redisplayList();
+    w.selectRow(1);
+    DISPLAYSELECTION(s);
+    s.CURRENTSORTKEY.clear();
+    w.enableNewRound();
+    w.enableListBy();
+}
+
+} // namespace scorewell

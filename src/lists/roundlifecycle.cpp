@@ -1,0 +1,251 @@
+#include "lists/roundlifecycle.h"
+
+#include "lists/coursetabs.h"
+#include "lists/displayselection.h"
+#include "lists/programstate.h"
+#include "lists/roundlist.h"
+#include "lists/totals.h"
+#include "messages/checkerror.h"
+
+#include <algorithm>
+
+namespace scorewell {
+
+namespace {
+
+bool isListed(const ProgramState& s, RecordPosition position) {
+    if (position == 0)
+        return false;
+    auto at = [position](const auto& e) { return e.POINTER == position; };
+    return std::any_of(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), at) ||
+           std::any_of(s.TABQUEUE.begin(), s.TABQUEUE.end(), at);
+}
+
+void insertSaved(ProgramState& s, RecordPosition position) {
+    const auto order = s.LISTBYSCORE;
+    const AllEntry entry = roundListEntry(s.GLF, position);
+    auto it = std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
+                               [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
+    s.ALLQUEUE.insert(it, entry);
+}
+
+// Reads the round the panel shows back into GLF and CURRENTRECORD, so a
+// command saves that round whatever the buffer held since.
+bool rereadCurrentRound(ProgramState& s) {
+    if (!isListed(s, s.CURRENTPOINTER) || !s.files.SCOREWELL.get(s.CURRENTPOINTER))
+        return false;
+    s.CURRENTRECORD = s.GLF;
+    return true;
+}
+
+} // namespace
+
+Decimal handicapFigure(std::uint8_t score, const Decimal& rating, std::uint8_t slope) {
+    return ((Decimal(score) - rating) * Decimal(113) / Decimal(slope)).rounded(1);
+}
+
+bool ADDRECORD(ProgramState& s) {
+    ScorewellRecord& GLF = s.GLF;
+    GLF.DELETED = 1;
+    GLF.CREATEDDATE = s.files.clock.today();
+    GLF.CREATEDTIME = s.files.clock.now();
+    GLF.copyCreatedToChanged();
+    if (!s.files.SCOREWELL.add()) {
+        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Record"));
+        return false;
+    }
+    s.PENDINGADD = s.files.SCOREWELL.position();
+
+    AllEntry blank;
+    blank.POINTER = s.PENDINGADD;
+    if (s.ACTQUEUE == BoundList::All)
+        s.ALLQUEUE.push_back(blank);
+    else
+        s.TABQUEUE.push_back(blank);
+    s.window.redisplayList();
+    s.window.selectRow(s.activeCount());
+    DISPLAYSELECTION(s);
+    return true;
+}
+
+bool SAVERECORD(ProgramState& s) {
+    const RecordPosition old = s.CURRENTPOINTER;
+    if (!isListed(s, old))
+        return false;
+    ScorewellFile& file = s.files.SCOREWELL;
+    ScorewellRecord& GLF = s.GLF;
+    s.CHANGE = GLF;
+
+    if (!file.beginTransaction(1)) {
+        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Saved Record"));
+        return false;
+    }
+    // Mark the version that was read as superseded.
+    bool superseded = file.get(old);
+    if (superseded) {
+        GLF = s.CURRENTRECORD;
+        GLF.DELETED = 1;
+        superseded = file.put();
+    }
+    if (!superseded) {
+        file.rollback();
+        GLF = s.CHANGE;
+        return false;
+    }
+    if (s.afterSupersedeHook)
+        s.afterSupersedeHook();
+
+    // Add the edited round as the new version.
+    GLF = s.CHANGE;
+    GLF.DATEKEY = GLF.DATEKEY.str().left(46);
+    BUILDKEYS(GLF);
+    GLF.SLOPE = 113;
+    GLF.HANDICAP = handicapFigure(GLF.SCORE, GLF.COURSERATING, GLF.SLOPE);
+    GLF.DELETED = 0;
+    GLF.CHANGEDDATE = s.files.clock.today();
+    GLF.CHANGEDTIME = s.files.clock.now();
+    if (!file.add() || !file.commit()) {
+        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Saved Record"));
+        file.rollback();
+        GLF = s.CHANGE;
+        return false;
+    }
+    const RecordPosition position = file.position();
+
+    // The lists follow the file only once the save is committed.
+    std::erase_if(s.ALLQUEUE, [old](const AllEntry& e) { return e.POINTER == old; });
+    insertSaved(s, position);
+    INSERTCOURSE(s);
+    MainWindowPort& w = s.window;
+    if (!(s.CURRENTTEXT == w.tabText(s.CURRENTTAB))) {
+        ++s.CURRENTTAB;
+        w.selectTab(s.CURRENTTAB - 31);
+    }
+    s.CURRENTPOINTER = position;
+    s.CURRENTRECORD = GLF;
+    bindListOrder(s);
+    s.PENDINGADD = 0;
+    if (!s.onAllTab())
+        BUILDTABQUEUE(s);
+    w.redisplayList();
+    w.enableNewRound();
+    SELECTCURRENTENTRY(s);
+    return true;
+}
+
+void DELETEPENDINGADD(ProgramState& s) {
+    if (s.PENDINGADD == 0)
+        return;
+    ScorewellFile& file = s.files.SCOREWELL;
+    const bool inTransaction = file.beginTransaction(1);
+    const bool found = file.get(s.PENDINGADD);
+    deleteQueueEntries(s, s.PENDINGADD);
+    if (found)
+        file.remove();
+    if (inTransaction)
+        file.commit();
+    s.PENDINGADD = 0;
+    s.window.enableNewRound();
+}
+
+bool beginNewRound(ProgramState& s) {
+    if (s.CQUEUE.empty())
+        return false;
+    s.GLF.clear();
+    s.SAVEROUND = 0;
+    if (!ADDRECORD(s))
+        return false;
+    s.CURRENTPOINTER = s.PENDINGADD;
+    return true;
+}
+
+void finishNewRound(ProgramState& s) {
+    MainWindowPort& w = s.window;
+    if (s.SAVEROUND == 1 && !s.GLF.COURSE.isBlank()) {
+        const std::int32_t placeholder = s.PENDINGADD;
+        s.PENDINGADD = 0;
+        if (SAVERECORD(s)) {
+            DISPLAYSELECTION(s);
+            w.focusList();
+            refreshStatistics(s);
+        } else {
+            s.PENDINGADD = placeholder;
+            DELETEPENDINGADD(s);
+        }
+    } else {
+        DELETEPENDINGADD(s);
+    }
+    sortAllQueue(s);
+    w.redisplayList();
+    w.focusList();
+    SELECTCURRENTENTRY(s);
+    DISPLAYSELECTION(s);
+}
+
+bool beginEditRound(ProgramState& s) {
+    if (s.ALLQUEUE.empty())
+        return false;
+    // The statistics pass may have left another round in the buffer.
+    DISPLAYSELECTION(s);
+    s.SAVEROUND = 0;
+    return true;
+}
+
+void finishEditRound(ProgramState& s) {
+    if (s.SAVEROUND == 1) {
+        s.PENDINGADD = 0;
+        SAVERECORD(s);
+        TOTALS(s);
+    }
+    // After Cancel the buffer holds the abandoned changes: read the round again.
+    DISPLAYSELECTION(s);
+    s.window.focusList();
+}
+
+bool beginDeleteRound(ProgramState& s) {
+    s.RDELETE = 0;
+    return !s.ALLQUEUE.empty();
+}
+
+void finishDeleteRound(ProgramState& s) {
+    if (s.RDELETE != 1)
+        return;
+    MainWindowPort& w = s.window;
+    if (s.PENDINGADD != 0) {
+        DELETEPENDINGADD(s);
+    } else {
+        const RecordPosition position = s.CURRENTPOINTER;
+        ScorewellFile& file = s.files.SCOREWELL;
+        if (isListed(s, position) && file.get(position)) {
+            s.GLF.DELETED = 1;
+            if (file.put())
+                deleteQueueEntries(s, position);
+        }
+        const int count = s.activeCount();
+        if (w.selectedRow() < 1 || w.selectedRow() > count)
+            w.selectRow(count);
+        DISPLAYSELECTION(s);
+        w.focusList();
+    }
+    refreshStatistics(s);
+    w.focusList();
+    SELECTCURRENTENTRY(s);
+    DISPLAYSELECTION(s);
+}
+
+bool changeRoundPhoto(ProgramState& s, int number, const QString& path) {
+    if (number < 1 || number > 3 || !rereadCurrentRound(s))
+        return false;
+    s.GLF.GRAPHICFILE[static_cast<std::size_t>(number - 1)] = path;
+    return SAVERECORD(s);
+}
+
+bool saveViewedRound(ProgramState& s) { return rereadCurrentRound(s) && SAVERECORD(s); }
+
+void courseWindowClosed(ProgramState& s) {
+    refreshStatistics(s);
+    DISPLAYSELECTION(s);
+    s.window.redisplayWindow();
+}
+
+} // namespace scorewell

@@ -1,0 +1,122 @@
+#include "lists/roundlist.h"
+
+#include "lists/programstate.h"
+
+#include <algorithm>
+
+namespace scorewell {
+
+void BUILDKEYS(ScorewellRecord& GLF) {
+    const QString score = QString::number(GLF.SCORE);
+    GLF.COURSEKEY = GLF.COURSE.str() + QStringLiteral(" - ") + score;
+    GLF.SCOREKEY = score + QStringLiteral(" - ") + GLF.COURSE.str();
+}
+
+AllEntry roundListEntry(const ScorewellRecord& GLF, RecordPosition position) {
+    AllEntry e;
+    e.COURSE = GLF.COURSE;
+    e.SCORE = GLF.SCORE;
+    e.DATE = GLF.DATE;
+    e.POINTER = position;
+    e.COURSEKEY = GLF.COURSEKEY.str();
+    e.SCOREKEY = GLF.SCOREKEY.str();
+    e.PUTTS = GLF.PUTTS;
+    e.MONEY = GLF.MONEY;
+    e.NUMBER = GLF.NUMBER;
+    return e;
+}
+
+bool listsBefore(const RoundListEntry& a, const RoundListEntry& b, std::uint8_t LISTBYSCORE) {
+    const auto course = a.COURSE <=> b.COURSE;
+    const auto score = a.SCORE <=> b.SCORE;
+    const auto date = a.DATE <=> b.DATE;
+    std::strong_ordering order = std::strong_ordering::equal;
+    switch (LISTBYSCORE) {
+    case ByCourse:
+        order = course != 0 ? course : score != 0 ? score : date;
+        break;
+    case ByScore:
+        order = score != 0 ? score : course != 0 ? course : date;
+        break;
+    default:
+        order = date != 0 ? date : course != 0 ? course : score;
+        break;
+    }
+    return order < 0;
+}
+
+namespace {
+
+void insertEntry(ProgramState& s, const AllEntry& entry) {
+    const auto order = s.LISTBYSCORE;
+    auto it = std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
+                               [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
+    s.ALLQUEUE.insert(it, entry);
+}
+
+} // namespace
+
+void INSERTQUEUE(ProgramState& s) {
+    insertEntry(s, roundListEntry(s.GLF, s.files.SCOREWELL.position()));
+    s.window.redisplayList();
+}
+
+void sortAllQueue(ProgramState& s) {
+    const auto order = s.LISTBYSCORE;
+    std::stable_sort(s.ALLQUEUE.begin(), s.ALLQUEUE.end(),
+                     [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
+}
+
+void BUILDTABQUEUE(ProgramState& s) {
+    // Every copied entry has the same course, so a sorted add on TAB:COURSE
+    // keeps the order of ALLQUEUE.
+    s.TABQUEUE.clear();
+    for (const AllEntry& e : s.ALLQUEUE)
+        if (e.COURSE == s.CURRENTTEXT.str())
+            s.TABQUEUE.push_back(static_cast<const TabEntry&>(e));
+    s.window.redisplayList();
+    if (s.TABQUEUE.empty()) {
+        s.window.selectTab(1);
+        s.window.postSheetNewSelection();
+    }
+}
+
+void deleteQueueEntries(ProgramState& s, RecordPosition position) {
+    std::erase_if(s.ALLQUEUE, [position](const AllEntry& e) { return e.POINTER == position; });
+    s.window.redisplayList();
+    if (!s.onAllTab())
+        BUILDTABQUEUE(s);
+}
+
+void DELETEQUEUE(ProgramState& s) { deleteQueueEntries(s, s.files.SCOREWELL.position()); }
+
+void bindListOrder(ProgramState& s) {
+    s.window.setListFormat(listFormatFor(s.LISTBYSCORE));
+    switch (s.LISTBYSCORE) {
+    case ByCourse:
+        s.ACTSORTKEY = SortKeyField::CourseKey;
+        break;
+    case ByScore:
+        s.ACTSORTKEY = SortKeyField::ScoreKey;
+        break;
+    default:
+        s.ACTSORTKEY = SortKeyField::DateKey;
+        break;
+    }
+}
+
+void SELECTCURRENTENTRY(ProgramState& s) {
+    if (!s.NEWSORTKEY.isBlank())
+        s.CURRENTSORTKEY = s.NEWSORTKEY;
+    s.window.refreshPhoto(s.GLF.GRAPHICFILE[0]);
+    // The sort keys do not tell rounds apart (date keys are all blank), so
+    // the current round is found by its position.
+    const int count = s.activeCount();
+    int row = s.activeRowOf(s.CURRENTPOINTER);
+    if (row == 0)
+        row = std::clamp(s.window.selectedRow(), std::min(1, count), count);
+    if (row > 0)
+        s.window.selectRow(row);
+}
+
+} // namespace scorewell
