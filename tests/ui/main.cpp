@@ -1,0 +1,35 @@
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler& standardHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// The offscreen platform reports, for every fixed-size window, that it
+// cannot pass size hints on; that says nothing about the program.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    if (standardHandler())
+        standardHandler()(type, context, message);
+}
+
+} // namespace
+
+// Window tests need one QApplication for the whole run. They use the
+// offscreen platform and Qt's own dialogs: a native dialog would hang.
+int main(int argc, char** argv) {
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    standardHandler() = qInstallMessageHandler(quietMessages);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace scorewell::testing {
+
+// Acts on the next modal window that opens while the test is blocked in a
+// procedure's exec(): polls QApplication::activeModalWidget() until a modal
+// window other than the one active now appears, then runs the action on it
+// once. If none opens within the timeout, the test fails and whatever modal
+// window is open is closed so the test does not hang.
+void whenModal(std::function<void(QWidget&)> action, int timeoutMs = 5000);
+
+// Clicks the push button of that object name inside a window.
+void clickButton(QWidget& window, const QString& objectName);
+
+} // namespace scorewell::testing
