@@ -1,0 +1,213 @@
+#include "listsfixture.h"
+
+namespace scorewell::test {
+namespace {
+
+Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+// One course: holes 1-3 par 3, 4-6 par 5, 7 par 0, 8 par 1, 9 par 2, 10 par 6, the rest par 4.
+CourseRecord mixedCourse() {
+    CourseRecord c;
+    c.HAND = {3, 3, 3, 5, 5, 5, 0, 1, 2, 6, 4, 4, 4, 4, 4, 4, 4, 4};
+    return c;
+}
+
+struct RoundCase {
+    const char* name;
+    std::vector<std::pair<int, int>> strokes; // hole (from 1), strokes
+    std::vector<std::pair<int, int>> drives;
+    RoundStatistics expected;
+};
+
+RoundStatistics expect(std::function<void(RoundStatistics&)> set) {
+    RoundStatistics r;
+    set(r);
+    return r;
+}
+
+TEST(RoundAdd, ClassifiesEachHoleAgainstItsPar) {
+    const std::vector<RoundCase> cases = {
+        {"drives 250 and 251 average 250", {}, {{1, 250}, {12, 251}}, expect([](RoundStatistics& r) {
+             r.DRIVEHOLES = 2;
+             r.RDRIVE = 250;
+         })},
+        {"par-3 strokes 3,4,4", {{1, 3}, {2, 4}, {3, 4}}, {}, expect([](RoundStatistics& r) {
+             r.RSTROKES = 11;
+             r.X = 3;
+             r.RPAR3 = dec("3.67");
+             r.RPARS = 1;
+             r.RBOGIES = 2;
+         })},
+        {"par 5 from eagle to double bogey", {{4, 3}, {5, 4}, {6, 7}}, {}, expect([](RoundStatistics& r) {
+             r.RSTROKES = 14;
+             r.Z = 3;
+             r.RPAR5 = dec("4.67");
+             r.REAGLES = 1;
+             r.RBIRDIES = 1;
+         })},
+        {"ace on a par 4 counts in no category", {{11, 1}, {12, 5}}, {}, expect([](RoundStatistics& r) {
+             r.RSTROKES = 6;
+             r.Y = 2;
+             r.RPAR4 = dec("3");
+             r.RBOGIES = 1;
+         })},
+        {"par 0, 1, 2 and 6 holes are not classified", {{7, 4}, {8, 1}, {9, 2}, {10, 6}}, {},
+         expect([](RoundStatistics& r) { r.RSTROKES = 13; })},
+    };
+    for (const RoundCase& c : cases) {
+        ScorewellRecord glf;
+        for (auto [hole, strokes] : c.strokes)
+            glf.STROKES[hole - 1] = static_cast<std::int16_t>(strokes);
+        for (auto [hole, drive] : c.drives)
+            glf.DRIVE[hole - 1] = static_cast<std::int16_t>(drive);
+        EXPECT_EQ(ROUNDADD(glf, mixedCourse()), c.expected) << c.name;
+    }
+}
+
+TEST(RoundAdd, SumsPuttsAndBoxesOverEveryHole) {
+    ScorewellRecord glf;
+    glf.HOLEPUTTS.fill(2);
+    glf.FAIRWAY[0] = glf.FAIRWAY[17] = 1;
+    glf.GREEN[3] = 1;
+    glf.SAND[4] = glf.WATER[5] = glf.OOB[6] = glf.LOST[7] = glf.LOST[8] = 1;
+    const RoundStatistics r = ROUNDADD(glf, mixedCourse());
+    EXPECT_EQ(r.RPUTTS, 36);
+    EXPECT_EQ(r.RFAIR, 2);
+    EXPECT_EQ(r.RGREENS, 1);
+    EXPECT_EQ(r.RBUNKERS + r.RWATER + r.ROOB, 3);
+    EXPECT_EQ(r.RLB, 2);
+}
+
+const CourseSpec Pines{QStringLiteral("Pines"), QStringLiteral("White"), 1, 72};
+const CourseSpec Oaks{QStringLiteral("Oaks"), QStringLiteral("Blue"), 2, 70};
+
+class Totals : public ListsTest {};
+
+TEST_F(Totals, NoCountedRoundGivesZerosAndBest500) {
+    writeCourses({Pines});
+    ScorewellRecord seventeen = makeRound(Pines);
+    seventeen.HOLES = 17; // even with all 18 holes filled in later
+    ScorewellRecord deleted = makeRound(Pines);
+    writeRounds({seventeen});
+    load();
+    EXPECT_EQ(s.ALLQUEUE.size(), 1u);
+    EXPECT_EQ(s.totals, OverallStatistics{});
+    EXPECT_EQ(s.totals.TOTBEST, 500);
+
+    // A round marked deleted but still in the file is not counted either.
+    deleted.DELETED = 1;
+    files.SCOREWELL.buffer = deleted;
+    ASSERT_TRUE(files.SCOREWELL.add());
+    TOTALS(s);
+    EXPECT_EQ(s.totals, OverallStatistics{});
+}
+
+TEST_F(Totals, RunningSumsAreRoundedAfterEveryRound) {
+    CourseSpec par3s = Pines;
+    par3s.pars = {3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+    writeCourses({par3s});
+    ScorewellRecord first = makeRound(par3s);
+    first.STROKES[0] = 3; // par-3 holes 3, 4, 4: 3.67 x 3 = 11.01
+    first.HOLEPUTTS.fill(2);
+    first.HOLEPUTTS[0] = first.HOLEPUTTS[1] = 0; // 32 putts
+    first.DRIVE[3] = 250;
+    first.DRIVE[4] = 251; // 250 x 2
+    first.MONEY = 45;
+    ScorewellRecord second = makeRound(par3s, 4);
+    second.STROKES[0] = second.STROKES[1] = second.STROKES[2] = 3; // 3.00 x 3
+    second.HOLEPUTTS.fill(2);
+    second.HOLEPUTTS[0] = second.HOLEPUTTS[1] = second.HOLEPUTTS[2] = 0; // 30 putts
+    second.DRIVE[3] = 300;
+    second.MONEY = 30;
+    writeRounds({first, second});
+    load();
+
+    const OverallStatistics& t = s.totals;
+    EXPECT_EQ(t.TOT18ROUNDS, 2);
+    EXPECT_EQ(t.AVEPUTTSHOLE, dec("1.73")); // 1.78 + 1.67 = 3.45, / 2 = 1.725
+    EXPECT_EQ(t.AVEPUTTSROUND, dec("31"));
+    EXPECT_EQ(t.AVEPAR3, dec("3.34"));      // (11.01 + 9) / 6 = 3.335
+    EXPECT_EQ(t.AVEDRIVE, dec("266.67"));   // (500 + 300) / 3
+    EXPECT_EQ(t.TOT3HOLES, 6);
+    EXPECT_EQ(t.TOTDRIVEHOLES, 3);
+    EXPECT_EQ(t.TOTBEST, 69);
+    EXPECT_EQ(t.TOTWORST, 71);
+    EXPECT_EQ(t.AVESTROKES, dec("70"));
+    EXPECT_EQ(t.AVESTROKESOVER, dec("-2"));
+    EXPECT_EQ(t.TOTMONEY, 75);
+    EXPECT_EQ(t.TOTPARS, 16 + 18);
+    EXPECT_EQ(t.TOTBOGIES, 2);
+}
+
+TEST_F(Totals, SumsBeyondTheRangeOfTheAveragesStayExact) {
+    writeCourses({Pines});
+    ScorewellRecord r = makeRound(Pines);
+    r.DRIVE.fill(300);
+    writeRounds(std::vector<ScorewellRecord>(20, r)); // drive sum 108000
+    load();
+    EXPECT_EQ(s.totals.AVEDRIVE, dec("300"));
+    EXPECT_EQ(s.totals.TOTDRIVEHOLES, 360);
+}
+
+TEST_F(Totals, CourseTabCountsOnlyItsRoundsAndTheHeaderNever) {
+    writeCourses({Pines, Oaks});
+    writeRounds({makeRound(Pines, 4), makeRound(Oaks, 5), makeRound(Pines, 5)});
+    // A header that looks like a counted round.
+    files.SCOREWELL.open();
+    files.SCOREWELL.setPhysicalOrder();
+    ASSERT_TRUE(files.SCOREWELL.next());
+    const ScorewellRecord header = files.SCOREWELL.buffer;
+    files.SCOREWELL.buffer = makeRound(Pines, 3);
+    files.SCOREWELL.buffer.CREATEDDATE = header.CREATEDDATE;
+    ASSERT_TRUE(files.SCOREWELL.put());
+    load();
+
+    EXPECT_EQ(s.totals.TOT18ROUNDS, 3);
+    EXPECT_EQ(s.totals.TOTBEST, 72);
+    pickTab(QStringLiteral("Pines"));
+    EXPECT_EQ(s.totals.TOT18ROUNDS, 2);
+    EXPECT_EQ(s.totals.AVESTROKES, dec("81"));
+    EXPECT_EQ(s.CURRENTTAB, 34);
+}
+
+TEST_F(Totals, TheLaterOfTwoEqualCourseEntriesSuppliesThePars) {
+    CourseSpec first = Pines;
+    CourseSpec later = Pines;
+    later.number = 5;
+    later.pars.fill(5); // a 4 is a birdie here
+    writeCourses({first, later});
+    writeRounds({makeRound(Pines, 4)});
+    load();
+    EXPECT_EQ(s.totals.TOTBIRDIES, 18);
+    EXPECT_EQ(s.round.RBIRDIES, 18);
+    EXPECT_EQ(s.COU.NUMBER, 5);
+}
+
+TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
+    const CourseSpec longName{QStringLiteral("Abcdefghijklmnopqrstuvwxyz12345"), QStringLiteral("White"), 3};
+    writeCourses({Pines, longName});
+    ScorewellRecord unknownTee = makeRound(Pines, 4);
+    unknownTee.NUMBER = 99; // listed as "Deleted", stored name kept
+    unknownTee.TEES = QStringLiteral("Gold");
+    ScorewellRecord tooLong = makeRound(longName, 4);
+    tooLong.NUMBER = 98; // keeps its 31-character name, which no entry matches
+    writeRounds({makeRound(Pines, 4), unknownTee, tooLong});
+    load();
+    EXPECT_EQ(s.totals.TOT18ROUNDS, 3);
+    EXPECT_EQ(s.totals.AVESTROKES, dec("72"));
+    EXPECT_EQ(s.totals.TOTPARS, 18); // the Pines round alone
+    EXPECT_EQ(s.totals.TOT4HOLES, 18);
+
+    // The panel: after a matched round, an unmatched one shows no pars.
+    pickRound(QStringLiteral("Pines 72"));
+    EXPECT_EQ(s.round.RPARS, 18);
+    EXPECT_EQ(s.COU.RATING, Decimal(72));
+    pickRound(QStringLiteral("Deleted 72"));
+    EXPECT_EQ(s.round.RSTROKES, 72);
+    EXPECT_EQ(s.round.RPARS, 0);
+    EXPECT_EQ(s.round.Y, 0);
+    EXPECT_EQ(s.COU.RATING, Decimal(0));
+}
+
+} // namespace
+} // namespace scorewell::test
