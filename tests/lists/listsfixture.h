@@ -15,6 +15,8 @@
 
 #include <ostream>
 
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace scorewell {
 inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().toStdString(); }
 } // namespace scorewell
