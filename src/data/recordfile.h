@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace scorewell {
@@ -15,9 +16,14 @@ namespace scorewell {
 // none of them opens a window or stops the program.
 //
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
+// The file format is described in docs/FILE-FORMAT.md.
 template <class Record>
 class RecordFile {
 public:
+    // A filter over the fields for sequential reads: next() skips the
+    // records for which it answers false.
+    using Filter = std::function<bool(const Record&)>;
+
     RecordFile(LastError& error, QString physicalName = {});
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
@@ -33,22 +39,31 @@ public:
     void close();       // harmless when not open
     bool isOpen() const;
 
-    void setPhysicalOrder();      // next() then starts at the first record
-    bool next();                  // fills the buffer; 33 after the last
+    // next() then starts at the first record in physical (position) order.
+    void setPhysicalOrder(Filter filter = {});
+    // next() then reads in the order of the named key ("GLF:COURSEKEYKEY" or
+    // "COURSEKEYKEY"), ties by position; an OPT key leaves out the records
+    // whose key is blank or zero. Meant for read-only passes.
+    bool setKeyOrder(const QString& keyName, Filter filter = {});
+    bool next();                  // fills the buffer; 33 after the last (passing) record
     bool add();                   // appends the buffer; it becomes current
     bool put();                   // rewrites the current record from the buffer
     bool remove();                // deletes the current record
     bool get(RecordPosition pos); // reads by position; it becomes current
     RecordPosition position() const; // position of the current record (0 = none)
 
-    bool copyTo(const QString& newName); // copies the closed file
-    bool build();                        // rebuilds damaged keys
+    // Copies the closed file to newName (replacing it); onto itself it is a
+    // no-op.
+    bool copyTo(const QString& newName);
+    bool build();                        // rebuilds damaged keys, open or closed
     void send(const QString& option);    // "Recover=10", "QUICKSCAN=on|off"
     long long records();
 
+    // BEGIN IMMEDIATE, waiting up to timeoutSeconds for another writer. A
+    // failing operation inside a transaction rolls the whole of it back.
     bool beginTransaction(int timeoutSeconds = 1);
-    bool commit();
-    void rollback();
+    bool commit();                // a failed commit rolls back
+    void rollback();              // harmless without a transaction
 
 private:
     struct Impl;

@@ -1,0 +1,881 @@
+#include "data/recordfile.h"
+
+#include "data/filelock.h"
+#include "data/recordfilelayout.h"
+#include "data/recordfileschema.h"
+#include "data/sqliteconnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace scorewell {
+
+namespace {
+
+constexpr int FileNotOpen = 37;
+constexpr int BusyMilliseconds = 1000;
+
+QString systemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The mantissa of `value` at exactly `places` decimals, as stored.
+std::optional<long long> storedMantissa(const Decimal& value, int places) {
+    const Decimal r = value.rounded(places);
+    __int128 mantissa = r.mantissa();
+    for (int p = r.places(); p < places; ++p)
+        mantissa *= 10;
+    if (mantissa > std::numeric_limits<long long>::max() || mantissa < std::numeric_limits<long long>::min())
+        return std::nullopt;
+    return static_cast<long long>(mantissa);
+}
+
+// Binds the fields of a record to ?1..?n in layout order.
+struct FieldBinder {
+    sqlite3_stmt* statement;
+    int index = 1;
+    const char* badField = nullptr;
+
+    template <class T>
+    void integer(const char*, int, const T& value) {
+        sqlite3_bind_int64(statement, index++, value);
+    }
+    template <int Width>
+    void text(const char*, int, const FixedText<Width>& value) {
+        if (value.isBlank()) {
+            sqlite3_bind_text(statement, index++, "", 0, SQLITE_STATIC);
+            return;
+        }
+        const QByteArray utf8 = value.str().toUtf8();
+        sqlite3_bind_text64(statement, index++, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                            SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    void decimal(const char* name, int, const Decimal& value, int places) {
+        const auto mantissa = storedMantissa(value, places);
+        if (!mantissa && !badField)
+            badField = name;
+        sqlite3_bind_int64(statement, index++, mantissa.value_or(0));
+    }
+};
+
+// Reads columns 1..n of the current row into the fields of a record.
+struct FieldReader {
+    sqlite3_stmt* statement;
+    int index = 1;
+
+    template <class T>
+    void integer(const char*, int, T& value) {
+        value = static_cast<T>(sqlite3_column_int64(statement, index++));
+    }
+    template <int Width>
+    void text(const char*, int, FixedText<Width>& value) {
+        // The file is UTF-8, so asking for the length first converts nothing;
+        // most text fields are blank and need no further call.
+        const int size = sqlite3_column_bytes(statement, index);
+        if (size == 0)
+            value.clear();
+        else
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)), size);
+        ++index;
+    }
+    void decimal(const char*, int, Decimal& value, int places) {
+        value = Decimal::fromMantissa(sqlite3_column_int64(statement, index++), places);
+    }
+};
+
+struct ValueFree {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+using OwnedValue = std::unique_ptr<sqlite3_value, ValueFree>;
+
+void removeWithJournal(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// Puts the finished file `temporary` in place of `target` in one rename,
+// then makes the rename durable.
+bool replaceFile(const QString& temporary, const QString& target, QString& failure) {
+    // A journal left beside the old file would be played back into the new one.
+    QFile::remove(target + QStringLiteral("-journal"));
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        failure = QStringLiteral("Cannot replace %1: %2").arg(target, systemMessage(errno));
+        return false;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    if (const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa{};
+    struct stat sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+template <class Record>
+struct RecordFile<Record>::Impl {
+    using Layout = RecordLayout<Record>;
+
+    explicit Impl(LastError& error, QString name) : error(error), name(std::move(name)) {}
+
+    LastError& error;
+    QString name;
+    const RecordFileSchema& schema = recordFileSchema<Record>();
+
+    SqliteConnection db;
+    FileLock lock;
+    RecordPosition current = 0;
+
+    SqliteStatement insertStatement;
+    SqliteStatement updateStatement;
+    SqliteStatement deleteStatement;
+    SqliteStatement getStatement;
+    SqliteStatement countStatement;
+
+    // The sequential read. It steps one statement; when that statement has to
+    // be reset (a transaction boundary, a write outside a transaction), the
+    // next call resumes after the last row seen.
+    struct KeyStatements {
+        SqliteStatement first;
+        SqliteStatement resume;
+    };
+    int key = -1; // -1 = physical order
+    Filter filter;
+    SqliteStatement physicalScan;
+    std::map<int, KeyStatements> keyScans;
+    SqliteStatement* active = nullptr;
+    bool onRow = false;           // the active statement stands on the last row seen
+    bool finished = false;        // the pass has gone past the last row
+    RecordPosition lastSeen = 0;  // position of the last row seen, passing or not
+    std::vector<OwnedValue> lastSeenKey;
+
+    // --- errors
+
+    enum class Touches { Table, Keys };
+
+    void fail(int rc, Touches touches) {
+        switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: error.set(FileLocked); break;
+        case SQLITE_NOTADB: error.set(InvalidRecordDeclaration); break;
+        case SQLITE_CORRUPT:
+            if (touches == Touches::Keys) {
+                error.set(KeyFileMustBeRebuilt);
+                break;
+            }
+            [[fallthrough]];
+        default: error.setFileSystemError(db ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)),
+                                          QString::number(rc));
+        }
+    }
+
+    // A failure inside a transaction undoes all of it, so a save never
+    // leaves half its changes behind.
+    void failInside(int rc, Touches touches) {
+        fail(rc, touches);
+        abortTransaction();
+    }
+
+    void abortTransaction() {
+        if (db.inTransaction()) {
+            stopScan();
+            db.exec("ROLLBACK");
+        }
+    }
+
+    void failWith(const QString& message) { error.setFileSystemError(message, QString()); }
+
+    bool requireOpen() {
+        if (db)
+            return true;
+        error.set(FileNotOpen);
+        return false;
+    }
+
+    // --- statements
+
+    SqliteStatement* prepared(SqliteStatement& statement, const QByteArray& sql) {
+        if (!statement) {
+            if (const int rc = db.prepare(sql, statement); rc != SQLITE_OK) {
+                fail(rc, Touches::Table);
+                return nullptr;
+            }
+        }
+        return &statement;
+    }
+
+    void dropStatements() {
+        stopScan();
+        insertStatement = {};
+        updateStatement = {};
+        deleteStatement = {};
+        getStatement = {};
+        countStatement = {};
+        physicalScan = {};
+        keyScans.clear();
+    }
+
+    // --- the sequential read
+
+    void stopScan() {
+        if (!active)
+            return;
+        if (onRow && key >= 0) {
+            lastSeenKey.clear();
+            const KeyDeclaration& k = schema.keys()[static_cast<std::size_t>(key)];
+            for (int part = 0; part < k.partCount; ++part) {
+                const int column = schema.columnOf(k.parts[static_cast<std::size_t>(part)]);
+                lastSeenKey.emplace_back(sqlite3_value_dup(sqlite3_column_value(active->get(), column)));
+            }
+        }
+        active->reset();
+        active = nullptr;
+        onRow = false;
+    }
+
+    void setOrder(int newKey, Filter newFilter) {
+        stopScan();
+        key = newKey;
+        filter = std::move(newFilter);
+        lastSeen = 0;
+        lastSeenKey.clear();
+        finished = false;
+    }
+
+    bool startScan() {
+        if (key < 0) {
+            SqliteStatement* statement = prepared(physicalScan, schema.physicalScanSql());
+            if (!statement)
+                return false;
+            sqlite3_bind_int64(statement->get(), 1, lastSeen);
+            active = statement;
+            return true;
+        }
+        KeyStatements& statements = keyScans[key];
+        const bool resume = lastSeen != 0;
+        SqliteStatement* statement =
+            prepared(resume ? statements.resume : statements.first, schema.keyScanSql(key, resume));
+        if (!statement)
+            return false;
+        if (resume) {
+            int index = 1;
+            for (const OwnedValue& value : lastSeenKey)
+                sqlite3_bind_value(statement->get(), index++, value.get());
+            sqlite3_bind_int64(statement->get(), index, lastSeen);
+        }
+        active = statement;
+        return true;
+    }
+
+    bool next(Record& buffer) {
+        if (!db) {
+            error.set(FileNotOpen);
+            return false;
+        }
+        if (finished) {
+            error.set(RecordNotAvailable);
+            return false;
+        }
+        for (;;) {
+            if (!active && !startScan())
+                return false;
+            const int rc = active->step();
+            if (rc != SQLITE_ROW) {
+                onRow = false;
+                active->reset();
+                active = nullptr;
+                if (rc == SQLITE_DONE) {
+                    finished = true;
+                    error.set(RecordNotAvailable);
+                }
+                else
+                    failInside(rc, key < 0 ? Touches::Table : Touches::Keys);
+                return false;
+            }
+            onRow = true;
+            sqlite3_stmt* row = active->get();
+            const auto position = static_cast<RecordPosition>(sqlite3_column_int64(row, 0));
+            if (key < 0 && position <= lastSeen)
+                continue; // a row rewritten during the pass may come round again
+            lastSeen = position;
+            if (filter) {
+                Record candidate;
+                read(row, candidate);
+                if (!filter(candidate))
+                    continue;
+                buffer = std::move(candidate);
+            } else {
+                read(row, buffer);
+            }
+            current = position;
+            error.clear();
+            return true;
+        }
+    }
+
+    static void read(sqlite3_stmt* row, Record& record) {
+        FieldReader reader{row};
+        Layout::visit(record, reader);
+    }
+
+    // --- writes
+
+    // Binds the buffer; false (with the error set) when a value cannot be stored.
+    bool bind(sqlite3_stmt* statement, const Record& buffer) {
+        FieldBinder binder{statement};
+        Layout::visit(buffer, binder);
+        if (binder.badField) {
+            failWith(QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(binder.badField)));
+            abortTransaction();
+            return false;
+        }
+        return true;
+    }
+
+    // Runs a prepared write to its end. Outside a transaction the sequential
+    // read is reset first: SQLite commits an automatic transaction only once
+    // no statement is active.
+    bool runWrite(SqliteStatement& statement) {
+        if (!db.inTransaction())
+            stopScan();
+        const int rc = statement.step();
+        statement.reset();
+        if (rc != SQLITE_DONE) {
+            failInside(rc, Touches::Keys);
+            return false;
+        }
+        return true;
+    }
+
+    // Rewrites (with `fields`) or deletes (without) the current record.
+    bool writeCurrent(SqliteStatement& slot, const QByteArray& sql, const Record* fields) {
+        if (!requireOpen())
+            return false;
+        if (current == 0) {
+            error.set(RecordNotAvailable);
+            return false;
+        }
+        SqliteStatement* statement = prepared(slot, sql);
+        if (!statement || (fields && !bind(statement->get(), *fields)))
+            return false;
+        sqlite3_bind_int64(statement->get(), fields ? static_cast<int>(schema.fields().size()) + 1 : 1, current);
+        if (!runWrite(*statement))
+            return false;
+        if (sqlite3_changes(db.get()) == 0) {
+            error.set(RecordNotAvailable);
+            return false;
+        }
+        error.clear();
+        return true;
+    }
+
+    // Opens `source` on the file for copying it whole; false (error set)
+    // unless it is a file of this kind. Damaged keys do not stop a copy.
+    bool openSource(SqliteConnection& source) {
+        int rc = source.open(name, SQLITE_OPEN_READWRITE);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(source.get(), BusyMilliseconds);
+            switch (schema.check(source, rc)) {
+            case RecordFileSchema::Check::Valid:
+            case RecordFileSchema::Check::KeysDamaged: return true;
+            case RecordFileSchema::Check::NotThisKind: error.set(InvalidRecordDeclaration); return false;
+            case RecordFileSchema::Check::Failed: break;
+            }
+        }
+        error.setFileSystemError(source.message(), QString::number(rc));
+        return false;
+    }
+
+    // --- opening
+
+    // Opens the SQLite connection of a locked file and checks that it is a
+    // file of this kind with sound keys.
+    bool connect() {
+        int rc = db.open(name, SQLITE_OPEN_READWRITE);
+        if (rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            db.close();
+            return false;
+        }
+        sqlite3_busy_timeout(db.get(), BusyMilliseconds);
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            failWith(QStringLiteral("%1 is write-protected").arg(name));
+            db.close();
+            return false;
+        }
+        switch (schema.check(db, rc)) {
+        case RecordFileSchema::Check::Valid: break;
+        case RecordFileSchema::Check::NotThisKind:
+            error.set(InvalidRecordDeclaration);
+            db.close();
+            return false;
+        case RecordFileSchema::Check::KeysDamaged:
+            error.set(KeyFileMustBeRebuilt);
+            db.close();
+            return false;
+        case RecordFileSchema::Check::Failed:
+            fail(rc, Touches::Table);
+            db.close();
+            return false;
+        }
+        rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
+        if (rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            db.close();
+            return false;
+        }
+        return true;
+    }
+
+    bool takeLock(FileLock& target, const QString& path) {
+        QString failure;
+        switch (target.acquire(path, &failure)) {
+        case FileLock::Result::Acquired: return true;
+        case FileLock::Result::Busy: error.set(FileLocked); return false;
+        case FileLock::Result::Failed: failWith(failure); return false;
+        }
+        return false;
+    }
+
+    // Writes a new empty file of this kind at `path` (which must not exist).
+    bool writeEmptyFile(const QString& path) {
+        SqliteConnection fresh;
+        int rc = fresh.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK)
+            rc = fresh.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK)
+            rc = schema.createIn(fresh);
+        if (rc == SQLITE_OK)
+            rc = fresh.exec("COMMIT");
+        if (rc != SQLITE_OK) {
+            error.setFileSystemError(fresh.message(), QString::number(rc));
+            fresh.close();
+            removeWithJournal(path);
+            return false;
+        }
+        return true;
+    }
+
+    // The file rebuilt from its records into `path`: fresh keys, the same
+    // positions and the same next position. Only the table is read, never an
+    // index, so damaged index pages cannot stop the rebuild.
+    bool rebuildInto(SqliteConnection& source, const QString& path) {
+        if (!writeEmptyFile(path))
+            return false;
+        QByteArray columns;
+        for (const RecordFileSchema::Column& column : schema.fields())
+            columns += ", " + column.name;
+        columns = "RECORDPOSITION" + columns;
+        const QByteArray table = schema.table();
+
+        SqliteStatement attach;
+        int rc = source.prepare("ATTACH DATABASE ?1 AS fresh", attach);
+        if (rc == SQLITE_OK) {
+            const QByteArray file = path.toUtf8();
+            sqlite3_bind_text(attach.get(), 1, file.constData(), static_cast<int>(file.size()), SQLITE_TRANSIENT);
+            rc = attach.step();
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+        attach = {};
+        if (rc == SQLITE_OK) {
+            const QByteArray copy = "PRAGMA fresh.synchronous = FULL; BEGIN IMMEDIATE; INSERT INTO fresh." + table +
+                                    " (" + columns + ") SELECT " + columns + " FROM main." + table +
+                                    " NOT INDEXED ORDER BY RECORDPOSITION; DELETE FROM fresh.sqlite_sequence; "
+                                    "INSERT INTO fresh.sqlite_sequence (name, seq) SELECT name, seq FROM "
+                                    "main.sqlite_sequence WHERE name = '" +
+                                    table + "'; COMMIT";
+            rc = source.exec(copy.constData());
+        }
+        if (rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            if (source.inTransaction())
+                source.exec("ROLLBACK");
+        }
+        source.exec("DETACH DATABASE fresh");
+        if (rc != SQLITE_OK)
+            removeWithJournal(path);
+        return rc == SQLITE_OK;
+    }
+
+    QString temporaryFor(const QString& path) const { return path + QStringLiteral(".new"); }
+
+    void closeConnection() {
+        if (db) {
+            dropStatements();
+            if (db.inTransaction())
+                db.exec("ROLLBACK");
+            db.close();
+        }
+        lock.release();
+        current = 0;
+    }
+};
+
+template <class Record>
+RecordFile<Record>::RecordFile(LastError& error, QString physicalName)
+    : d(std::make_unique<Impl>(error, std::move(physicalName))), m_error(error) {}
+
+template <class Record>
+RecordFile<Record>::~RecordFile() {
+    d->closeConnection();
+}
+
+template <class Record>
+void RecordFile<Record>::setPhysicalName(const QString& name) {
+    d->name = name;
+}
+
+template <class Record>
+const QString& RecordFile<Record>::physicalName() const {
+    return d->name;
+}
+
+template <class Record>
+bool RecordFile<Record>::isOpen() const {
+    return static_cast<bool>(d->db);
+}
+
+template <class Record>
+bool RecordFile<Record>::open() {
+    if (d->db) {
+        m_error.set(FileAlreadyOpen);
+        return false;
+    }
+    if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
+        m_error.set(FileNotFound);
+        return false;
+    }
+    if (!d->takeLock(d->lock, d->name))
+        return false;
+    if (!d->connect()) {
+        d->lock.release();
+        return false;
+    }
+    d->current = 0;
+    d->setOrder(-1, {});
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+bool RecordFile<Record>::create() {
+    if (d->db) {
+        m_error.set(FileAlreadyOpen);
+        return false;
+    }
+    if (d->name.isEmpty()) {
+        d->failWith(QStringLiteral("No file name given"));
+        return false;
+    }
+    FileLock lock;
+    if (!d->takeLock(lock, d->name))
+        return false;
+    // Built beside the target and renamed over it, so a failed create leaves
+    // the old file as it was.
+    const QString temporary = d->temporaryFor(d->name);
+    removeWithJournal(temporary);
+    if (!d->writeEmptyFile(temporary))
+        return false;
+    QString failure;
+    if (!replaceFile(temporary, d->name, failure)) {
+        removeWithJournal(temporary);
+        d->failWith(failure);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+void RecordFile<Record>::close() {
+    d->closeConnection();
+    m_error.clear();
+}
+
+template <class Record>
+void RecordFile<Record>::setPhysicalOrder(Filter filter) {
+    d->setOrder(-1, std::move(filter));
+    m_error.clear();
+}
+
+template <class Record>
+bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
+    QString name = keyName.trimmed();
+    if (const qsizetype colon = name.indexOf(QLatin1Char(':')); colon >= 0) {
+        if (name.left(colon).compare(QLatin1String(Impl::Layout::prefix), Qt::CaseInsensitive) != 0)
+            name.clear();
+        else
+            name = name.mid(colon + 1);
+    }
+    const auto keys = d->schema.keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (name.compare(QLatin1String(keys[i].name), Qt::CaseInsensitive) == 0) {
+            d->setOrder(static_cast<int>(i), std::move(filter));
+            m_error.clear();
+            return true;
+        }
+    }
+    d->failWith(QStringLiteral("%1 has no key %2").arg(d->name, keyName));
+    return false;
+}
+
+template <class Record>
+bool RecordFile<Record>::next() {
+    return d->next(buffer);
+}
+
+template <class Record>
+bool RecordFile<Record>::add() {
+    if (!d->requireOpen())
+        return false;
+    SqliteStatement* statement = d->prepared(d->insertStatement, d->schema.insertSql());
+    if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement))
+        return false;
+    d->current = static_cast<RecordPosition>(sqlite3_last_insert_rowid(d->db.get()));
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+bool RecordFile<Record>::put() {
+    return d->writeCurrent(d->updateStatement, d->schema.updateSql(), &buffer);
+}
+
+template <class Record>
+bool RecordFile<Record>::remove() {
+    if (!d->writeCurrent(d->deleteStatement, d->schema.deleteSql(), nullptr))
+        return false;
+    d->current = 0;
+    return true;
+}
+
+template <class Record>
+bool RecordFile<Record>::get(RecordPosition pos) {
+    if (!d->requireOpen())
+        return false;
+    SqliteStatement* statement = d->prepared(d->getStatement, d->schema.selectByPositionSql());
+    if (!statement)
+        return false;
+    sqlite3_bind_int64(statement->get(), 1, pos);
+    const int rc = statement->step();
+    if (rc == SQLITE_ROW) {
+        Impl::read(statement->get(), buffer);
+        statement->reset();
+        d->current = pos;
+        m_error.clear();
+        return true;
+    }
+    statement->reset();
+    if (rc == SQLITE_DONE)
+        m_error.set(RecordNotAvailable);
+    else
+        d->failInside(rc, Impl::Touches::Table);
+    return false;
+}
+
+template <class Record>
+RecordPosition RecordFile<Record>::position() const {
+    return d->current;
+}
+
+template <class Record>
+long long RecordFile<Record>::records() {
+    if (!d->requireOpen())
+        return 0;
+    SqliteStatement* statement = d->prepared(d->countStatement, d->schema.countSql());
+    if (!statement)
+        return 0;
+    const int rc = statement->step();
+    const long long count = rc == SQLITE_ROW ? sqlite3_column_int64(statement->get(), 0) : 0;
+    statement->reset();
+    if (rc != SQLITE_ROW) {
+        d->failInside(rc, Impl::Touches::Keys);
+        return 0;
+    }
+    m_error.clear();
+    return count;
+}
+
+template <class Record>
+bool RecordFile<Record>::copyTo(const QString& newName) {
+    if (d->db) {
+        m_error.set(FileAlreadyOpen);
+        return false;
+    }
+    if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
+        m_error.set(FileNotFound);
+        return false;
+    }
+    if (newName.isEmpty()) {
+        d->failWith(QStringLiteral("No file name given"));
+        return false;
+    }
+    if (sameFile(d->name, newName)) {
+        m_error.clear();
+        return true;
+    }
+    FileLock sourceLock;
+    FileLock targetLock;
+    if (!d->takeLock(sourceLock, d->name) || !d->takeLock(targetLock, newName))
+        return false;
+
+    SqliteConnection source;
+    if (!d->openSource(source))
+        return false;
+
+    const QString temporary = d->temporaryFor(newName);
+    removeWithJournal(temporary);
+    SqliteConnection target;
+    int rc = target.open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK)
+        rc = target.exec("PRAGMA synchronous = FULL");
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
+        if (!backup) {
+            rc = target.extendedCode();
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        const QString message = target ? target.message() : QString::fromUtf8(sqlite3_errstr(rc));
+        m_error.setFileSystemError(message, QString::number(rc));
+        target.close();
+        removeWithJournal(temporary);
+        return false;
+    }
+    target.close();
+    source.close();
+    QString failure;
+    if (!replaceFile(temporary, newName, failure)) {
+        removeWithJournal(temporary);
+        d->failWith(failure);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+bool RecordFile<Record>::build() {
+    const bool wasOpen = static_cast<bool>(d->db);
+    if (wasOpen && d->db.inTransaction()) {
+        d->failWith(QStringLiteral("The keys of %1 cannot be rebuilt inside a transaction").arg(d->name));
+        return false;
+    }
+    if (!wasOpen) {
+        if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
+            m_error.set(FileNotFound);
+            return false;
+        }
+        if (!d->takeLock(d->lock, d->name))
+            return false;
+    }
+    d->dropStatements();
+    d->db.close();
+
+    bool rebuilt = false;
+    {
+        SqliteConnection source;
+        rebuilt = d->openSource(source) && d->rebuildInto(source, d->temporaryFor(d->name));
+    }
+    if (rebuilt) {
+        QString failure;
+        rebuilt = replaceFile(d->temporaryFor(d->name), d->name, failure);
+        if (!rebuilt) {
+            removeWithJournal(d->temporaryFor(d->name));
+            d->failWith(failure);
+        }
+    }
+    if (wasOpen) {
+        // An open file stays open, on the rebuilt file with the same positions.
+        const LastError rebuildError = m_error;
+        const bool reopened = d->connect();
+        if (!reopened)
+            d->lock.release();
+        if (!rebuilt)
+            m_error = rebuildError;
+        rebuilt = rebuilt && reopened;
+    } else {
+        d->lock.release();
+    }
+    if (rebuilt)
+        m_error.clear();
+    return rebuilt;
+}
+
+template <class Record>
+void RecordFile<Record>::send(const QString& option) {
+    const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
+    if (name.compare(QLatin1String("Recover"), Qt::CaseInsensitive) == 0 && !d->db)
+        FileLock::clearStale(d->name);
+    // QUICKSCAN announces a sequential pass; SQLite reads ahead on its own.
+    m_error.clear();
+}
+
+template <class Record>
+bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
+    if (!d->requireOpen())
+        return false;
+    d->stopScan();
+    sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
+    const int rc = d->db.exec("BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(d->db.get(), BusyMilliseconds);
+    if (rc != SQLITE_OK) {
+        d->fail(rc, Impl::Touches::Table);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+bool RecordFile<Record>::commit() {
+    if (!d->requireOpen())
+        return false;
+    d->stopScan();
+    const int rc = d->db.exec("COMMIT");
+    if (rc != SQLITE_OK) {
+        d->failInside(rc, Impl::Touches::Keys);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+void RecordFile<Record>::rollback() {
+    if (d->db && d->db.inTransaction()) {
+        d->stopScan();
+        if (const int rc = d->db.exec("ROLLBACK"); rc != SQLITE_OK) {
+            d->fail(rc, Impl::Touches::Table);
+            return;
+        }
+    }
+    m_error.clear();
+}
+
+template class RecordFile<ScorewellRecord>;
+template class RecordFile<CourseRecord>;
+
+} // namespace scorewell

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "data/records.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
+namespace scorewell {
+
+// A key of a record file, kept as an SQLite index of the same name.
+struct KeyDeclaration {
+    const char* name;                 // index name: the key's name without the prefix
+    std::array<const char*, 3> parts; // column names, in order
+    int partCount;
+    bool duplicates; // DUP: a non-unique index
+    bool optional;   // OPT: a partial index without the records whose parts are all blank/zero
+    bool noCase;     // NOCASE: text parts compared with COLLATE NOCASE
+};
+
+// The column layout of a record: the table it lives in and every field in
+// declaration order. visit() calls, for each field,
+//   v.integer(name, hole, member)
+//   v.text(name, hole, member)
+//   v.decimal(name, hole, member, places)
+// where hole is 1..18 for a member of a numbered series (column name + hole)
+// and 0 for a single field. Record may be const for writing visitors.
+template <class Record>
+struct RecordLayout;
+
+namespace layoutdetail {
+template <class V, class Series>
+void integers(V& v, const char* name, Series& series) {
+    for (int i = 0; i < HoleCount; ++i)
+        v.integer(name, i + 1, series[static_cast<std::size_t>(i)]);
+}
+template <class V, class Series>
+void texts(V& v, const char* name, Series& series) {
+    for (int i = 0; i < HoleCount; ++i)
+        v.text(name, i + 1, series[static_cast<std::size_t>(i)]);
+}
+} // namespace layoutdetail
+
+template <>
+struct RecordLayout<ScorewellRecord> {
+    static constexpr const char* table = "SCOREWELL";
+    static constexpr const char* prefix = "GLF";
+    static constexpr std::int32_t applicationId = 0x53575046; // "SWPF", Scorewell player file
+
+    static constexpr std::array<KeyDeclaration, 11> keys{{
+        {"CREATEDKEY", {"CREATEDDATE", "CREATEDTIME", "DELETED"}, 3, true, false, false},
+        {"DELETEKEY", {"DELETED"}, 1, true, true, true},
+        {"COURSEKEYKEY", {"COURSEKEY"}, 1, true, true, true},
+        {"SCOREKEYKEY", {"SCOREKEY"}, 1, true, true, true},
+        {"DATEKEYKEY", {"DATE"}, 1, true, true, true},
+        {"SLOPEKEY", {"SLOPE"}, 1, true, true, true},
+        {"COURSESHORTKEY", {"COURSE"}, 1, true, true, true},
+        {"SCORESHORTKEY", {"SCORE"}, 1, true, true, true},
+        {"COARSERATINGKEY", {"COURSERATING"}, 1, true, true, true},
+        {"PUTTSKEY", {"PUTTS"}, 1, true, true, true},
+        {"MONEYKEY", {"MONEY"}, 1, true, true, true},
+    }};
+
+    template <class R, class V>
+        requires std::is_same_v<std::remove_const_t<R>, ScorewellRecord>
+    static void visit(R& r, V& v) {
+        using namespace layoutdetail;
+        v.integer("DELETED", 0, r.DELETED);
+        for (int i = 0; i < 3; ++i)
+            v.text("GRAPHICFILE", i + 1, r.GRAPHICFILE[static_cast<std::size_t>(i)]);
+        v.integer("NUMBER", 0, r.NUMBER);
+        v.integer("HOLES", 0, r.HOLES);
+        v.integer("PARHOLES", 0, r.PARHOLES);
+        v.text("TEES", 0, r.TEES);
+        v.integer("FEES", 0, r.FEES);
+        integers(v, "STROKES", r.STROKES);
+        integers(v, "GREEN", r.GREEN);
+        integers(v, "SAND", r.SAND);
+        integers(v, "WATER", r.WATER);
+        integers(v, "OOB", r.OOB);
+        integers(v, "PUTTS", r.HOLEPUTTS);
+        integers(v, "DRIVE", r.DRIVE);
+        integers(v, "LOST", r.LOST);
+        integers(v, "FAIRWAY", r.FAIRWAY);
+        texts(v, "CUST", r.CUST);
+        v.text("COURSE", 0, r.COURSE);
+        v.text("DATE", 0, r.DATE);
+        v.decimal("COURSERATING", 0, r.COURSERATING, CourseRatingShape.places);
+        v.integer("SCORE", 0, r.SCORE);
+        v.integer("PUTTS", 0, r.PUTTS);
+        v.integer("SLOPE", 0, r.SLOPE);
+        v.decimal("HANDICAP", 0, r.HANDICAP, HandicapShape.places);
+        v.integer("MONEY", 0, r.MONEY);
+        v.integer("CREATEDDATE", 0, r.CREATEDDATE);
+        v.integer("CREATEDTIME", 0, r.CREATEDTIME);
+        v.integer("CHANGEDDATE", 0, r.CHANGEDDATE);
+        v.integer("CHANGEDTIME", 0, r.CHANGEDTIME);
+        v.text("COURSEKEY", 0, r.COURSEKEY);
+        v.text("SCOREKEY", 0, r.SCOREKEY);
+        v.text("DATEKEY", 0, r.DATEKEY);
+    }
+};
+
+template <>
+struct RecordLayout<CourseRecord> {
+    static constexpr const char* table = "COURSE";
+    static constexpr const char* prefix = "COU";
+    static constexpr std::int32_t applicationId = 0x53574346; // "SWCF", Scorewell course file
+
+    static constexpr std::array<KeyDeclaration, 1> keys{{
+        {"KEYCOURSENAME", {"COURSENAME"}, 1, true, false, true},
+    }};
+
+    template <class R, class V>
+        requires std::is_same_v<std::remove_const_t<R>, CourseRecord>
+    static void visit(R& r, V& v) {
+        using namespace layoutdetail;
+        v.text("COURSENAME", 0, r.COURSENAME);
+        v.integer("NUMBER", 0, r.NUMBER);
+        v.integer("DELETED", 0, r.DELETED);
+        v.decimal("SLOPE", 0, r.SLOPE, CourseSmallShape.places);
+        v.decimal("LENGTH", 0, r.LENGTH, CourseLengthShape.places);
+        v.decimal("PAR", 0, r.PAR, CourseSmallShape.places);
+        v.decimal("RATING", 0, r.RATING, CourseSmallShape.places);
+        v.text("TEES", 0, r.TEES);
+        v.text("CUSTOM", 0, r.CUSTOM);
+        integers(v, "LENGTH", r.HOLELENGTH);
+        integers(v, "HAND", r.HAND);
+    }
+};
+
+// The schema version written to PRAGMA user_version; a later version of the
+// program migrates files step by step from each older number.
+inline constexpr int RecordFileSchemaVersion = 1;
+
+} // namespace scorewell

@@ -1,0 +1,209 @@
+#include "data/recordfileschema.h"
+
+#include <QHash>
+
+namespace scorewell {
+
+namespace {
+
+constexpr const char* PositionColumn = "RECORDPOSITION";
+
+// Runs `sql` and calls `row` for every result row.
+template <class Row>
+int forEachRow(SqliteConnection& db, const QByteArray& sql, const QByteArray& parameter, Row row) {
+    SqliteStatement statement;
+    if (const int rc = db.prepare(sql, statement); rc != SQLITE_OK)
+        return rc;
+    sqlite3_bind_text(statement.get(), 1, parameter.constData(), static_cast<int>(parameter.size()),
+                      SQLITE_TRANSIENT);
+    int rc = SQLITE_OK;
+    while ((rc = statement.step()) == SQLITE_ROW)
+        row(statement.get());
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+QByteArray columnText(sqlite3_stmt* statement, int column) {
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                      sqlite3_column_bytes(statement, column));
+}
+
+} // namespace
+
+RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
+                                   std::span<const KeyDeclaration> keys)
+    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys) {}
+
+int RecordFileSchema::columnOf(const char* name) const {
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name == name)
+            return static_cast<int>(i) + 1;
+    return -1;
+}
+
+QByteArray RecordFileSchema::keyPart(const KeyDeclaration& key, int part) const {
+    const char* name = key.parts[static_cast<std::size_t>(part)];
+    QByteArray sql(name);
+    if (key.noCase && m_fields[static_cast<std::size_t>(columnOf(name) - 1)].kind == ColumnKind::Text)
+        sql += " COLLATE NOCASE";
+    return sql;
+}
+
+QByteArray RecordFileSchema::optionalCondition(const KeyDeclaration& key) const {
+    QByteArray sql;
+    for (int part = 0; part < key.partCount; ++part) {
+        const char* name = key.parts[static_cast<std::size_t>(part)];
+        const bool text = m_fields[static_cast<std::size_t>(columnOf(name) - 1)].kind == ColumnKind::Text;
+        if (part > 0)
+            sql += " OR ";
+        sql += name;
+        sql += text ? " <> ''" : " <> 0";
+    }
+    return key.partCount > 1 ? "(" + sql + ")" : sql;
+}
+
+QByteArray RecordFileSchema::createIndexSql(int keyIndex) const {
+    const KeyDeclaration& key = m_keys[static_cast<std::size_t>(keyIndex)];
+    QByteArray sql = key.duplicates ? "CREATE INDEX " : "CREATE UNIQUE INDEX ";
+    sql += key.name;
+    sql += " ON " + m_table + " (";
+    for (int part = 0; part < key.partCount; ++part) {
+        if (part > 0)
+            sql += ", ";
+        sql += keyPart(key, part);
+    }
+    sql += ")";
+    if (key.optional)
+        sql += " WHERE " + optionalCondition(key);
+    return sql;
+}
+
+int RecordFileSchema::createIn(SqliteConnection& db) const {
+    QByteArray sql = "CREATE TABLE " + m_table + " (\n  " + PositionColumn +
+                     " INTEGER PRIMARY KEY AUTOINCREMENT CHECK (" + PositionColumn +
+                     " BETWEEN 1 AND 2147483647)";
+    for (const Column& column : m_fields)
+        sql += ",\n  " + column.name +
+               (column.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+    sql += "\n) STRICT;\n";
+    for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
+        sql += createIndexSql(key) + ";\n";
+    sql += "PRAGMA application_id = " + QByteArray::number(m_applicationId) + ";\n";
+    sql += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\n";
+    return db.exec(sql.constData());
+}
+
+RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) const {
+    long long applicationId = 0;
+    long long version = 0;
+    rc = db.queryInt("PRAGMA application_id", applicationId);
+    if (rc == SQLITE_OK)
+        rc = db.queryInt("PRAGMA user_version", version);
+    if ((rc & 0xff) == SQLITE_NOTADB)
+        return Check::NotThisKind;
+    if (rc != SQLITE_OK)
+        return Check::Failed;
+    if (applicationId != m_applicationId || version != RecordFileSchemaVersion)
+        return Check::NotThisKind;
+
+    struct Found {
+        QByteArray name;
+        QByteArray type;
+        int pk;
+    };
+    std::vector<Found> columns;
+    rc = forEachRow(db, "SELECT name, type, pk FROM pragma_table_info(?1)", m_table, [&](sqlite3_stmt* s) {
+        columns.push_back({columnText(s, 0), columnText(s, 1), sqlite3_column_int(s, 2)});
+    });
+    if (rc != SQLITE_OK)
+        return Check::Failed;
+    if (columns.size() != m_fields.size() + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
+        return Check::NotThisKind;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Column& expected = m_fields[i];
+        const char* type = expected.kind == ColumnKind::Text ? "TEXT" : "INTEGER";
+        if (columns[i + 1].name != expected.name || columns[i + 1].type != type)
+            return Check::NotThisKind;
+    }
+
+    QHash<QByteArray, QByteArray> indexes;
+    rc = forEachRow(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1", m_table,
+                    [&](sqlite3_stmt* s) { indexes.insert(columnText(s, 0), columnText(s, 1)); });
+    if (rc != SQLITE_OK)
+        return Check::Failed;
+    for (int key = 0; key < static_cast<int>(m_keys.size()); ++key) {
+        const auto found = indexes.constFind(QByteArray(m_keys[static_cast<std::size_t>(key)].name));
+        if (found == indexes.constEnd() || *found != createIndexSql(key))
+            return Check::KeysDamaged;
+    }
+    return Check::Valid;
+}
+
+QByteArray RecordFileSchema::selectList() const {
+    QByteArray sql = PositionColumn;
+    for (const Column& column : m_fields)
+        sql += ", " + column.name;
+    return sql;
+}
+
+QByteArray RecordFileSchema::insertSql() const {
+    QByteArray names;
+    QByteArray values;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (i > 0) {
+            names += ", ";
+            values += ", ";
+        }
+        names += m_fields[i].name;
+        values += "?" + QByteArray::number(static_cast<int>(i) + 1);
+    }
+    return "INSERT INTO " + m_table + " (" + names + ") VALUES (" + values + ")";
+}
+
+QByteArray RecordFileSchema::updateSql() const {
+    QByteArray sql = "UPDATE " + m_table + " SET ";
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (i > 0)
+            sql += ", ";
+        sql += m_fields[i].name + " = ?" + QByteArray::number(static_cast<int>(i) + 1);
+    }
+    return sql + " WHERE " + PositionColumn + " = ?" + QByteArray::number(static_cast<int>(m_fields.size()) + 1);
+}
+
+QByteArray RecordFileSchema::selectByPositionSql() const {
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1";
+}
+
+QByteArray RecordFileSchema::deleteSql() const {
+    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " = ?1";
+}
+
+QByteArray RecordFileSchema::countSql() const { return "SELECT count(*) FROM " + m_table; }
+
+QByteArray RecordFileSchema::physicalScanSql() const {
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
+           PositionColumn;
+}
+
+QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {
+    const KeyDeclaration& key = m_keys[static_cast<std::size_t>(keyIndex)];
+    QByteArray parts;
+    for (int part = 0; part < key.partCount; ++part)
+        parts += keyPart(key, part) + ", ";
+    parts += PositionColumn;
+
+    QByteArray conditions;
+    if (key.optional)
+        conditions = optionalCondition(key);
+    if (resume) {
+        QByteArray bound;
+        for (int i = 1; i <= key.partCount + 1; ++i)
+            bound += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
+        conditions += (conditions.isEmpty() ? "" : " AND ") + ("(" + parts + ") > (" + bound + ")");
+    }
+    QByteArray sql = "SELECT " + selectList() + " FROM " + m_table;
+    if (!conditions.isEmpty())
+        sql += " WHERE " + conditions;
+    return sql + " ORDER BY " + parts;
+}
+
+} // namespace scorewell

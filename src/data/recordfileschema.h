@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/recordfilelayout.h"
+#include "data/sqliteconnection.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace scorewell {
+
+// The SQL of one record table: its columns, indexes and the statements the
+// record file runs, all built once from the record layout. Column 0 of every
+// row read is the record position; the fields follow in layout order.
+class RecordFileSchema {
+public:
+    enum class ColumnKind { Integer, Text };
+    struct Column {
+        QByteArray name;
+        ColumnKind kind;
+    };
+
+    // What a file's schema turned out to be.
+    enum class Check { Valid, NotThisKind, KeysDamaged, Failed };
+
+    RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
+                     std::span<const KeyDeclaration> keys);
+
+    const QByteArray& table() const { return m_table; }
+    std::int32_t applicationId() const { return m_applicationId; }
+    const std::vector<Column>& fields() const { return m_fields; }
+    std::span<const KeyDeclaration> keys() const { return m_keys; }
+
+    // Creates the table, its indexes and the identifying pragmas in an empty
+    // database.
+    int createIn(SqliteConnection& db) const;
+    // Cheap check of an opened file: application_id, user_version, columns
+    // and the exact definition of every index. `rc` gets SQLite's code when
+    // the answer is Failed or NotThisKind because the file is no database.
+    Check check(SqliteConnection& db, int& rc) const;
+
+    QByteArray insertSql() const;
+    QByteArray updateSql() const;  // position bound last
+    QByteArray selectByPositionSql() const;
+    QByteArray deleteSql() const;
+    QByteArray countSql() const;
+    QByteArray physicalScanSql() const; // ?1 = resume after this position (0 = from the start)
+    // Rows of key `key` in key order, ties by position; with `resume`, only
+    // the rows after the bound key parts ?1..?n and position ?n+1.
+    QByteArray keyScanSql(int key, bool resume) const;
+    // Index of a key part among the columns of a row read (1-based field column).
+    int columnOf(const char* name) const;
+
+    QByteArray createIndexSql(int key) const;
+
+private:
+    QByteArray selectList() const;
+    QByteArray keyPart(const KeyDeclaration& key, int part) const;
+    QByteArray optionalCondition(const KeyDeclaration& key) const;
+
+    QByteArray m_table;
+    std::int32_t m_applicationId;
+    std::vector<Column> m_fields;
+    std::span<const KeyDeclaration> m_keys;
+};
+
+// Collects the columns of a record layout.
+struct RecordFileColumns {
+    std::vector<RecordFileSchema::Column> columns;
+    static QByteArray name(const char* base, int hole) {
+        QByteArray n(base);
+        if (hole > 0)
+            n += QByteArray::number(hole);
+        return n;
+    }
+    template <class T>
+    void integer(const char* base, int hole, const T&) {
+        columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Integer});
+    }
+    template <class T>
+    void text(const char* base, int hole, const T&) {
+        columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Text});
+    }
+    // Decimals are stored as the integer mantissa at the field's places.
+    void decimal(const char* base, int hole, const Decimal&, int) {
+        columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Integer});
+    }
+};
+
+// The schema of the table of `Record`, built on first use.
+template <class Record>
+const RecordFileSchema& recordFileSchema() {
+    using Layout = RecordLayout<Record>;
+    static const RecordFileSchema schema = [] {
+        RecordFileColumns collect;
+        const Record blank{};
+        Layout::visit(blank, collect);
+        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns), Layout::keys);
+    }();
+    return schema;
+}
+
+} // namespace scorewell

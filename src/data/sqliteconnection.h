@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/sqlitestatement.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace scorewell {
+
+// Owns one SQLite connection. Every call returns SQLite's result code; the
+// connection's own message explains a failure.
+class SqliteConnection {
+public:
+    SqliteConnection() = default;
+    ~SqliteConnection() { close(); }
+    SqliteConnection(SqliteConnection&& other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
+    SqliteConnection& operator=(SqliteConnection&& other) noexcept {
+        std::swap(m_db, other.m_db);
+        return *this;
+    }
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Opens `path` with the given SQLITE_OPEN_* flags (one connection per
+    // thread, so without SQLite's own mutex). On failure the connection
+    // stays usable for message() until it is closed.
+    int open(const QString& path, int flags);
+    void close();
+
+    sqlite3* get() const { return m_db; }
+    explicit operator bool() const { return m_db != nullptr; }
+
+    int exec(const char* sql);
+    int prepare(const QByteArray& sql, SqliteStatement& statement);
+    // Runs a statement that yields one integer (a pragma, a count).
+    int queryInt(const char* sql, long long& value);
+
+    QString message() const;
+    int extendedCode() const { return m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE; }
+    bool inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace scorewell

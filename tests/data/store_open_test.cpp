@@ -1,0 +1,227 @@
+#include "storefixture.h"
+
+#include <csignal>
+
+namespace scorewell::test {
+namespace {
+
+class StoreOpen : public ::testing::Test {
+protected:
+    WorkingTempDir dir;
+    LastError error;
+    QString path = dir.filePath(QStringLiteral("Player.GLF"));
+
+    void SetUp() override { makePlayerFile(path, 2); }
+
+    int openError(const QString& name) {
+        ScorewellFile file(error, name);
+        file.open();
+        return error.number();
+    }
+};
+
+TEST_F(StoreOpen, FilesThatAreNotPlayerFilesAreRefused) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        int expected;
+    } cases[] = {
+        {"missing", [](const QString&) {}, FileNotFound},
+        {"text file",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("Course,Score\nPines,85\n");
+         },
+         InvalidRecordDeclaration},
+        {"empty file", [](const QString& p) { QFile(p).open(QIODevice::WriteOnly); }, InvalidRecordDeclaration},
+        {"other database",
+         [](const QString& p) { RawDatabase(p).exec(QStringLiteral("CREATE TABLE customers(id, name)")); },
+         InvalidRecordDeclaration},
+        {"course file",
+         [](const QString& p) {
+             LastError e;
+             CourseFile(e, p).create();
+         },
+         InvalidRecordDeclaration},
+        {"newer version",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("PRAGMA user_version = 2"));
+         },
+         InvalidRecordDeclaration},
+        {"column missing",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("ALTER TABLE SCOREWELL DROP COLUMN DATEKEY"));
+         },
+         InvalidRecordDeclaration},
+        {"index dropped",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("DROP INDEX SCOREKEYKEY"));
+         },
+         KeyFileMustBeRebuilt},
+    };
+    for (const auto& c : cases) {
+        const QString name = dir.filePath(QString::fromUtf8(c.name));
+        c.make(name);
+        EXPECT_EQ(openError(name), c.expected) << c.name;
+        EXPECT_FALSE(QFile::exists(name + QStringLiteral(".lock"))) << c.name << ": a failed open keeps no lock";
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing")))) << "open never creates";
+}
+
+TEST_F(StoreOpen, DamagedKeysAreRebuiltByBuild) {
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"index dropped", [&] { RawDatabase(path).exec(QStringLiteral("DROP INDEX COURSEKEYKEY")); }},
+        {"index definition altered",
+         [&] {
+             RawDatabase raw(path);
+             raw.exec(QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                     "replace(sql, ' COLLATE NOCASE', '') WHERE name = 'DATEKEYKEY'"));
+         }},
+    };
+    for (const auto& c : cases) {
+        c.damage();
+        EXPECT_EQ(openError(path), KeyFileMustBeRebuilt) << c.name;
+
+        ScorewellFile file(error, path);
+        EXPECT_TRUE(file.build()) << c.name << ": " << error.text().toStdString();
+        ASSERT_TRUE(file.open()) << c.name << ": " << error.text().toStdString();
+        EXPECT_EQ(file.records(), 3);
+        ASSERT_TRUE(file.setKeyOrder(QStringLiteral("COURSEKEYKEY")));
+        EXPECT_TRUE(file.next());
+        file.close();
+        EXPECT_EQ(RawDatabase(path).value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+}
+
+TEST_F(StoreOpen, SmashedIndexPageGives46AndBuildRepairsItKeepingPositions) {
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    const auto before = readAll(file);
+    file.close();
+    smashIndexPage(path, QStringLiteral("COURSEKEYKEY"));
+
+    ASSERT_TRUE(file.open()) << "the schema is sound; only the index pages are bad";
+    file.buffer = sampleRound(9);
+    EXPECT_FALSE(file.add());
+    EXPECT_EQ(error.number(), KeyFileMustBeRebuilt);
+
+    ASSERT_TRUE(file.build()) << error.text().toStdString();
+    EXPECT_TRUE(file.isOpen()) << "an open file stays open across build";
+    EXPECT_EQ(readAll(file), before);
+    ASSERT_TRUE(file.add());
+    EXPECT_GT(file.position(), before.back().first);
+    file.close();
+    EXPECT_EQ(RawDatabase(path).value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+TEST_F(StoreOpen, BuildReportsFilesItCannotMend) {
+    ScorewellFile missing(error, dir.filePath(QStringLiteral("gone.GLF")));
+    EXPECT_FALSE(missing.build());
+    EXPECT_EQ(error.number(), FileNotFound);
+
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    QFile f(text);
+    f.open(QIODevice::WriteOnly);
+    f.write("not a database at all, just some text that is long enough to look like a header....");
+    f.close();
+    ScorewellFile notes(error, text);
+    EXPECT_FALSE(notes.build());
+    EXPECT_EQ(error.number(), InvalidRecordDeclaration);
+}
+
+TEST_F(StoreOpen, OneHolderAtATime) {
+    ScorewellFile first(error, path);
+    ASSERT_TRUE(first.open());
+    EXPECT_FALSE(first.open());
+    EXPECT_EQ(error.number(), FileAlreadyOpen);
+    EXPECT_TRUE(first.isOpen());
+
+    LastError otherError;
+    ScorewellFile second(otherError, path);
+    EXPECT_FALSE(second.open());
+    EXPECT_EQ(otherError.number(), FileLocked);
+    EXPECT_FALSE(second.create()) << "a file in use is not replaced";
+    EXPECT_EQ(otherError.number(), FileLocked);
+
+    EXPECT_EQ(inChildProcess([&] {
+                  LastError e;
+                  ScorewellFile f(e, path);
+                  f.open();
+                  return e.number();
+              }),
+              FileLocked);
+
+    first.close();
+    first.close();
+    EXPECT_EQ(error.number(), NoError);
+    EXPECT_EQ(inChildProcess([&] {
+                  LastError e;
+                  ScorewellFile f(e, path);
+                  f.open();
+                  return e.number();
+              }),
+              NoError);
+    EXPECT_TRUE(second.open());
+}
+
+TEST_F(StoreOpen, LockOfAKilledProgramDoesNotBlock) {
+    EXPECT_EQ(inChildProcess([&] {
+                  LastError e;
+                  ScorewellFile f(e, path);
+                  if (!f.open())
+                      return 1;
+                  raise(SIGKILL);
+                  return 0;
+              }),
+              128 + SIGKILL);
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+
+    ScorewellFile file(error, path);
+    file.send(QStringLiteral("Recover=10"));
+    EXPECT_EQ(error.number(), NoError);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock"))) << "Recover clears the stale lock";
+    EXPECT_TRUE(file.open());
+}
+
+TEST_F(StoreOpen, CreateReplacesAnExistingFile) {
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.create());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.records(), 0);
+    EXPECT_FALSE(file.create());
+    EXPECT_EQ(error.number(), FileAlreadyOpen);
+
+    ScorewellFile nowhere(error, dir.filePath(QStringLiteral("no/such/folder/x.GLF")));
+    EXPECT_FALSE(nowhere.create());
+    EXPECT_EQ(error.number(), FileSystemError);
+    EXPECT_FALSE(error.text().isEmpty());
+}
+
+TEST_F(StoreOpen, FilesIdentifyThemselves) {
+    CourseFile courses(error, dir.filePath(QStringLiteral("CourseFl")));
+    ASSERT_TRUE(courses.create());
+    RawDatabase player(path);
+    RawDatabase course(courses.physicalName());
+    EXPECT_EQ(player.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53575046));
+    EXPECT_EQ(course.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53574346));
+    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    EXPECT_EQ(player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
+              (QStringList{QStringLiteral("COARSERATINGKEY"), QStringLiteral("COURSEKEYKEY"),
+                           QStringLiteral("COURSESHORTKEY"), QStringLiteral("CREATEDKEY"), QStringLiteral("DATEKEYKEY"),
+                           QStringLiteral("DELETEKEY"), QStringLiteral("MONEYKEY"), QStringLiteral("PUTTSKEY"),
+                           QStringLiteral("SCOREKEYKEY"), QStringLiteral("SCORESHORTKEY"), QStringLiteral("SLOPEKEY")}));
+    EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
+              QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
+    EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
+              QStringLiteral("205"));
+}
+
+} // namespace
+} // namespace scorewell::test

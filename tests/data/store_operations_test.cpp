@@ -1,0 +1,272 @@
+#include "storefixture.h"
+
+namespace scorewell::test {
+namespace {
+
+class StoreOperations : public ::testing::Test {
+protected:
+    WorkingTempDir dir;
+    LastError error;
+    QString path = dir.filePath(QStringLiteral("Rounds.GLF"));
+    ScorewellFile file{error, path};
+
+    void SetUp() override {
+        ASSERT_TRUE(file.create());
+        ASSERT_TRUE(file.open());
+    }
+};
+
+TEST_F(StoreOperations, NewFileIsEmptyAndTheHeaderIsTheFirstRecord) {
+    EXPECT_EQ(file.records(), 0);
+    file.setPhysicalOrder();
+    EXPECT_FALSE(file.next());
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+
+    file.buffer.clear();
+    file.buffer.CREATEDDATE = 81234;
+    file.buffer.copyCreatedToChanged();
+    ASSERT_TRUE(file.add());
+    file.buffer = sampleRound(1);
+    ASSERT_TRUE(file.add());
+    const auto all = readAll(file);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].second.CHANGEDDATE, 81234);
+    EXPECT_LT(all[0].first, all[1].first);
+}
+
+TEST_F(StoreOperations, EveryFieldSurvivesTheRoundTrip) {
+    const ScorewellRecord round = sampleRound(7);
+    file.buffer = round;
+    ASSERT_TRUE(file.add());
+    const RecordPosition pos = file.position();
+    file.close();
+
+    ASSERT_TRUE(file.open());
+    file.buffer.clear();
+    ASSERT_TRUE(file.get(pos));
+    EXPECT_EQ(file.buffer, round);
+    EXPECT_EQ(file.position(), pos);
+
+    CourseFile courses(error, dir.filePath(QStringLiteral("CourseFl")));
+    ASSERT_TRUE(courses.create());
+    ASSERT_TRUE(courses.open());
+    courses.buffer = sampleCourse(3);
+    ASSERT_TRUE(courses.add());
+    const CourseRecord course = courses.buffer;
+    courses.buffer.clear();
+    ASSERT_TRUE(courses.get(courses.position()));
+    EXPECT_EQ(courses.buffer, course);
+}
+
+TEST_F(StoreOperations, DecimalsAreStoredExactlyAtTheirPlaces) {
+    struct Case {
+        const char16_t* given;
+        const char16_t* stored; // as read back, one place
+    };
+    const Case cases[] = {{u"72.5", u"72.5"}, {u"-1.25", u"-1.3"}, {u"1.25", u"1.3"},
+                          {u"0.04", u"0"},    {u"999.9", u"999.9"}, {u"-12.35", u"-12.4"}};
+    for (const Case& c : cases) {
+        file.buffer.clear();
+        file.buffer.HANDICAP = *Decimal::parse(c.given);
+        ASSERT_TRUE(file.add());
+        ASSERT_TRUE(file.get(file.position()));
+        EXPECT_EQ(file.buffer.HANDICAP, *Decimal::parse(c.stored)) << QString::fromUtf16(c.given).toStdString();
+    }
+    RawDatabase raw(path);
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT HANDICAP FROM SCOREWELL ORDER BY RECORDPOSITION LIMIT 1")),
+              QStringLiteral("725"));
+}
+
+TEST_F(StoreOperations, TextIsStoredTrimmedAndBoundAsAValue) {
+    file.buffer.clear();
+    file.buffer.COURSE = QStringLiteral("  Tom's \"Old\" x'); DROP TABLE T;--   ");
+    file.buffer.TEES = QStringLiteral("Grün");
+    ASSERT_TRUE(file.add());
+    RawDatabase raw(path);
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT COURSE FROM SCOREWELL")).toStdString(),
+              "  Tom's \"Old\" x'); DROP TABLE T;--");
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT TEES FROM SCOREWELL")).toStdString(), "Grün");
+}
+
+TEST_F(StoreOperations, PutRemoveAndGetWorkOnTheCurrentRecord) {
+    for (int n = 1; n <= 3; ++n) {
+        file.buffer = sampleRound(n);
+        ASSERT_TRUE(file.add());
+    }
+    const RecordPosition second = readAll(file)[1].first;
+
+    ASSERT_TRUE(file.get(second));
+    file.buffer.DELETED = 1;
+    ASSERT_TRUE(file.put());
+    ASSERT_TRUE(file.get(second));
+    EXPECT_EQ(file.buffer.DELETED, 1);
+
+    ASSERT_TRUE(file.remove());
+    EXPECT_EQ(file.records(), 2);
+    EXPECT_FALSE(file.get(second));
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+    EXPECT_FALSE(file.put()) << "the current record is gone";
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+    EXPECT_FALSE(file.remove());
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+    EXPECT_FALSE(file.get(0));
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+}
+
+TEST_F(StoreOperations, PositionsAreNeverReused) {
+    file.buffer = sampleRound(1);
+    ASSERT_TRUE(file.add());
+    ASSERT_TRUE(file.add());
+    const RecordPosition last = file.position();
+    ASSERT_TRUE(file.remove());
+    file.close();
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.add());
+    EXPECT_GT(file.position(), last);
+}
+
+TEST_F(StoreOperations, PositionsBeyondSixteenBitsWork) {
+    file.buffer = sampleRound(1);
+    ASSERT_TRUE(file.add());
+    file.close();
+    {
+        RawDatabase raw(path);
+        ASSERT_EQ(raw.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = 70000")), SQLITE_OK);
+    }
+    ASSERT_TRUE(file.open());
+    file.buffer = sampleRound(2);
+    ASSERT_TRUE(file.add());
+    EXPECT_EQ(file.position(), 70001);
+    file.buffer.clear();
+    ASSERT_TRUE(file.get(70001));
+    EXPECT_EQ(file.buffer, sampleRound(2));
+    const auto all = readAll(file);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].first, 70001);
+}
+
+TEST_F(StoreOperations, PhysicalPassMayPurgeAndRewriteAsItGoes) {
+    for (int n = 1; n <= 6; ++n) {
+        file.buffer = sampleRound(n);
+        file.buffer.DELETED = n % 2;
+        ASSERT_TRUE(file.add());
+    }
+    // The load: skip nothing, purge marked records, rewrite the live ones.
+    ASSERT_TRUE(file.beginTransaction());
+    file.setPhysicalOrder();
+    int seen = 0;
+    while (file.next()) {
+        ++seen;
+        if (file.buffer.DELETED) {
+            ASSERT_TRUE(file.remove());
+        } else {
+            file.buffer.SLOPE = 99;
+            ASSERT_TRUE(file.put());
+        }
+    }
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(seen, 6);
+
+    const auto all = readAll(file);
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& [pos, round] : all) {
+        EXPECT_EQ(round.DELETED, 0);
+        EXPECT_EQ(round.SLOPE, 99);
+    }
+}
+
+TEST_F(StoreOperations, PassGoesOnAfterAWriteOutsideATransaction) {
+    for (int n = 1; n <= 4; ++n) {
+        file.buffer = sampleRound(n);
+        ASSERT_TRUE(file.add());
+    }
+    file.setPhysicalOrder();
+    ASSERT_TRUE(file.next());
+    ASSERT_TRUE(file.next());
+    file.buffer.MONEY = 12;
+    ASSERT_TRUE(file.put());
+    {
+        // The rewrite is committed at once, not held back by the pass.
+        RawDatabase raw(path);
+        EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM SCOREWELL WHERE MONEY = 12")), QStringLiteral("1"));
+    }
+    std::vector<int> rest;
+    while (file.next())
+        rest.push_back(file.buffer.NUMBER);
+    EXPECT_EQ(rest, (std::vector<int>{1003, 1004}));
+}
+
+TEST_F(StoreOperations, FilteredReadsInPhysicalAndKeyOrder) {
+    const struct {
+        const char* courseKey;
+        int score;
+    } rounds[] = {{"Pines 85", 85}, {"pines 100", 100}, {"", 90}, {"Acorn 80", 80}, {"PINES 100", 101}};
+    for (const auto& r : rounds) {
+        file.buffer.clear();
+        file.buffer.COURSEKEY = QString::fromUtf8(r.courseKey);
+        file.buffer.SCORE = static_cast<std::uint8_t>(r.score);
+        ASSERT_TRUE(file.add());
+    }
+    const auto scores = [&] {
+        std::vector<int> seen;
+        while (file.next())
+            seen.push_back(file.buffer.SCORE);
+        EXPECT_EQ(error.number(), RecordNotAvailable);
+        return seen;
+    };
+
+    // Text order without regard to case, ties by position; the blank key is left out.
+    ASSERT_TRUE(file.setKeyOrder(QStringLiteral("GLF:COURSEKEYKEY")));
+    EXPECT_EQ(scores(), (std::vector<int>{80, 100, 101, 85}));
+
+    ASSERT_TRUE(file.setKeyOrder(QStringLiteral("coursekeykey"), [](const ScorewellRecord& r) { return r.SCORE > 90; }));
+    EXPECT_EQ(scores(), (std::vector<int>{100, 101}));
+
+    file.setPhysicalOrder([](const ScorewellRecord& r) { return r.SCORE >= 90; });
+    EXPECT_EQ(scores(), (std::vector<int>{100, 90, 101}));
+
+    ASSERT_TRUE(file.setKeyOrder(QStringLiteral("SCORESHORTKEY")));
+    EXPECT_EQ(scores(), (std::vector<int>{80, 85, 90, 100, 101}));
+
+    EXPECT_FALSE(file.setKeyOrder(QStringLiteral("COU:KEYCOURSENAME")));
+    EXPECT_EQ(error.number(), FileSystemError);
+}
+
+TEST_F(StoreOperations, KeyOrderPassResumesAfterATransactionEnds) {
+    for (int n = 1; n <= 5; ++n) {
+        file.buffer.clear();
+        file.buffer.DATE = QString::number(80010 - n);
+        ASSERT_TRUE(file.add());
+    }
+    ASSERT_TRUE(file.setKeyOrder(QStringLiteral("DATEKEYKEY")));
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.next());
+    ASSERT_TRUE(file.next());
+    ASSERT_TRUE(file.commit());
+    QStringList rest;
+    while (file.next())
+        rest << file.buffer.DATE.str();
+    EXPECT_EQ(rest, (QStringList{QStringLiteral("80007"), QStringLiteral("80008"), QStringLiteral("80009")}));
+}
+
+TEST(StoreClosedFile, OperationsOnAClosedFileFailHarmlessly) {
+    WorkingTempDir dir;
+    LastError error;
+    ScorewellFile file(error, dir.filePath(QStringLiteral("never.GLF")));
+    file.close();
+    EXPECT_EQ(error.number(), NoError);
+    file.rollback();
+    EXPECT_EQ(error.number(), NoError);
+    EXPECT_FALSE(file.next());
+    EXPECT_TRUE(error.failed());
+    EXPECT_FALSE(file.add());
+    EXPECT_TRUE(error.failed());
+    EXPECT_FALSE(file.beginTransaction());
+    EXPECT_TRUE(error.failed());
+    EXPECT_EQ(file.records(), 0);
+    EXPECT_FALSE(QFile::exists(file.physicalName())) << "nothing creates the file";
+}
+
+} // namespace
+} // namespace scorewell::test
