@@ -172,22 +172,29 @@ TEST_F(StoreOpen, OneHolderAtATime) {
 }
 
 TEST_F(StoreOpen, LockOfAKilledProgramDoesNotBlock) {
-    EXPECT_EQ(inChildProcess([&] {
-                  LastError e;
-                  ScorewellFile f(e, path);
-                  if (!f.open())
-                      return 1;
-                  raise(SIGKILL);
-                  return 0;
-              }),
-              128 + SIGKILL);
-    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+    const QString sidecar = path + QStringLiteral(".lock");
+    const auto dieHoldingTheFile = [&] {
+        return inChildProcess([&] {
+            LastError e;
+            ScorewellFile f(e, path);
+            if (!f.open())
+                return 1;
+            raise(SIGKILL);
+            return 0;
+        });
+    };
 
+    ASSERT_EQ(dieHoldingTheFile(), 128 + SIGKILL);
+    EXPECT_TRUE(QFile::exists(sidecar));
     ScorewellFile file(error, path);
+    EXPECT_TRUE(file.open()) << "the dead holder's lock went with it";
+    file.close();
+    EXPECT_FALSE(QFile::exists(sidecar));
+
+    ASSERT_EQ(dieHoldingTheFile(), 128 + SIGKILL);
     file.send(QStringLiteral("Recover=10"));
     EXPECT_EQ(error.number(), NoError);
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock"))) << "Recover clears the stale lock";
-    EXPECT_TRUE(file.open());
+    EXPECT_FALSE(QFile::exists(sidecar)) << "Recover clears the stale lock";
 }
 
 TEST_F(StoreOpen, CreateReplacesAnExistingFile) {
