@@ -39,12 +39,14 @@ QString leftJustified30(const QString& text) {
     return text.mid(start, 30);
 }
 
-// Deletes the records at `positions` from `file` (inside the caller's transaction).
+// Deletes the records at `positions` from `file` (inside the caller's
+// transaction); false when one of them could not be deleted.
 template <class Record>
-void purge(RecordFile<Record>& file, const std::vector<RecordPosition>& positions) {
+bool purge(RecordFile<Record>& file, const std::vector<RecordPosition>& positions) {
+    bool all = true;
     for (RecordPosition position : positions)
-        if (file.get(position))
-            file.remove();
+        all = file.get(position) && file.remove() && all;
+    return all;
 }
 
 void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
@@ -102,6 +104,7 @@ void OPENSCOREWELL(ProgramState& s) {
     s.COURSEQUEUE.clear();
     s.PENDINGADD = 0;
 
+    s.liveRounds.invalidate();
     if (!reopenPlayerFile(s.files)) {
         w.postFileNew();
         return;
@@ -114,6 +117,7 @@ void OPENSCOREWELL(ProgramState& s) {
     const bool inTransaction = file.beginTransaction(1);
     std::vector<RecordPosition> dead;
     std::vector<std::pair<RecordPosition, ScorewellRecord>> refreshed;
+    s.liveRounds.reset();
     file.setPhysicalOrder();
     if (file.next()) { // the header record
         while (file.next()) {
@@ -122,7 +126,8 @@ void OPENSCOREWELL(ProgramState& s) {
                 dead.push_back(position);
                 continue;
             }
-            if (const auto found = s.CQUEUE.findNumber(GLF.NUMBER)) {
+            const auto found = s.CQUEUE.findNumber(GLF.NUMBER);
+            if (found) {
                 const CourseEntry& course = s.CQUEUE.at(*found);
                 const FixedText<40> name(leftJustified30(course.COURSENAME));
                 const Decimal rating(course.RATING);
@@ -134,23 +139,29 @@ void OPENSCOREWELL(ProgramState& s) {
                     GLF.TEES = tees;
                     refreshed.emplace_back(position, GLF);
                 }
-            } else {
-                GLF.COURSE = QStringLiteral("Deleted"); // listed only; the record keeps its name
             }
+            s.liveRounds.add(position, GLF);
+            if (!found)
+                GLF.COURSE = QStringLiteral("Deleted"); // listed only; the record keeps its name
             if (!GLF.COURSE.isBlank())
                 addCourseTabName(s, GLF.COURSE);
             s.ALLQUEUE.push_back(roundListEntry(GLF, position));
         }
     }
-    purge(file, dead);
+    bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end
+    inStep = purge(file, dead) && inStep;
     for (const auto& [position, record] : refreshed) {
-        if (file.get(position)) {
+        bool rewritten = file.get(position);
+        if (rewritten) {
             file.buffer = record;
-            file.put();
+            rewritten = file.put();
         }
+        inStep = rewritten && inStep;
     }
     if (inTransaction)
-        file.commit();
+        inStep = file.commit() && inStep;
+    if (!inStep)
+        s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
     sortAllQueue(s);
 
     for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
@@ -173,21 +184,38 @@ void changeListOrder(ProgramState& s) {
     DELETEPENDINGADD(s);
     s.ALLQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
-    const ScorewellRecord& GLF = file.buffer;
     const bool inTransaction = file.beginTransaction(1);
-    std::vector<RecordPosition> dead;
-    file.setPhysicalOrder();
-    if (file.next()) { // the header record
-        while (file.next()) {
-            if (GLF.DELETED != 0 || (GLF.SCORE == 0 && GLF.COURSE.isBlank()))
-                dead.push_back(file.position());
-            else
-                s.ALLQUEUE.push_back(roundListEntry(GLF, file.position()));
+    if (s.liveRounds.valid() && file.isOpen()) {
+        // The file holds the header, these live rounds and these dead records.
+        const std::vector<RecordPosition> dead(s.liveRounds.dead().begin(), s.liveRounds.dead().end());
+        for (RecordPosition position : dead)
+            if (file.get(position) && file.remove())
+                s.liveRounds.forgetDead(position);
+        s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
+        for (const RoundFacts& round : s.liveRounds.rounds())
+            s.ALLQUEUE.push_back(round.entry);
+    } else {
+        const ScorewellRecord& GLF = file.buffer;
+        std::vector<RecordPosition> dead;
+        s.liveRounds.reset();
+        file.setPhysicalOrder();
+        if (file.next()) { // the header record
+            while (file.next()) {
+                if (GLF.DELETED != 0 || (GLF.SCORE == 0 && GLF.COURSE.isBlank())) {
+                    dead.push_back(file.position());
+                } else {
+                    s.ALLQUEUE.push_back(roundListEntry(GLF, file.position()));
+                    s.liveRounds.add(file.position(), GLF);
+                }
+            }
         }
+        bool inStep = s.files.error.number() == RecordNotAvailable;
+        inStep = purge(file, dead) && inStep;
+        if (!inStep)
+            s.liveRounds.invalidate();
     }
-    purge(file, dead);
-    if (inTransaction)
-        file.commit();
+    if (inTransaction && !file.commit())
+        s.liveRounds.invalidate();
     sortAllQueue(s);
 
     MainWindowPort& w = s.window;

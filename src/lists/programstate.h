@@ -6,6 +6,7 @@
 #include "lists/courselist.h"
 #include "lists/listentries.h"
 #include "lists/listformat.h"
+#include "lists/liverounds.h"
 #include "lists/mainwindowport.h"
 #include "lists/statistics.h"
 
@@ -64,6 +65,9 @@ struct ProgramState {
     OverallStatistics totals; // TOT... and AVE...
     RoundStatistics round;    // RSTROKES ... RBOGIES of the last ROUNDADD
     std::int32_t I = 0;       // loop counter of the course lookup
+
+    // The live rounds of the player file as the routines last wrote or read them.
+    LiveRounds liveRounds;
 
     // Runs between the two writes of SAVERECORD (tests of crash safety).
     std::function<void()> afterSupersedeHook;

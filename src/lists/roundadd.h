@@ -10,6 +10,16 @@ struct ProgramState;
 // The statistics of one round against the hole pars of its course.
 RoundStatistics ROUNDADD(const ScorewellRecord& GLF, const CourseRecord& COU);
 
+// a / b stored into a 2-place decimal: the quotient carried to 31 places,
+// then rounded half away from zero; 0 when b is 0.
+Decimal quotientTo2Places(long long a, long long b);
+
+// The two halves of ROUNDADD: the sums that need no course (strokes,
+// putts, boxes, drives), then the hole-by-hole classification by par
+// (X, Y, Z, RPAR3..5, REAGLES..RBOGIES).
+RoundStatistics holeSums(const ScorewellRecord& GLF);
+void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars);
+
 // The course lookup: reads into COU the course of the round in GLF (the
 // last CQUEUE entry whose name and tee, each cut to 30 after leading
 // blanks, equal GLF:COURSE and GLF:TEES). A round that names no listed

@@ -55,6 +55,7 @@ bool ADDRECORD(ProgramState& s) {
         return false;
     }
     s.PENDINGADD = s.files.SCOREWELL.position();
+    s.liveRounds.markDead(s.PENDINGADD);
 
     AllEntry blank;
     blank.POINTER = s.PENDINGADD;
@@ -113,6 +114,9 @@ bool SAVERECORD(ProgramState& s) {
     const RecordPosition position = file.position();
 
     // The lists follow the file only once the save is committed.
+    s.liveRounds.remove(old);
+    s.liveRounds.markDead(old);
+    s.liveRounds.add(position, GLF);
     std::erase_if(s.ALLQUEUE, [old](const AllEntry& e) { return e.POINTER == old; });
     insertSaved(s, position);
     INSERTCOURSE(s);
@@ -140,8 +144,8 @@ void DELETEPENDINGADD(ProgramState& s) {
     const bool inTransaction = file.beginTransaction(1);
     const bool found = file.get(s.PENDINGADD);
     deleteQueueEntries(s, s.PENDINGADD);
-    if (found)
-        file.remove();
+    if (found && file.remove())
+        s.liveRounds.forgetDead(s.PENDINGADD);
     if (inTransaction)
         file.commit();
     s.PENDINGADD = 0;
@@ -218,8 +222,11 @@ void finishDeleteRound(ProgramState& s) {
         ScorewellFile& file = s.files.SCOREWELL;
         if (isListed(s, position) && file.get(position)) {
             s.GLF.DELETED = 1;
-            if (file.put())
+            if (file.put()) {
+                s.liveRounds.remove(position);
+                s.liveRounds.markDead(position);
                 deleteQueueEntries(s, position);
+            }
         }
         const int count = s.activeCount();
         if (w.selectedRow() < 1 || w.selectedRow() > count)

@@ -211,3 +211,72 @@ TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
 
 } // namespace
 } // namespace scorewell::test
+
+namespace scorewell::test {
+namespace {
+
+// The statistics and the list orders work from the live rounds the
+// routines keep in step with the file; reading the file itself must give
+// the same, whatever happened since the load.
+TEST_F(ListsTest, KeptRoundsAgreeWithTheFileAfterEveryKindOfChange) {
+    const CourseSpec pines{QStringLiteral("Pines"), QStringLiteral("White"), 1, 72};
+    CourseSpec oaks{QStringLiteral("Oaks"), QStringLiteral("Blue"), 2, 70};
+    oaks.pars = {3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5};
+    writeCourses({pines, oaks});
+    std::vector<ScorewellRecord> rounds;
+    for (int i = 0; i < 12; ++i) {
+        ScorewellRecord r = makeRound(i % 3 ? pines : oaks, 3 + i % 4, 70000 + i);
+        r.HOLEPUTTS.fill(static_cast<std::int16_t>(1 + i % 3));
+        r.DRIVE[i % 18] = static_cast<std::int16_t>(200 + 7 * i);
+        r.HOLES = i == 5 ? 17 : 18;
+        rounds.push_back(r);
+    }
+    writeRounds(rounds);
+    load();
+
+    auto expectSameAsFile = [&](const char* step) {
+        for (const QString& tab : {QStringLiteral("Oaks"), QStringLiteral("ALL")}) {
+            window.selectTab(window.tabIndexOf(tab));
+            TOTALS(s);
+            const OverallStatistics kept = s.totals;
+            LiveRounds saved = s.liveRounds;
+            s.liveRounds.invalidate();
+            TOTALS(s);
+            EXPECT_EQ(kept, s.totals) << step << " on " << tab.toStdString();
+            s.liveRounds = saved;
+        }
+    };
+    expectSameAsFile("load");
+
+    pickRound(QStringLiteral("Pines 72"));
+    ASSERT_TRUE(beginEditRound(s));
+    s.GLF.STROKES[2] = 2;
+    s.GLF.SCORE = 70;
+    s.SAVEROUND = 1;
+    finishEditRound(s);
+    ASSERT_TRUE(beginNewRound(s));
+    s.GLF = makeRound(oaks, 4, 70100);
+    s.SAVEROUND = 1;
+    finishNewRound(s);
+    ASSERT_TRUE(beginNewRound(s));
+    finishNewRound(s); // abandoned
+    pickRound(QStringLiteral("Oaks 54"));
+    ASSERT_TRUE(beginDeleteRound(s));
+    s.RDELETE = 1;
+    finishDeleteRound(s);
+    window.runPostedEvents(s);
+    expectSameAsFile("edit, add, abandoned add and delete");
+
+    s.LISTBYSCORE = ByScore;
+    changeListOrder(s);
+    const std::vector<AllEntry> kept = s.ALLQUEUE;
+    const auto stored = storedRounds();
+    EXPECT_EQ(stored.size(), kept.size()); // the order change purged every dead record
+    s.liveRounds.invalidate();
+    changeListOrder(s);
+    EXPECT_EQ(s.ALLQUEUE, kept);
+    expectSameAsFile("order change");
+}
+
+} // namespace
+} // namespace scorewell::test

@@ -1,0 +1,69 @@
+#include "cli/clisession.h"
+
+#include "cli/commandfailure.h"
+#include "cli/datafilesnapshot.h"
+#include "lists/loadlists.h"
+
+#include <QFileInfo>
+
+namespace scorewell::cli {
+
+CliSession::CliSession(const QString& courseFile)
+    : m_courseFile(courseFile),
+      files(error, messages, Clock::system(), Settings(m_dir.filePath(QStringLiteral("Scorewell.INI")))),
+      state(files, window) {
+    if (!m_dir.isValid())
+        throw CommandFailure(m_dir.path(), QStringLiteral("cannot make a temporary folder"));
+    files.COURSE.setPhysicalName(courseFile);
+}
+
+QString CliSession::copyOf(const QString& file, const QString& copyName) {
+    if (!QFileInfo::exists(file))
+        throw CommandFailure(file, errorDescription(FileNotFound));
+    const QString copy = m_dir.filePath(copyName);
+    if (const auto why = snapshotDataFile(file, copy))
+        throw CommandFailure(file, *why);
+    return copy;
+}
+
+void CliSession::loadCoursesReadOnly() {
+    const QString copy = QFileInfo::exists(m_courseFile) ? copyOf(m_courseFile, QStringLiteral("CourseFl"))
+                                                         : m_dir.filePath(QStringLiteral("CourseFl"));
+    CourseFile& file = files.COURSE;
+    file.close();
+    file.setPhysicalName(copy);
+    if (QFileInfo::exists(copy)) {
+        // The load carries on past a file it cannot open; a command stops there.
+        if (!file.open())
+            throw CommandFailure(m_courseFile, error.text());
+        file.close();
+    }
+    OPENCOURSE(state);
+    failOnMessages(m_courseFile);
+    if (!file.isOpen())
+        throw CommandFailure(m_courseFile, error.text());
+}
+
+void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
+    const QString copy = copyOf(playerFile, QStringLiteral("player.glf"));
+    files.SCOREWELL.close();
+    files.SCOREWELL.setPhysicalName(copy);
+    if (!files.SCOREWELL.open())
+        throw CommandFailure(playerFile, error.text());
+    files.SCOREWELL.close();
+    files.SCOREWELLFILE = copy;
+    OPENSCOREWELL(state);
+    if (window.postedFileNew() > 0)
+        throw CommandFailure(playerFile, error.text());
+    failOnMessages(playerFile);
+}
+
+void CliSession::failOnMessages(const QString& file) {
+    if (messages.shown().isEmpty())
+        return;
+    const MessageRequest box = messages.shown().first();
+    messages.clearRecord();
+    throw CommandFailure(file, box.title + QStringLiteral(": ") + box.text.trimmed());
+}
+
+} // namespace scorewell::cli

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/datafiles.h"
+#include "lists/headlessmainwindow.h"
+#include "lists/programstate.h"
+#include "messages/lasterror.h"
+#include "messages/scriptedmessageservice.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace scorewell::cli {
+
+// The core's state for one command: the data files, a main window that
+// draws nothing, and a message service that collects every box the core
+// would show, so a failure becomes the command's error instead of a window.
+//
+// The read-only loads run the desktop program's own load (purge, course
+// refresh, tabs, statistics) on copies in a temporary folder: the user's
+// files are only ever read, and the lists and statistics are exactly those
+// the desktop program would show.
+class CliSession {
+public:
+    explicit CliSession(const QString& courseFile);
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    const QString& courseFile() const { return m_courseFile; }
+
+    // OPENCOURSE on a copy of the course file; a missing course file is an
+    // empty course list.
+    void loadCoursesReadOnly();
+    // OPENSCOREWELL on a copy of the player file (after loadCoursesReadOnly).
+    void loadPlayerFileReadOnly(const QString& playerFile);
+
+    // Throws CommandFailure naming `file` when the core has shown a box
+    // since the last call.
+    void failOnMessages(const QString& file);
+
+private:
+    QString copyOf(const QString& file, const QString& copyName);
+
+    QTemporaryDir m_dir;
+    QString m_courseFile;
+
+public:
+    LastError error;
+    ScriptedMessageService messages;
+    DataFiles files;
+    HeadlessMainWindow window;
+    ProgramState state;
+};
+
+} // namespace scorewell::cli

@@ -1,0 +1,75 @@
+#include "cli/commands.h"
+
+namespace scorewell::cli {
+
+const std::vector<CommandSpec>& commandSpecs() {
+    static const std::vector<CommandSpec> commands{
+        {QStringLiteral("stats"), {QStringLiteral("tab")}, {QStringLiteral("json")}, {QStringLiteral("PLAYERFILE")},
+         &runStats},
+        {QStringLiteral("rounds"),
+         {QStringLiteral("order"), QStringLiteral("tab"), QStringLiteral("format")},
+         {},
+         {QStringLiteral("PLAYERFILE")},
+         &runRounds},
+        {QStringLiteral("courses"), {QStringLiteral("format")}, {}, {}, &runCourses},
+        {QStringLiteral("import-courses"), {}, {}, {QStringLiteral("FILE.csv")}, &runImportCourses},
+        {QStringLiteral("import-rounds"), {}, {}, {QStringLiteral("PLAYERFILE"), QStringLiteral("FILE.csv")},
+         &runImportRounds},
+        {QStringLiteral("export-rounds"), {}, {}, {QStringLiteral("PLAYERFILE")}, &runExportRounds},
+        {QStringLiteral("export-courses"), {}, {}, {}, &runExportCourses},
+    };
+    return commands;
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Usage: scorewell-cli COMMAND [OPTIONS] [ARGUMENTS]\n"
+        "\n"
+        "Works on a player file and the course file without opening a window.\n"
+        "Options may stand before or after the command and its arguments.\n"
+        "\n"
+        "Options of every command:\n"
+        "  --course-file F   the course file (default: CourseFl in the working folder)\n"
+        "  --help            show this text\n"
+        "\n"
+        "Commands that only read (they never write to any file):\n"
+        "  stats [--tab NAME] [--json] PLAYERFILE\n"
+        "      The overall statistics of the complete 18-hole rounds under the tab\n"
+        "      ALL (default) or the course tab NAME, one NAME=VALUE line each, or\n"
+        "      one JSON object with --json.\n"
+        "  rounds [--order course|score|date] [--tab NAME] [--format text|csv] PLAYERFILE\n"
+        "      The round list as the main window lists it in that order (default\n"
+        "      course). CSV has the columns COURSE,SCORE,DATE, dates as yyyy-mm-dd.\n"
+        "  courses [--format text|csv]\n"
+        "      The course list in its order: name, tee, par, length and number.\n"
+        "  export-rounds PLAYERFILE\n"
+        "      Every round as CSV, in the order the rounds were saved, with the\n"
+        "      columns import-rounds reads.\n"
+        "  export-courses\n"
+        "      Every course as CSV, in the order the courses were saved, with the\n"
+        "      columns import-courses reads.\n"
+        "\n"
+        "Commands that write (the file is created when it does not exist):\n"
+        "  import-courses FILE.csv\n"
+        "      Adds the courses of FILE.csv to the course file, each with a new\n"
+        "      course number. Columns: COURSENAME, TEES, RATING (the par), LENGTH,\n"
+        "      LENGTH1..LENGTH18, HAND1..HAND18 (the hole pars), and optionally\n"
+        "      PAR, SLOPE, CUSTOM.\n"
+        "  import-rounds PLAYERFILE FILE.csv\n"
+        "      Adds the rounds of FILE.csv to PLAYERFILE, each linked to the course\n"
+        "      of its COURSE and TEES, with score, holes, par of the holes played,\n"
+        "      sort keys and handicap figure as a round saved in the window.\n"
+        "      Columns: COURSE, TEES, DATE (yyyy-mm-dd), MONEY, STROKES1..18,\n"
+        "      PUTTS1..18, DRIVE1..18, FAIRWAY1..18, GREEN1..18, SAND1..18,\n"
+        "      WATER1..18, OOB1..18, LOST1..18, GRAPHICFILE1..3. Strokes and putts\n"
+        "      are 0 to 99 a hole and 255 a round, drives 0 to 999, the boxes 0 or 1.\n"
+        "\n"
+        "Import files are CSV: a header line of field names in any order, then one\n"
+        "line per record; a column left out is 0 or blank. A bad line rejects the\n"
+        "whole file with its line number and the reason, and nothing is written.\n"
+        "\n"
+        "Exit status: 0 success, 1 an error (one line on stderr naming the file\n"
+        "and the reason), 2 a wrong command line.\n");
+}
+
+} // namespace scorewell::cli

@@ -1,0 +1,138 @@
+#include "cli/clisession.h"
+#include "cli/commandfailure.h"
+#include "cli/commands.h"
+#include "cli/csvrecords.h"
+#include "cli/importedround.h"
+#include "cli/recordcolumns.h"
+#include "data/coursefile.h"
+#include "data/playerfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace scorewell::cli {
+
+namespace {
+
+CommandFailure lineFailure(const QString& file, const CsvParseError& error) {
+    return CommandFailure(file, QStringLiteral("line %1: %2").arg(error.line).arg(error.reason));
+}
+
+template <class Record>
+std::vector<CsvRecord<Record>> readImportFile(const QString& path, const std::vector<CsvColumn<Record>>& columns) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CommandFailure(path, file.errorString());
+    const CsvTable table = CsvTable::parse(QString::fromUtf8(file.readAll()));
+    std::vector<CsvRecord<Record>> records;
+    if (const auto bad = readCsvRecords(table, columns, records))
+        throw lineFailure(path, *bad);
+    return records;
+}
+
+// Undoes the transaction and fails with the reason the store gave.
+template <class Record>
+[[noreturn]] void failInside(RecordFile<Record>& file, const LastError& error, const QString& name) {
+    const QString reason = error.text();
+    file.rollback();
+    throw CommandFailure(name, reason);
+}
+
+} // namespace
+
+QString runImportCourses(const CommandLine& line) {
+    const QString csv = line.argument(0);
+    const auto read = readImportFile(csv, courseColumns());
+    std::vector<CourseRecord> courses;
+    for (const auto& [lineNumber, course] : read) {
+        // A nameless course would be dropped by the next load.
+        if (course.COURSENAME.isBlank())
+            throw lineFailure(csv, {lineNumber, QStringLiteral("COURSENAME is blank")});
+        courses.push_back(course);
+    }
+
+    CliSession session(line.courseFile());
+    const QString& name = session.courseFile();
+    DataFiles& files = session.files;
+    openCourseFile(files);
+    session.failOnMessages(name);
+    CourseFile& file = files.COURSE;
+    if (!file.isOpen())
+        throw CommandFailure(name, session.error.text());
+
+    if (!file.beginTransaction(1))
+        throw CommandFailure(name, session.error.text());
+    // Numbers are handed out as the course window does: one above the
+    // highest among the live courses and above the highest ever handed out,
+    // which the header record keeps; the header is updated in the same
+    // transaction.
+    RecordPosition header = 0;
+    std::int32_t number = 0;
+    file.setPhysicalOrder();
+    if (file.next()) {
+        header = file.position();
+        number = file.buffer.NUMBER;
+        while (file.next())
+            if (file.buffer.DELETED == 0 && !file.buffer.COURSENAME.isBlank())
+                number = std::max(number, file.buffer.NUMBER);
+    }
+    for (CourseRecord& course : courses) {
+        course.DELETED = 0;
+        course.NUMBER = ++number;
+        file.buffer = course;
+        if (!file.add())
+            failInside(file, session.error, name);
+    }
+    if (header != 0) {
+        if (!file.get(header))
+            failInside(file, session.error, name);
+        file.buffer.NUMBER = number;
+        if (!file.put())
+            failInside(file, session.error, name);
+    }
+    if (!file.commit())
+        failInside(file, session.error, name);
+    return QStringLiteral("Added %1 courses to %2\n").arg(courses.size()).arg(name);
+}
+
+QString runImportRounds(const CommandLine& line) {
+    const QString player = line.argument(0);
+    const QString csv = line.argument(1);
+    const auto read = readImportFile(csv, roundColumns());
+
+    CliSession session(line.courseFile());
+    session.loadCoursesReadOnly();
+    std::vector<ScorewellRecord> rounds;
+    for (const auto& [lineNumber, round] : read) {
+        ScorewellRecord GLF = round;
+        if (const auto why = completeImportedRound(session.state, GLF))
+            throw lineFailure(csv, {lineNumber, *why});
+        rounds.push_back(GLF);
+    }
+
+    DataFiles& files = session.files;
+    files.SCOREWELLFILE = player;
+    if (!QFileInfo::exists(player)) {
+        createPlayerFile(files);
+        session.failOnMessages(player);
+    }
+    bindPlayerFileName(files);
+    if (!files.SCOREWELL.open())
+        throw CommandFailure(player, session.error.text());
+    ScorewellFile& file = files.SCOREWELL;
+    if (!file.beginTransaction(1))
+        throw CommandFailure(player, session.error.text());
+    for (const ScorewellRecord& round : rounds) {
+        file.buffer = round;
+        if (!file.add())
+            failInside(file, session.error, player);
+    }
+    if (!file.commit())
+        failInside(file, session.error, player);
+    file.close();
+    return QStringLiteral("Added %1 rounds to %2\n").arg(rounds.size()).arg(player);
+}
+
+} // namespace scorewell::cli

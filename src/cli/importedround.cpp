@@ -1,0 +1,61 @@
+#include "cli/importedround.h"
+
+#include "lists/programstate.h"
+#include "lists/roundlifecycle.h"
+#include "lists/roundlist.h"
+
+namespace scorewell::cli {
+
+std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& GLF) {
+    const auto found = s.CQUEUE.findCourse(GLF.COURSE, GLF.TEES);
+    if (!found)
+        return QStringLiteral("no course \"%1\" with tee \"%2\"").arg(GLF.COURSE.str(), GLF.TEES.str());
+    const CourseEntry& course = s.CQUEUE.at(*found);
+    if (!s.files.COURSE.get(course.POINTER))
+        return QStringLiteral("Can't Get Course: ") + s.files.error.text();
+    const CourseRecord& COU = s.COU;
+
+    const Decimal rating(course.RATING);
+    if (!rating.fits(CourseRatingShape.digits, CourseRatingShape.places))
+        return QStringLiteral("the par %1 of course \"%2\" does not fit a round's COURSERATING")
+            .arg(course.RATING)
+            .arg(course.COURSENAME.str());
+
+    int score = 0;
+    int putts = 0;
+    int holes = 0;
+    int parHoles = 0;
+    for (std::size_t h = 0; h < HoleCount; ++h) {
+        score += GLF.STROKES[h];
+        putts += GLF.HOLEPUTTS[h];
+        if (GLF.STROKES[h] != 0) {
+            ++holes;
+            parHoles += COU.HAND[h];
+        }
+    }
+    // GLF:SCORE and GLF:PUTTS are bytes.
+    if (score > 255)
+        return QStringLiteral("the strokes add up to %1, more than the 255 a round's SCORE holds").arg(score);
+    if (putts > 255)
+        return QStringLiteral("the putts add up to %1, more than the 255 a round's PUTTS holds").arg(putts);
+
+    GLF.NUMBER = course.NUMBER;
+    GLF.COURSE = course.COURSENAME.str();
+    GLF.TEES = course.TEES;
+    GLF.COURSERATING = rating;
+    GLF.SCORE = static_cast<std::uint8_t>(score);
+    GLF.PUTTS = static_cast<std::uint8_t>(putts);
+    GLF.HOLES = static_cast<std::uint8_t>(holes);
+    GLF.PARHOLES = static_cast<std::int16_t>(parHoles);
+
+    GLF.CREATEDDATE = s.files.clock.today();
+    GLF.CREATEDTIME = s.files.clock.now();
+    GLF.copyCreatedToChanged();
+    BUILDKEYS(GLF);
+    GLF.SLOPE = 113;
+    GLF.HANDICAP = handicapFigure(GLF.SCORE, GLF.COURSERATING, GLF.SLOPE);
+    GLF.DELETED = 0;
+    return std::nullopt;
+}
+
+} // namespace scorewell::cli

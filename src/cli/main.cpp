@@ -1,0 +1,48 @@
+#include "cli/commandfailure.h"
+#include "cli/commands.h"
+#include "messages/messageservice.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void write(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void fail(const QString& message) { write(stderr, QStringLiteral("scorewell-cli: ") + message + QLatin1Char('\n')); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
+    using namespace scorewell::cli;
+
+    try {
+        const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), commandSpecs());
+        if (line.helpRequested()) {
+            write(stdout, helpText());
+            return 0;
+        }
+        write(stdout, line.command()->run(line));
+        return 0;
+    } catch (const UsageError& e) {
+        fail(e.message() + QStringLiteral(" (scorewell-cli --help lists the commands)"));
+        return 2;
+    } catch (const CommandFailure& e) {
+        fail(e.message());
+        return 1;
+    } catch (const scorewell::ProgramStop& e) {
+        fail(e.text());
+        return 1;
+    } catch (const std::exception& e) {
+        fail(QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}

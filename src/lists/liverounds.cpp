@@ -1,0 +1,63 @@
+#include "lists/liverounds.h"
+
+#include "lists/roundadd.h"
+#include "lists/roundlist.h"
+
+#include <algorithm>
+
+namespace scorewell {
+
+RoundFacts RoundFacts::of(const ScorewellRecord& GLF, RecordPosition position) {
+    RoundFacts f;
+    f.entry = roundListEntry(GLF, position);
+    f.TEES = GLF.TEES;
+    f.HOLES = GLF.HOLES;
+    f.COURSERATING = GLF.COURSERATING;
+    f.MONEY = GLF.MONEY;
+    f.STROKES = GLF.STROKES;
+    f.holeSums = scorewell::holeSums(GLF);
+    return f;
+}
+
+void LiveRounds::invalidate() {
+    m_valid = false;
+    m_rounds.clear();
+    m_dead.clear();
+}
+
+void LiveRounds::reset() {
+    invalidate();
+    m_valid = true;
+}
+
+namespace {
+
+auto positionBefore = [](const RoundFacts& f, RecordPosition position) { return f.entry.POINTER < position; };
+
+} // namespace
+
+void LiveRounds::add(RecordPosition position, const ScorewellRecord& GLF) {
+    if (!m_valid)
+        return;
+    // New records get the highest position, so this is nearly always an append.
+    auto it = std::lower_bound(m_rounds.begin(), m_rounds.end(), position, positionBefore);
+    if (it != m_rounds.end() && it->entry.POINTER == position)
+        *it = RoundFacts::of(GLF, position);
+    else
+        m_rounds.insert(it, RoundFacts::of(GLF, position));
+}
+
+void LiveRounds::remove(RecordPosition position) {
+    auto it = std::lower_bound(m_rounds.begin(), m_rounds.end(), position, positionBefore);
+    if (it != m_rounds.end() && it->entry.POINTER == position)
+        m_rounds.erase(it);
+}
+
+void LiveRounds::markDead(RecordPosition position) {
+    if (m_valid)
+        m_dead.insert(position);
+}
+
+void LiveRounds::forgetDead(RecordPosition position) { m_dead.erase(position); }
+
+} // namespace scorewell
