@@ -5,6 +5,7 @@
 #include "cli/importedround.h"
 #include "cli/recordcolumns.h"
 #include "data/coursefile.h"
+#include "lists/courselifecycle.h"
 #include "data/playerfile.h"
 
 #include <QFile>
@@ -64,32 +65,23 @@ QString runImportCourses(const CommandLine& line) {
 
     if (!file.beginTransaction(1))
         throw CommandFailure(name, session.error.text());
-    // Numbers are handed out as the course window does: one above the
-    // highest among the live courses and above the highest ever handed out,
-    // which the header record keeps; the header is updated in the same
-    // transaction.
-    RecordPosition header = 0;
-    std::int32_t number = 0;
+    // COURSENUMBER is the highest number among the live courses, as a load
+    // leaves it; the numbers are then handed out as the course window does.
+    ProgramState& s = session.state;
+    s.COURSENUMBER = 0;
     file.setPhysicalOrder();
-    if (file.next()) {
-        header = file.position();
-        number = file.buffer.NUMBER;
+    if (file.next()) // the header record
         while (file.next())
             if (file.buffer.DELETED == 0 && !file.buffer.COURSENAME.isBlank())
-                number = std::max(number, file.buffer.NUMBER);
-    }
-    for (CourseRecord& course : courses) {
-        course.DELETED = 0;
-        course.NUMBER = ++number;
+                s.COURSENUMBER = std::max(s.COURSENUMBER, file.buffer.NUMBER);
+    for (const CourseRecord& course : courses) {
+        const auto number = handOutCourseNumber(s);
+        if (!number)
+            failInside(file, session.error, name);
         file.buffer = course;
+        file.buffer.DELETED = 0;
+        file.buffer.NUMBER = *number;
         if (!file.add())
-            failInside(file, session.error, name);
-    }
-    if (header != 0) {
-        if (!file.get(header))
-            failInside(file, session.error, name);
-        file.buffer.NUMBER = number;
-        if (!file.put())
             failInside(file, session.error, name);
     }
     if (!file.commit())
