@@ -1,0 +1,90 @@
+#include "clifixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace scorewell::test {
+
+CliResult CliTest::run(const QStringList& arguments) const {
+    QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".config")));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(SCOREWELL_CLI_PATH), arguments);
+    CliResult result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "scorewell-cli did not finish: " << arguments.join(QLatin1Char(' ')).toStdString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString CliTest::ok(const QStringList& arguments) const {
+    const CliResult r = run(arguments);
+    EXPECT_EQ(r.exitCode, 0) << arguments.join(QLatin1Char(' ')).toStdString() << ": " << r.err.toStdString();
+    return r.out;
+}
+
+void CliTest::write(const QString& name, const QString& text) const {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+FileState CliTest::state(const QString& name) const {
+    const QFileInfo info(path(name));
+    if (!info.exists())
+        return {};
+    QFile file(info.filePath());
+    file.open(QIODevice::ReadOnly);
+    return {true, file.readAll(), info.lastModified()};
+}
+
+QStringList CliTest::listing() const {
+    QStringList names = QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : QDir(path(QStringLiteral(".config"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        names << QStringLiteral(".config/") + name;
+    names.sort();
+    return names;
+}
+
+QString holes(const QList<int>& values) {
+    QStringList cells;
+    for (int v : values)
+        cells << QString::number(v);
+    return cells.join(QLatin1Char(','));
+}
+
+void CliTest::importTwoCourses() const {
+    QString pars;
+    for (int h = 1; h <= 18; ++h)
+        pars += QStringLiteral(",HAND%1").arg(h);
+    write(QStringLiteral("courses.csv"),
+          QStringLiteral("COURSENAME,TEES,RATING,LENGTH") + pars + QStringLiteral("\n") +
+              QStringLiteral("Pine Valley,Blue,72,6500,") + holes({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) +
+              QStringLiteral("\nOak Hills,White,70,6100,") + holes({4, 4, 3, 4, 4, 4, 3, 5, 4, 4, 4, 3, 4, 4, 4, 3, 5, 4}) +
+              QStringLiteral("\n"));
+    ok({QStringLiteral("import-courses"), QStringLiteral("courses.csv")});
+}
+
+QString CliTest::roundsCsv(const QStringList& lines) {
+    QString header = QStringLiteral("COURSE,TEES,DATE,MONEY");
+    for (int h = 1; h <= 18; ++h)
+        header += QStringLiteral(",STROKES%1").arg(h);
+    for (int h = 1; h <= 18; ++h)
+        header += QStringLiteral(",PUTTS%1").arg(h);
+    return header + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace scorewell::test

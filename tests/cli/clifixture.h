@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace scorewell::test {
+
+struct CliResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// What a file is: missing, or its bytes and modification time.
+struct FileState {
+    bool exists = false;
+    QByteArray bytes;
+    QDateTime modified;
+    friend bool operator==(const FileState&, const FileState&) = default;
+};
+
+// A fresh folder in which scorewell-cli runs (its working directory, so
+// "CourseFl" lands there), with its own empty config and data folders.
+class CliTest : public ::testing::Test {
+protected:
+    CliResult run(const QStringList& arguments) const;
+    // run(), expecting success.
+    QString ok(const QStringList& arguments) const;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void write(const QString& name, const QString& text) const;
+    FileState state(const QString& name) const;
+    // The names in the folder (and in the config folder), sorted.
+    QStringList listing() const;
+
+    // Two courses: "Pine Valley" Blue (par 72: pars 4 4 3 5 4 4 3 5 4 twice)
+    // and "Oak Hills" White (par 70).
+    void importTwoCourses() const;
+    // A round file line set for the courses above: the header plus `lines`.
+    static QString roundsCsv(const QStringList& lines);
+
+    QTemporaryDir m_dir;
+};
+
+// Test text from a literal.
+inline QString q(const char* text) { return QString::fromUtf8(text); }
+// Arguments from literals.
+inline QStringList args(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* a : list)
+        out << QString::fromUtf8(a);
+    return out;
+}
+
+// Eighteen strokes or putts as CSV cells.
+QString holes(const QList<int>& values);
+
+} // namespace scorewell::test
