@@ -1,0 +1,446 @@
+#include "lists/listsfixture.h"
+#include "modaldriver.h"
+#include "screenshot.h"
+
+#include "ui/course/coursewindow.h"
+#include "ui/main/helpservice.h"
+#include "ui/main/helpviewer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace scorewell::test {
+namespace {
+
+const CourseSpec Pines{QStringLiteral("Pines"), QStringLiteral("White"), 1, 72};
+const CourseSpec Oaks{QStringLiteral("Oaks"), QStringLiteral("Blue"), 2, 70};
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Closes every modal window that opens while it lives and notes its name,
+// so a window that should not open cannot leave the test waiting.
+class ModalCatcher {
+public:
+    QStringList seen;
+
+    explicit ModalCatcher(QWidget* course) : m_course(course) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_course) {
+                seen << modal->objectName();
+                modal->close();
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+    QWidget* m_course;
+};
+
+class CourseWindowTest : public ListsTest {
+protected:
+    WindowGlobals globals;
+    ViewerHelpService help;
+    std::unique_ptr<CourseWindow> courseWindow;
+    int sounds = 0;
+
+    CourseWindowTest() { help.setHelpFile(QStringLiteral("GOLF.HLP")); }
+
+    void start(const std::vector<CourseSpec>& courses) {
+        writeCourses(courses);
+        OPENCOURSE(s);
+        open();
+    }
+
+    void open() {
+        courseWindow = std::make_unique<CourseWindow>(s, globals, help);
+        courseWindow->setExclamationSound([this] { ++sounds; });
+        courseWindow->show();
+        courseWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(courseWindow.get()));
+    }
+
+    // The program started again on the same course file.
+    void restart() {
+        courseWindow.reset();
+        files.COURSE.close();
+        OPENCOURSE(s);
+        open();
+    }
+
+    template <class Widget = QLineEdit> Widget& control(const QString& name) {
+        auto* widget = courseWindow->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        if (!widget) throw std::runtime_error(name.toStdString());
+        return *widget;
+    }
+    QTreeWidget& list() { return control<QTreeWidget>(QStringLiteral("COURSELIST")); }
+    QToolButton& button(const QString& name) { return control<QToolButton>(name); }
+    QString text(const QString& field) { return control(field).text(); }
+
+    void press(const QString& name) {
+        QTest::mouseClick(&button(name), Qt::LeftButton);
+        settle();
+    }
+    void clickInto(const QString& field) {
+        QTest::mouseClick(&control(field), Qt::LeftButton);
+        settle();
+    }
+    void type(const QString& field, const QString& typed) {
+        clickInto(field);
+        control(field).selectAll();
+        QTest::keyClicks(&control(field), typed);
+    }
+    void pickRow(int row) {
+        QTreeWidget& l = list();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.topLevelItem(row)).center());
+        settle();
+    }
+    int highlighted() { return list().indexOfTopLevelItem(list().currentItem()); }
+
+    // "name/tee" of every row of the list.
+    QStringList rows() {
+        QStringList texts;
+        for (int i = 0; i < list().topLevelItemCount(); ++i)
+            texts << list().topLevelItem(i)->text(0) + QLatin1Char('/') + list().topLevelItem(i)->text(1);
+        return texts;
+    }
+
+    std::vector<CourseRecord> stored() {
+        std::vector<CourseRecord> records;
+        const CourseRecord kept = s.COU;
+        files.COURSE.setPhysicalOrder();
+        if (files.COURSE.next())
+            while (files.COURSE.next())
+                records.push_back(s.COU);
+        s.COU = kept;
+        return records;
+    }
+    // The record at `position`, read beside the window's buffer.
+    CourseRecord storedAt(RecordPosition position) {
+        const CourseRecord kept = s.COU;
+        EXPECT_TRUE(files.COURSE.get(position));
+        const CourseRecord record = s.COU;
+        s.COU = kept;
+        return record;
+    }
+    int liveCount() {
+        int live = 0;
+        for (const CourseRecord& r : stored())
+            live += r.DELETED == 0 ? 1 : 0;
+        return live;
+    }
+
+    // Presses Delete and answers the two warnings with these buttons ("" when
+    // the warning should not open); returns the names of the windows seen.
+    QStringList deleteAnswering(const QString& first, const QString& second) {
+        QStringList seen;
+        whenModal([&](QWidget& warning) {
+            seen << warning.objectName();
+            saveScreenshot(warning, QStringLiteral("course-delete-check"));
+            if (first == QLatin1String("OK")) {
+                whenModal([&](QWidget& again) {
+                    seen << again.objectName();
+                    saveScreenshot(again, QStringLiteral("course-delete-rounds-warning"));
+                    if (second.isEmpty())
+                        QTest::keyClick(&again, Qt::Key_Escape);
+                    else
+                        clickButton(again, second);
+                });
+            }
+            if (first.isEmpty())
+                QTest::keyClick(&warning, Qt::Key_Escape);
+            else
+                clickButton(warning, first);
+        });
+        press(QStringLiteral("COURSEDELETE"));
+        return seen;
+    }
+};
+
+TEST_F(CourseWindowTest, OpensEmptyWithSaveDisabledAndEnteringAFieldShowsHowToAdd) {
+    start({});
+    EXPECT_EQ(list().topLevelItemCount(), 0);
+    EXPECT_TRUE(text(QStringLiteral("COU:COURSENAME")).isEmpty());
+    EXPECT_FALSE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    EXPECT_TRUE(button(QStringLiteral("COURSEADD")).isEnabled());
+
+    ModalCatcher catcher(courseWindow.get());
+    clickInto(QStringLiteral("COU:HAND5"));
+    QTest::qWait(50);
+    EXPECT_EQ(catcher.seen, QStringList{QStringLiteral("PRESSADD")});
+    EXPECT_FALSE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    EXPECT_EQ(courseWindow->state().COURSERECORDCHANGED, 0);
+
+    press(QStringLiteral("COURSEDELETE"));
+    QTest::qWait(50);
+    EXPECT_EQ(catcher.seen.size(), 1) << "Delete with no course does nothing";
+    EXPECT_EQ(stored().size(), 0u);
+}
+
+TEST_F(CourseWindowTest, ShowsTheFirstCourseWithItsControlsAsLaidOut) {
+    start({Pines, Oaks});
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Oaks/Blue"), QStringLiteral("Pines/White")}));
+    EXPECT_EQ(highlighted(), 0);
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Oaks"));
+    EXPECT_EQ(text(QStringLiteral("COU:RATING")), QStringLiteral("70"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("COU:TEES")).currentText(), QStringLiteral("Blue"));
+    EXPECT_FALSE(button(QStringLiteral("COURSESAVE")).isEnabled());
+
+    QComboBox& tees = control<QComboBox>(QStringLiteral("COU:TEES"));
+    QStringList choices;
+    for (int i = 0; i < tees.count(); ++i)
+        choices << tees.itemText(i);
+    EXPECT_EQ(choices, (QStringList{QStringLiteral("Blue"), QStringLiteral("White"), QStringLiteral("Red"),
+                                    QStringLiteral("Gold"), QStringLiteral("Ladies Red"),
+                                    QStringLiteral("Ladies White"), QStringLiteral("Championship")}));
+    for (int n = 1; n <= 18; ++n) {
+        EXPECT_NE(courseWindow->findChild<QLineEdit*>(QStringLiteral("COU:LENGTH%1").arg(n)), nullptr) << n;
+        EXPECT_NE(courseWindow->findChild<QLineEdit*>(QStringLiteral("COU:HAND%1").arg(n)), nullptr) << n;
+    }
+    // Hole 10 sits below hole 1, hole 2 to the right of it.
+    const QRect one = control(QStringLiteral("COU:LENGTH1")).geometry();
+    EXPECT_EQ(control(QStringLiteral("COU:LENGTH10")).x(), one.x());
+    EXPECT_GT(control(QStringLiteral("COU:LENGTH2")).x(), one.right());
+    EXPECT_EQ(DialogUnits::of(*courseWindow).units(courseWindow->size()), QSize(314, 240));
+    EXPECT_EQ(button(QStringLiteral("CANCEL")).text(), QStringLiteral("Exit"));
+
+    press(QStringLiteral("HELPCOURSE"));
+    ASSERT_NE(help.viewer(), nullptr);
+    EXPECT_EQ(help.viewer()->currentTopic(), QStringLiteral("~Filenew"));
+    help.viewer()->close();
+    saveScreenshot(*courseWindow, QStringLiteral("course-window"));
+}
+
+TEST_F(CourseWindowTest, NewListsABlankCourseWithPar72AndSaveWithoutANameDropsIt) {
+    start({Pines, Oaks});
+    press(QStringLiteral("COURSEADD"));
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(rows().last(), QStringLiteral("/"));
+    EXPECT_EQ(highlighted(), 2);
+    EXPECT_EQ(text(QStringLiteral("COU:RATING")), QStringLiteral("72"));
+    EXPECT_TRUE(text(QStringLiteral("COU:COURSENAME")).isEmpty());
+    EXPECT_TRUE(control(QStringLiteral("COU:COURSENAME")).hasFocus());
+    EXPECT_FALSE(button(QStringLiteral("COURSEADD")).isEnabled());
+    EXPECT_TRUE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    EXPECT_NE(courseWindow->state().PENDINGCOURSEADD, 0);
+
+    press(QStringLiteral("COURSESAVE"));
+    EXPECT_TRUE(courseWindow->isVisible());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Oaks/Blue"), QStringLiteral("Pines/White")}));
+    EXPECT_EQ(courseWindow->state().PENDINGCOURSEADD, 0);
+    EXPECT_TRUE(button(QStringLiteral("COURSEADD")).isEnabled());
+    EXPECT_EQ(stored().size(), 2u) << "the placeholder is gone from the file";
+    EXPECT_EQ(sounds, 0) << "nothing was saved";
+}
+
+TEST_F(CourseWindowTest, SaveWithANameStoresTheNewCourseAndHighlightsIt) {
+    start({Pines, Oaks});
+    press(QStringLiteral("COURSEADD"));
+    type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Birch"));
+    type(QStringLiteral("COU:LENGTH18"), QStringLiteral("-12"));
+    control<QComboBox>(QStringLiteral("COU:TEES")).setCurrentIndex(3);
+    press(QStringLiteral("COURSESAVE"));
+
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Birch/Gold"), QStringLiteral("Oaks/Blue"),
+                                   QStringLiteral("Pines/White")}));
+    EXPECT_EQ(highlighted(), 0) << "the saved course is highlighted";
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Birch"));
+    EXPECT_TRUE(button(QStringLiteral("COURSEADD")).isEnabled());
+    EXPECT_FALSE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    EXPECT_TRUE(list().hasFocus());
+
+    ASSERT_EQ(s.CQUEUE.at(0).COURSENAME, QStringLiteral("Birch"));
+    const CourseRecord birch = storedAt(s.CQUEUE.at(0).POINTER);
+    EXPECT_EQ(birch.NUMBER, 3);
+    EXPECT_EQ(birch.RATING, Decimal(72));
+    EXPECT_EQ(birch.SLOPE, Decimal(113));
+    EXPECT_EQ(birch.HOLELENGTH[17], -12);
+    EXPECT_EQ(birch.TEES, QStringLiteral("Gold"));
+    EXPECT_EQ(liveCount(), 3);
+
+    // A rename moves the course in the list; the highlight follows it.
+    pickRow(2);
+    type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Alder"));
+    press(QStringLiteral("COURSESAVE"));
+    EXPECT_EQ(rows().first(), QStringLiteral("Alder/White"));
+    EXPECT_EQ(highlighted(), 0);
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Alder"));
+}
+
+TEST_F(CourseWindowTest, EnteringAFieldThenPickingAnotherRowSavesANewVersion) {
+    start({Pines, Oaks});
+    const RecordPosition oaks = s.CQUEUE.at(0).POINTER;
+
+    // Only entering a field, typing nothing, is enough.
+    clickInto(QStringLiteral("COU:LENGTH1"));
+    EXPECT_TRUE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    pickRow(1);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Pines"));
+    EXPECT_EQ(highlighted(), 1) << "the row picked stays highlighted";
+    EXPECT_FALSE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    EXPECT_EQ(stored().size(), 3u) << "one superseded version, until the next load";
+    EXPECT_EQ(storedAt(oaks).DELETED, 1);
+
+    // What was typed goes with the save.
+    type(QStringLiteral("COU:HAND1"), QStringLiteral("5"));
+    pickRow(0);
+    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Oaks"));
+    const CourseRecord pines = storedAt(s.CQUEUE.at(1).POINTER);
+    EXPECT_EQ(pines.COURSENAME, QStringLiteral("Pines"));
+    EXPECT_EQ(pines.HAND[0], 5);
+    EXPECT_EQ(pines.NUMBER, 1);
+
+    // Moving without entering a field saves nothing.
+    pickRow(1);
+    EXPECT_EQ(sounds, 2);
+}
+
+TEST_F(CourseWindowTest, DeleteAsksTwiceAndDeletesOnlyWhenBothAreConfirmed) {
+    struct Case {
+        const char* first;
+        const char* second;
+        QStringList seen;
+        bool deleted;
+    };
+    const QString check = QStringLiteral("DELETECOURSEWARNING");
+    const QString rounds = QStringLiteral("DELETEROUNDSNOCOURSEWARNING");
+    const Case cases[] = {
+        {"Cancel", "", {check}, false},           {"", "", {check}, false}, // Escape
+        {"OK", "Cancel", {check, rounds}, false}, {"OK", "", {check, rounds}, false},
+        {"OK", "Delete", {check, rounds}, true},
+    };
+    start({Pines, Oaks});
+    for (const Case& c : cases) {
+        const QStringList seen = deleteAnswering(QLatin1String(c.first), QLatin1String(c.second));
+        EXPECT_EQ(seen, c.seen) << c.first << "/" << c.second;
+        EXPECT_EQ(s.CDELETE, c.first == std::string_view("OK") ? 1 : 0);
+        EXPECT_EQ(rows().size(), c.deleted ? 1 : 2) << c.first << "/" << c.second;
+        EXPECT_EQ(liveCount(), c.deleted ? 1 : 2) << c.first << "/" << c.second;
+    }
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Pines/White")});
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Pines"));
+    EXPECT_EQ(globals.GLOBALRESPONSE, 2);
+}
+
+TEST_F(CourseWindowTest, WithTheLastCourseDeletedSaveAndDeleteActOnNothing) {
+    start({Pines});
+    clickInto(QStringLiteral("COU:LENGTH"));
+    deleteAnswering(QStringLiteral("OK"), QStringLiteral("Delete"));
+    EXPECT_EQ(rows().size(), 0);
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Pines"))
+        << "the form keeps the deleted course";
+    ASSERT_TRUE(button(QStringLiteral("COURSESAVE")).isEnabled());
+
+    ModalCatcher catcher(courseWindow.get());
+    press(QStringLiteral("COURSESAVE"));
+    press(QStringLiteral("COURSEDELETE"));
+    QTest::qWait(50);
+    EXPECT_EQ(catcher.seen, QStringList{QStringLiteral("PRESSADD")}) << "only the how-to-add notice";
+    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(liveCount(), 0) << "nothing was stored again";
+    EXPECT_EQ(rows().size(), 0);
+}
+
+TEST_F(CourseWindowTest, InsertAndDeleteKeysActOnlyInTheList) {
+    start({Pines});
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Insert);
+    settle();
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_NE(courseWindow->state().PENDINGCOURSEADD, 0);
+
+    QTest::keyClick(&control(QStringLiteral("COU:COURSENAME")), Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(rows().size(), 2) << "Delete in a field is the field's own";
+
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Delete); // a pending new course goes without a question
+    settle();
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Pines/White")});
+    EXPECT_EQ(courseWindow->state().PENDINGCOURSEADD, 0);
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(CourseWindowTest, LeavingWithAPendingNewCourseRemovesItWhicheverWayTheWindowCloses) {
+    for (const char* how : {"Exit", "Escape", "close box"}) {
+        start({Pines});
+        press(QStringLiteral("COURSEADD"));
+        type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Unsaved"));
+        ASSERT_EQ(s.CQUEUE.records(), 2);
+        if (how == std::string_view("Exit"))
+            press(QStringLiteral("CANCEL"));
+        else if (how == std::string_view("Escape"))
+            QTest::keyClick(&control(QStringLiteral("COU:COURSENAME")), Qt::Key_Escape);
+        else
+            courseWindow->close();
+        settle();
+        EXPECT_FALSE(courseWindow->isVisible()) << how;
+        EXPECT_EQ(courseWindow->state().PENDINGCOURSEADD, 0) << how;
+        EXPECT_EQ(s.CQUEUE.records(), 1) << how;
+        EXPECT_EQ(stored().size(), 1u) << how << ": the placeholder is gone";
+        courseWindow.reset();
+    }
+}
+
+TEST_F(CourseWindowTest, ARenamedCourseReachesItsRoundsAtTheNextLoad) {
+    writeCourses({Pines, Oaks});
+    writeRounds({makeRound(Pines, 4), makeRound(Oaks, 5)});
+    load();
+    // As the main window runs it.
+    whenModal([&](QWidget& shown) {
+        auto& courses = *shown.findChild<QTreeWidget*>(QStringLiteral("COURSELIST"));
+        courses.setCurrentItem(courses.topLevelItem(1)); // Pines
+        settle();
+        auto& name = *shown.findChild<QLineEdit*>(QStringLiteral("COU:COURSENAME"));
+        name.setFocus(Qt::MouseFocusReason);
+        name.selectAll();
+        QTest::keyClicks(&name, QStringLiteral("Pinehurst"));
+        clickButton(shown, QStringLiteral("COURSESAVE"));
+        settle();
+        clickButton(shown, QStringLiteral("CANCEL"));
+    });
+    COURSE2(s, globals, help);
+    courseWindowClosed(s);
+
+    EXPECT_EQ(activeRows(), (QStringList{QStringLiteral("Oaks 90"), QStringLiteral("Pines 72")}))
+        << "rounds keep their course name until the next load";
+    OPENSCOREWELL(s);
+    EXPECT_EQ(activeRows(), (QStringList{QStringLiteral("Oaks 90"), QStringLiteral("Pinehurst 72")}));
+    EXPECT_EQ(window.courseTabs(), (QStringList{QStringLiteral("Oaks"), QStringLiteral("Pinehurst")}));
+}
+
+TEST_F(CourseWindowTest, ANewCourseNumberIsHigherThanAnyEverGivenAcrossARestart) {
+    start({Pines, Oaks});
+    press(QStringLiteral("COURSEADD"));
+    type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Birch"));
+    press(QStringLiteral("COURSESAVE"));
+    ASSERT_EQ(s.CQUEUE.at(0).NUMBER, 3);
+    deleteAnswering(QStringLiteral("OK"), QStringLiteral("Delete")); // Birch, the highest
+    ASSERT_EQ(s.CQUEUE.records(), 2);
+
+    restart();
+    EXPECT_EQ(s.COURSENUMBER, 2);
+    press(QStringLiteral("COURSEADD"));
+    type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Cedar"));
+    press(QStringLiteral("COURSESAVE"));
+    ASSERT_EQ(s.CQUEUE.at(0).COURSENAME, QStringLiteral("Cedar"));
+    EXPECT_EQ(s.CQUEUE.at(0).NUMBER, 4);
+}
+
+} // namespace
+} // namespace scorewell::test
