@@ -10,10 +10,10 @@ QtMessageHandler& standardHandler() {
     return handler;
 }
 
-// The offscreen platform reports, for every fixed-size window, that it
-// cannot pass size hints on; that says nothing about the program.
+// The offscreen platform reports, for every fixed-size or raised window,
+// what it cannot do; that says nothing about the program.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     if (standardHandler())
         standardHandler()(type, context, message);

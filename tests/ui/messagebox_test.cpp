@@ -15,7 +15,7 @@
 #include <optional>
 
 using namespace scorewell;
-using scorewell::testing::whenModal;
+using scorewell::test::whenModal;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(MessageBox, ShowsEveryButtonInValueOrderWithItsLabel) {
         previousX = button->x();
     }
     EXPECT_EQ(box.findChildren<QPushButton*>().size(), 8);
-    scorewell::testing::saveScreenshot(box, QStringLiteral("messagebox-all-buttons"));
+    scorewell::test::saveScreenshot(box, QStringLiteral("messagebox-all-buttons"));
 }
 
 TEST(MessageBox, EnterPressesTheDefaultOrTheFirstButtonShown) {
@@ -94,7 +94,7 @@ TEST(MessageBox, EscapePressesCancelOnlyWhenCancelIsShown) {
         box.close();
         QCoreApplication::processEvents();
         stillOpen = box.isVisible();
-        scorewell::testing::clickButton(box, QStringLiteral("ButtonNo"));
+        scorewell::test::clickButton(box, QStringLiteral("ButtonNo"));
     });
     EXPECT_EQ(service.message(request(ButtonYes | ButtonNo, ButtonYes)), ButtonNo);
     EXPECT_TRUE(stillOpen);
@@ -113,7 +113,7 @@ TEST(MessageBox, FrameHasNoCloseControlAndShowsTitleTextAndIcon) {
     auto* icon = box.findChild<QLabel*>(QStringLiteral("MessageIcon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
-    scorewell::testing::saveScreenshot(box, QStringLiteral("messagebox-error-check"));
+    scorewell::test::saveScreenshot(box, QStringLiteral("messagebox-error-check"));
 
     MessageBoxDialog plain(request(ButtonOk, ButtonOk, MessageIcon::None));
     EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("MessageIcon")), nullptr);
@@ -134,8 +134,8 @@ TEST(StopService, ShowsHaltBoxThenThrowsWithTheExitCode) {
         title = box.windowTitle();
         for (auto* button : box.findChildren<QPushButton*>())
             buttons << button->text();
-        scorewell::testing::saveScreenshot(box, QStringLiteral("messagebox-halt"));
-        scorewell::testing::clickButton(box, QStringLiteral("ButtonOk"));
+        scorewell::test::saveScreenshot(box, QStringLiteral("messagebox-halt"));
+        scorewell::test::clickButton(box, QStringLiteral("ButtonOk"));
     });
     try {
         service.stop(QStringLiteral("The file cannot be opened."), 3);

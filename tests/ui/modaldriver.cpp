@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -11,7 +12,27 @@
 
 #include <memory>
 
-namespace scorewell::testing {
+namespace scorewell::test {
+
+namespace {
+
+// A window the action should have ended but did not would block the test
+// forever; after a generous while it is failed and ended.
+constexpr int stuckWindowMs = 30000;
+
+void watchOver(QWidget* modal) {
+    QTimer::singleShot(stuckWindowMs, modal, [modal] {
+        if (!modal->isVisible())
+            return;
+        ADD_FAILURE() << "modal window " << modal->objectName().toStdString() << " was never ended";
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(0);
+        else
+            modal->close();
+    });
+}
+
+} // namespace
 
 void whenModal(std::function<void(QWidget&)> action, int timeoutMs) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
@@ -24,6 +45,7 @@ void whenModal(std::function<void(QWidget&)> action, int timeoutMs) {
         if (modal && modal != before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            watchOver(modal);
             action(*modal);
             return;
         }
@@ -45,4 +67,4 @@ void clickButton(QWidget& window, const QString& objectName) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-} // namespace scorewell::testing
+} // namespace scorewell::test

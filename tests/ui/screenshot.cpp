@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace scorewell::testing {
+namespace scorewell::test {
 
 void saveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("SCOREWELL_SCREENSHOTS");
@@ -23,4 +23,4 @@ void saveScreenshot(QWidget& window, const QString& name) {
     EXPECT_TRUE(window.grab().save(path, "PNG")) << "cannot write " << path.toStdString();
 }
 
-} // namespace scorewell::testing
+} // namespace scorewell::test

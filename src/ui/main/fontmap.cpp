@@ -1,7 +1,10 @@
 #include "ui/main/fontmap.h"
 
+#include <QColor>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 namespace scorewell {
 
@@ -49,6 +52,13 @@ QFont mappedFont(QStringView designName, qreal points, int style) {
     else if (designName.compare(QLatin1String("Impact"), Qt::CaseInsensitive) == 0)
         face = FontFace::Impact;
     return mappedFont(face, points, style);
+}
+
+void setTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget.setPalette(palette);
 }
 
 } // namespace scorewell

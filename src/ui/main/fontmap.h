@@ -4,6 +4,9 @@
 #include <QRgb>
 #include <QStringView>
 
+class QColor;
+class QWidget;
+
 namespace scorewell {
 
 // The font faces the windows are designed in, and the installed fonts that
@@ -25,5 +28,8 @@ QFont mappedFont(QStringView designName, qreal points, int style = Plain);
 // The colours the windows name.
 inline constexpr QRgb navyColour = 0x000080;
 inline constexpr QRgb darkBlueColour = 0x00008B;
+
+// Gives a text control its own text colour.
+void setTextColour(QWidget& widget, const QColor& colour);
 
 } // namespace scorewell

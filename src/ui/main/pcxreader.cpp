@@ -43,6 +43,11 @@ QImage PcxReader::decode(const QByteArray& data) {
     // One scan line holds every plane's bytes in turn; runs may cross from
     // one plane into the next, so the lines are decoded as one stream.
     const qint64 lineBytes = qint64(bytesPerLine) * planes;
+    // A run of two bytes stands for at most 63, so a header promising more
+    // than the data can hold is refused before anything is allocated.
+    const qint64 available = data.size() - headerSize;
+    if ((encoded ? available / 2 * 63 + 63 : available) < lineBytes * height)
+        return {};
     QByteArray pixels(lineBytes * height, Qt::Uninitialized);
     const int end = planes == 1 && data.size() - paletteSize >= headerSize &&
                             byte(data, data.size() - paletteSize) == 0x0C

@@ -1,10 +1,10 @@
 #include "ui/messages/fixedwindow.h"
 
 #include "ui/main/builtinresources.h"
+#include "ui/main/fontmap.h"
 #include "ui/main/windowplacement.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 namespace scorewell {
@@ -41,11 +41,8 @@ FixedWindow::FixedWindow(const FixedWindowDefinition& definition, QWidget* paren
         label->setTextFormat(Qt::PlainText);
         if (text.font)
             label->setFont(*text.font);
-        if (text.colour.isValid()) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, text.colour);
-            label->setPalette(palette);
-        }
+        if (text.colour.isValid())
+            setTextColour(*label, text.colour);
         label->adjustSize();
         label->move(m_units.point(text.x, text.y));
     }
@@ -76,7 +73,7 @@ void FixedWindow::showEvent(QShowEvent* event) {
         first->setFocus(Qt::OtherFocusReason);
 }
 
-int runSkeletonWindow(FixedWindow& window, WindowGlobals& globals) {
+int runSkeletonWindow(QDialog& window, WindowGlobals& globals) {
     globals.GLOBALREQUEST = 0;
     globals.GLOBALRESPONSE = 0;
     centreOnScreen(window);

@@ -74,10 +74,10 @@ private:
 };
 
 // The common window skeleton: takes the request globals on entry (clearing
-// GLOBALREQUEST and GLOBALRESPONSE), runs the window and leaves
-// GLOBALRESPONSE at 2. Returns what exec() returned: the button number, or
-// 0 for a close request.
-int runSkeletonWindow(FixedWindow& window, WindowGlobals& globals);
+// GLOBALREQUEST and GLOBALRESPONSE), runs the window centred on the screen
+// and leaves GLOBALRESPONSE at 2. Returns what exec() returned: for a
+// FixedWindow the button number, or 0 for a close request.
+int runSkeletonWindow(QDialog& window, WindowGlobals& globals);
 
 // The plain notice skeleton: the window carries the icon "ghole.ico" and
 // ends on its button 1 or a close request.

@@ -1,0 +1,318 @@
+#include "ui/round/roundwindow.h"
+
+#include "common/daynumber.h"
+#include "common/picture.h"
+#include "lists/programstate.h"
+#include "messages/messageservice.h"
+#include "ui/main/builtinresources.h"
+#include "ui/main/dialogunits.h"
+#include "ui/main/fontmap.h"
+#include "ui/main/helpservice.h"
+#include "ui/main/helpviewer.h"
+#include "ui/main/picturelineedit.h"
+#include "ui/round/iconbutton.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <limits>
+
+namespace scorewell {
+
+namespace {
+
+constexpr int holesPerHalf = 9;
+// GLF:SCORE is a byte.
+constexpr int highestScore = std::numeric_limits<decltype(ScorewellRecord::SCORE)>::max();
+
+double columnX(int k) {
+    return 56 + 22 * k;
+}
+
+struct EntryRow {
+    const char* caption;
+    double y;
+    const char* field; // objectName prefix of the cells, hole number appended
+    const char* picture;
+    PerHole<std::int16_t> ScorewellRecord::*holes;
+};
+
+struct BoxRow {
+    const char* caption;
+    double y;
+    const char* field;
+    PerHole<std::uint8_t> ScorewellRecord::*holes;
+};
+
+const EntryRow strokesRow{"Strokes:", 74, "GLF:STROKES", "n2", &ScorewellRecord::STROKES};
+const EntryRow lowerEntryRows[] = {
+    {"Putts:", 98, "GLF:PUTTS", "n2", &ScorewellRecord::HOLEPUTTS},
+    {"Drive:", 110, "GLF:DRIVE", "n3", &ScorewellRecord::DRIVE},
+};
+constexpr double parRowY = 86;
+const BoxRow boxRows[] = {
+    {"Fairway:", 122, "GLF:FAIRWAY", &ScorewellRecord::FAIRWAY},
+    {"Sand:", 134, "GLF:SAND", &ScorewellRecord::SAND},
+    {"Water:", 146, "GLF:WATER", &ScorewellRecord::WATER},
+    {"OOB:", 158, "GLF:OOB", &ScorewellRecord::OOB},
+    {"Lost Ball:", 170, "GLF:LOST", &ScorewellRecord::LOST},
+    {"Green:", 182, "GLF:GREEN", &ScorewellRecord::GREEN},
+};
+
+QString cellName(const char* field, int hole) {
+    return QLatin1String(field) + QString::number(hole);
+}
+
+} // namespace
+
+RoundWindow::RoundWindow(ProgramState& s, HelpService& help, std::optional<CourseEntry> chosen,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_state(s), m_help(help), m_chosen(std::move(chosen)) {
+    setObjectName(QStringLiteral("ROUNDWINDOW"));
+    setWindowTitle(m_chosen ? QStringLiteral("Add Round") : QStringLiteral("Edit Round"));
+    setWindowIcon(builtinIcon(u"ghole.ico"));
+    setFont(mappedFont(FontFace::SansSerif, 8));
+    setModal(true);
+    setFixedSize(DialogUnits(font()).size(314, 205));
+    m_state.SAVEROUND = 0;
+
+    buildHeader();
+    buildSheet();
+    buildButtons();
+    showHalf(0);
+}
+
+void RoundWindow::buildHeader() {
+    const DialogUnits units(font());
+    const QFont captionFont = mappedFont(FontFace::SansSerif, 9, Bold);
+    const auto caption = [&](const QString& text, double x, double y) {
+        auto* label = new QLabel(text, this);
+        label->setFont(captionFont);
+        label->adjustSize();
+        units.move(*label, x, y);
+    };
+    caption(QStringLiteral("Course:"), 5, 10);
+    caption(QStringLiteral("Tee:"), 5, 25);
+    caption(QStringLiteral("Date:"), 197, 10);
+    caption(QStringLiteral("Fees:"), 197, 25);
+
+    // Add shows the chosen course-list entry, Edit the round's own names.
+    const ScorewellRecord& GLF = m_state.GLF;
+    const auto shown = [&](const char* name, QStringView picture, const QString& value, double y) {
+        const QString text = Picture(picture).format(value);
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(captionFont);
+        setTextColour(*label, QColor(navyColour));
+        // It runs up to the "Date:" caption; a name too long for that shows
+        // elided, and whole in its tooltip.
+        const int width = units.x(195) - units.x(42);
+        label->setText(QFontMetrics(captionFont).elidedText(text, Qt::ElideRight, width));
+        label->setToolTip(text);
+        label->setGeometry(units.x(42), units.y(y), width, label->sizeHint().height());
+    };
+    if (m_chosen) {
+        shown("CQ:COURSENAME", u"s37", m_chosen->COURSENAME.str(), 10);
+        shown("CQ:TEES", u"s30", m_chosen->TEES.str(), 25);
+    } else {
+        shown("GLF:COURSE", u"s37", GLF.COURSE.str(), 10);
+        shown("GLF:TEES", u"s30", GLF.TEES.str(), 25);
+    }
+
+    auto* date = new PictureLineEdit(u"d1", this);
+    date->setObjectName(QStringLiteral("GLF:DATE"));
+    date->bindDate(m_state.GLF.DATE,
+                   [this] { return DayNumber::toDate(m_state.files.clock.today()).year(); });
+    units.place(*date, 228, 10, 40, 9);
+
+    // GLF:MONEY holds whole currency units: a fee typed with cents is rounded
+    // half away from zero to whole units (45.50 is kept as 46), so the field
+    // never silently loses up to a unit.
+    auto* fee = new PictureLineEdit(u"n$9.2B", this);
+    fee->setObjectName(QStringLiteral("GLF:MONEY"));
+    fee->bindWhole(m_state.GLF.MONEY, Picture::Fractions::Round);
+    units.place(*fee, 228, 25, 40, 9);
+}
+
+void RoundWindow::buildSheet() {
+    const DialogUnits units(font());
+    m_sheet = new QTabWidget(this);
+    m_sheet->setObjectName(QStringLiteral("ROUNDSHEET"));
+    m_sheet->tabBar()->setFont(mappedFont(FontFace::SansSerif, 10, Bold));
+    auto* front = new QWidget;
+    front->setObjectName(QStringLiteral("FRONT9TAB"));
+    auto* back = new QWidget;
+    back->setObjectName(QStringLiteral("BACK9TAB"));
+    m_sheet->addTab(front, QStringLiteral("Front 9"));
+    m_sheet->addTab(back, QStringLiteral("Back 9"));
+    units.place(*m_sheet, 5, 45, 257, 155);
+
+    // The cells are laid out in window coordinates, over the sheet's pane.
+    buildHoleGrid(0);
+    buildHoleGrid(1);
+    connect(m_sheet, &QTabWidget::currentChanged, this, &RoundWindow::showHalf);
+}
+
+void RoundWindow::buildHoleGrid(int half) {
+    const DialogUnits units(font());
+    std::vector<QWidget*>& cells = m_halves[half];
+    ScorewellRecord& GLF = m_state.GLF;
+    const int firstHole = half * holesPerHalf + 1;
+
+    const QFont headingFont = mappedFont(FontFace::SansSerif, 9, Bold);
+    for (int k = 0; k < holesPerHalf; ++k) {
+        auto* number = new QLabel(QString::number(firstHole + k), this);
+        number->setFont(headingFont);
+        setTextColour(*number, QColor(navyColour));
+        number->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        number->setGeometry(units.x(columnX(k)), units.y(63), units.x(20), units.y(11));
+        cells.push_back(number);
+    }
+
+    const QFont rowFont = mappedFont(FontFace::SansSerif, 8, Bold);
+    const auto rowCaption = [&](const char* text, double y) {
+        auto* label = new QLabel(QLatin1String(text), this);
+        label->setFont(rowFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setGeometry(units.x(13), units.y(y), units.x(56) - units.x(13) - 2, units.y(10));
+        cells.push_back(label);
+    };
+
+    const auto entryRow = [&](const EntryRow& row) {
+        rowCaption(row.caption, row.y);
+        for (int k = 0; k < holesPerHalf; ++k) {
+            const int hole = firstHole + k;
+            auto* cell = new PictureLineEdit(QString::fromLatin1(row.picture), this);
+            cell->setObjectName(cellName(row.field, hole));
+            cell->bindWhole((GLF.*row.holes)[static_cast<std::size_t>(hole - 1)]);
+            units.place(*cell, columnX(k), row.y, 20, 10);
+            cells.push_back(cell);
+        }
+    };
+
+    entryRow(strokesRow);
+
+    // The pars are the course's: shown, never taken as input.
+    rowCaption("Par:", parRowY);
+    for (int k = 0; k < holesPerHalf; ++k) {
+        const int hole = firstHole + k;
+        auto* cell = new PictureLineEdit(u"n3", this);
+        cell->setObjectName(cellName("COU:HAND", hole));
+        const std::uint8_t& par = m_state.COU.HAND[static_cast<std::size_t>(hole - 1)];
+        cell->bind([cell, &par] { return cell->picture().format(static_cast<long long>(par)); },
+                   [](const QString&) { return false; });
+        cell->setReadOnly(true);
+        cell->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = cell->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        cell->setPalette(palette);
+        units.place(*cell, columnX(k), parRowY, 20, 10);
+        cells.push_back(cell);
+    }
+
+    for (const EntryRow& row : lowerEntryRows)
+        entryRow(row);
+
+    for (const BoxRow& row : boxRows) {
+        rowCaption(row.caption, row.y);
+        for (int k = 0; k < holesPerHalf; ++k) {
+            const int hole = firstHole + k;
+            std::uint8_t& mark = (GLF.*row.holes)[static_cast<std::size_t>(hole - 1)];
+            auto* box = new QCheckBox(this);
+            box->setObjectName(cellName(row.field, hole));
+            box->setChecked(mark != 0);
+            connect(box, &QCheckBox::toggled, this, [&mark](bool ticked) { mark = ticked ? 1 : 0; });
+            units.place(*box, columnX(k) + 5, row.y, 10, 10);
+            cells.push_back(box);
+        }
+    }
+}
+
+void RoundWindow::buildButtons() {
+    const DialogUnits units(font());
+    const QFont captionFont = mappedFont(FontFace::SansSerif, 5, Bold);
+
+    auto* save = new IconButton(QStringLiteral("Save"), u"save.ICO", QStringLiteral("Save Round and Exit"),
+                                captionFont, this);
+    save->setObjectName(QStringLiteral("ROUNDSAVE"));
+    units.place(*save, 272, 65, 37, 37);
+    connect(save, &QToolButton::clicked, this, &RoundWindow::save);
+
+    auto* cancel = new IconButton(QStringLiteral("Cancel"), u"cancel4.ICO",
+                                  QStringLiteral("Exit without saving"), captionFont, this);
+    cancel->setObjectName(QStringLiteral("CANCEL"));
+    units.place(*cancel, 272, 110, 37, 37);
+    connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
+
+    auto* help =
+        new IconButton(QStringLiteral("Help"), u"Help4.ICO", QStringLiteral("Help"), captionFont, this);
+    help->setObjectName(QStringLiteral("HELPROUND"));
+    units.place(*help, 272, 155, 37, 37);
+    connect(help, &QToolButton::clicked, this, [this] { m_help.showTopic(roundEntryHelpTopic()); });
+}
+
+void RoundWindow::showHalf(int half) {
+    for (int h = 0; h < 2; ++h)
+        for (QWidget* cell : m_halves[h])
+            cell->setVisible(h == half);
+}
+
+void RoundWindow::save() {
+    // Text still being typed is stored first. A cell that refuses it (it has
+    // beeped) keeps the window open, on its tab, with the focus in it.
+    for (PictureLineEdit* cell : findChildren<PictureLineEdit*>()) {
+        if (cell->commit()) continue;
+        for (int half = 0; half < 2; ++half)
+            if (std::find(m_halves[half].begin(), m_halves[half].end(), cell) != m_halves[half].end())
+                m_sheet->setCurrentIndex(half);
+        cell->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    ScorewellRecord& GLF = m_state.GLF;
+    int score = 0;
+    for (const std::int16_t strokes : GLF.STROKES)
+        score += strokes;
+    if (score > highestScore) {
+        // The score would wrap around in its byte and the round would be
+        // saved with a wrong total; the golfer corrects the strokes instead.
+        MessageRequest box;
+        box.text =
+            QStringLiteral("The strokes of this round add up to %1, more than the %2 a round can hold. "
+                           "Please correct the strokes.")
+                .arg(score)
+                .arg(highestScore);
+        box.title = windowTitle();
+        box.icon = MessageIcon::Exclamation;
+        m_state.files.messages.message(box);
+        return;
+    }
+
+    m_state.SAVEROUND = 1;
+    GLF.SCORE = static_cast<std::uint8_t>(score);
+    if (m_chosen) {
+        int holes = 0;
+        int parHoles = 0;
+        for (std::size_t i = 0; i < GLF.STROKES.size(); ++i) {
+            if (GLF.STROKES[i] == 0) continue;
+            ++holes;
+            parHoles += m_state.COU.HAND[i];
+        }
+        GLF.HOLES = static_cast<std::uint8_t>(holes);
+        GLF.PARHOLES = static_cast<std::int16_t>(parHoles);
+        GLF.NUMBER = m_chosen->NUMBER;
+        GLF.COURSE = m_chosen->COURSENAME.str();
+        GLF.TEES = m_chosen->TEES.str();
+        GLF.COURSERATING = Decimal(m_chosen->RATING);
+    }
+    accept();
+}
+
+} // namespace scorewell

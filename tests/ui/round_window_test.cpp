@@ -1,0 +1,279 @@
+#include "round_fixture.h"
+#include "screenshot.h"
+
+#include "ui/main/dialogunits.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+
+#include <numeric>
+
+namespace scorewell::test {
+namespace {
+
+QString cell(const char* field, int hole) {
+    return QLatin1String(field) + QString::number(hole);
+}
+
+// Where a control stands in the window, in dialog units.
+QRect unitsRect(QWidget& window, const QWidget& widget) {
+    const DialogUnits units(window.font());
+    const QRect r(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    return {units.unitsX(r.x()), units.unitsY(r.y()), units.unitsX(r.width()), units.unitsY(r.height())};
+}
+
+TEST_F(RoundEntryTest, AddRoundShowsTheCourseTheGridAndTheButtonsAsLaidOut) {
+    start({PineHills});
+    addRound(0, [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Add Round"));
+        EXPECT_EQ(DialogUnits::of(w).units(w.size()), QSize(314, 205));
+        EXPECT_EQ(control<QLabel>(w, QStringLiteral("CQ:TEES")).text(), QStringLiteral("Blue"));
+        auto& sheet = control<QTabWidget>(w, QStringLiteral("ROUNDSHEET"));
+        EXPECT_EQ(sheet.tabText(0), QStringLiteral("Front 9"));
+        EXPECT_EQ(sheet.tabText(1), QStringLiteral("Back 9"));
+        EXPECT_EQ(sheet.widget(0)->objectName(), QStringLiteral("FRONT9TAB"));
+        EXPECT_EQ(sheet.widget(1)->objectName(), QStringLiteral("BACK9TAB"));
+
+        EXPECT_EQ(unitsRect(w, control(w, QStringLiteral("GLF:DATE"))), QRect(228, 10, 40, 9));
+        EXPECT_EQ(unitsRect(w, control(w, cell("GLF:STROKES", 1))), QRect(56, 74, 20, 10));
+        EXPECT_EQ(unitsRect(w, control(w, cell("GLF:DRIVE", 9))), QRect(56 + 8 * 22, 110, 20, 10));
+        EXPECT_EQ(unitsRect(w, control<QAbstractButton>(w, QStringLiteral("HELPROUND"))),
+                  QRect(272, 155, 37, 37));
+        EXPECT_TRUE(control(w, cell("GLF:PUTTS", 5)).alignment() & Qt::AlignRight);
+
+        // Pars come from the course and cannot be typed over.
+        QLineEdit& par = control(w, cell("COU:HAND", 3));
+        EXPECT_EQ(par.text(), QStringLiteral("5"));
+        EXPECT_TRUE(par.isReadOnly());
+        EXPECT_EQ(par.focusPolicy(), Qt::NoFocus);
+        QTest::keyClicks(&par, QStringLiteral("9"));
+        EXPECT_EQ(par.text(), QStringLiteral("5"));
+
+        EXPECT_TRUE(control(w, cell("GLF:STROKES", 9)).isVisible());
+        EXPECT_FALSE(control(w, cell("GLF:STROKES", 10)).isVisible());
+        saveScreenshot(w, QStringLiteral("round_add_front9"));
+        clickTab(w, 1);
+        EXPECT_FALSE(control(w, cell("GLF:STROKES", 9)).isVisible());
+        EXPECT_TRUE(control(w, cell("GLF:STROKES", 10)).isVisible());
+        EXPECT_EQ(control(w, cell("COU:HAND", 12)).text(), QStringLiteral("3"));
+        EXPECT_EQ(unitsRect(w, control(w, cell("GLF:STROKES", 10))), QRect(56, 74, 20, 10));
+        saveScreenshot(w, QStringLiteral("round_add_back9"));
+
+        clickButton(w, QStringLiteral("HELPROUND"));
+        EXPECT_TRUE(w.isVisible()) << "help keeps the window open";
+        clickButton(w, QStringLiteral("CANCEL"));
+    });
+    EXPECT_EQ(help.topics, QStringList{roundEntryHelpTopic()});
+    EXPECT_EQ(s.COU.HAND[2], 5);
+}
+
+// Save derives the totals from the holes with strokes: a hole left at 0 was
+// not played and its par does not count.
+TEST_F(RoundEntryTest, AddRoundSaveDerivesScoreHolesAndParOfThePlayedHoles) {
+    struct Case {
+        const char* name;
+        std::vector<int> strokes;
+        int score, holes, parHoles;
+    };
+    const std::vector<int> seventeen = {5, 4, 6, 4, 5, 3, 4, 5, 4, 5, 4, 3, 6, 4, 5, 3, 5};
+    const Case cases[] = {
+        {"holes 1 to 17", seventeen, std::accumulate(seventeen.begin(), seventeen.end(), 0), 17, 72 - 4},
+        {"no strokes", {}, 0, 0, 0},
+        {"holes 2 and 18 only", {0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 9, 2, 3 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({CedarCreek, PineHills});
+        s.GLF.clear();
+        addRound(1, [&](QWidget& w) {
+            typeStrokes(w, c.strokes);
+            clickButton(w, QStringLiteral("ROUNDSAVE"));
+            EXPECT_FALSE(w.isVisible());
+        });
+        EXPECT_EQ(s.SAVEROUND, 1);
+        EXPECT_EQ(s.GLF.SCORE, c.score);
+        EXPECT_EQ(s.GLF.HOLES, c.holes);
+        EXPECT_EQ(s.GLF.PARHOLES, c.parHoles);
+        EXPECT_EQ(s.GLF.NUMBER, 7);
+        EXPECT_EQ(s.GLF.COURSE.str(), QStringLiteral("Pine Hills"));
+        EXPECT_EQ(s.GLF.TEES.str(), QStringLiteral("Blue"));
+        EXPECT_EQ(s.GLF.COURSERATING, Decimal(72));
+    }
+}
+
+TEST_F(RoundEntryTest, CellsAndBoxesWriteIntoTheRoundAsTheyAreLeft) {
+    start({PineHills});
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        typeAndLeave(w, cell("GLF:PUTTS", 4), QStringLiteral("2"));
+        typeAndLeave(w, cell("GLF:DRIVE", 1), QStringLiteral("245"));
+        typeAndLeave(w, QStringLiteral("GLF:MONEY"), QStringLiteral("45.50"));
+        EXPECT_EQ(s.GLF.HOLEPUTTS[3], 2);
+        EXPECT_EQ(s.GLF.DRIVE[0], 245);
+        EXPECT_EQ(s.GLF.MONEY, 46) << "a fee is rounded to whole units";
+        EXPECT_EQ(control(w, QStringLiteral("GLF:MONEY")).text(), QStringLiteral("$46.00"));
+
+        auto& fairway = control<QCheckBox>(w, cell("GLF:FAIRWAY", 3));
+        QTest::mouseClick(&fairway, Qt::LeftButton);
+        EXPECT_EQ(s.GLF.FAIRWAY[2], 1);
+        clickTab(w, 1);
+        auto& green = control<QCheckBox>(w, cell("GLF:GREEN", 18));
+        QTest::mouseClick(&green, Qt::LeftButton);
+        EXPECT_EQ(s.GLF.GREEN[17], 1);
+        QTest::mouseClick(&green, Qt::LeftButton);
+        EXPECT_EQ(s.GLF.GREEN[17], 0);
+        clickButton(w, QStringLiteral("CANCEL"));
+    });
+}
+
+TEST_F(RoundEntryTest, FeeShowsWithCurrencySignAndBlankWhenZero) {
+    struct Case {
+        std::int16_t money;
+        const char* shown;
+    };
+    start({PineHills});
+    for (const Case c : {Case{45, "$45.00"}, Case{0, ""}, Case{120, "$120.00"}}) {
+        s.GLF.MONEY = c.money;
+        addRound(0, [&](QWidget& w) {
+            EXPECT_EQ(control(w, QStringLiteral("GLF:MONEY")).text(), QLatin1String(c.shown));
+        });
+    }
+}
+
+// Text a cell cannot hold is refused: a beep, the focus stays in the cell
+// with the typed text, the field keeps its value, and Save does not close
+// the window until it is corrected.
+TEST_F(RoundEntryTest, InputACellCannotHoldIsRefusedAndKeptForCorrection) {
+    struct Case {
+        QString name;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {cell("GLF:STROKES", 1), "100"},
+        {cell("GLF:STROKES", 1), "x"},
+        {cell("GLF:PUTTS", 2), "-1"},
+        {cell("GLF:DRIVE", 3), "1000"},
+        {QStringLiteral("GLF:DATE"), "13/45/19"},
+        {QStringLiteral("GLF:MONEY"), "$12.345"},
+        {QStringLiteral("GLF:MONEY"), "40000"},
+    };
+    start({PineHills});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " <- " + c.typed);
+        s.GLF.clear();
+        const ScorewellRecord before = s.GLF;
+        addRound(0, [&](QWidget& w) {
+            QLineEdit& entry = control(w, c.name);
+            typeAndLeave(w, c.name, QLatin1String(c.typed));
+            EXPECT_EQ(QApplication::focusWidget(), &entry);
+            EXPECT_EQ(entry.text(), QLatin1String(c.typed));
+            clickButton(w, QStringLiteral("ROUNDSAVE"));
+            QApplication::processEvents();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), &entry);
+            EXPECT_EQ(s.SAVEROUND, 0);
+
+            typeAndLeave(w, c.name, QString());
+            clickButton(w, QStringLiteral("ROUNDSAVE"));
+            EXPECT_FALSE(w.isVisible()) << "the corrected round saves";
+        });
+        EXPECT_EQ(s.SAVEROUND, 1);
+        EXPECT_EQ(s.GLF.STROKES, before.STROKES);
+        EXPECT_EQ(s.GLF.MONEY, 0);
+    }
+}
+
+// A refused cell on the hidden tab is brought back into view by Save.
+TEST_F(RoundEntryTest, SaveShowsTheTabOfARefusedCell) {
+    start({PineHills});
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        clickTab(w, 1);
+        QLineEdit& entry = control(w, cell("GLF:STROKES", 14));
+        typeAndLeave(w, entry.objectName(), QStringLiteral("4x"));
+        clickTab(w, 0);
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(control<QTabWidget>(w, QStringLiteral("ROUNDSHEET")).currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), &entry);
+        EXPECT_EQ(entry.text(), QStringLiteral("4x"));
+    });
+    EXPECT_EQ(s.SAVEROUND, 0);
+}
+
+TEST_F(RoundEntryTest, CancelAndTheCloseBoxLeaveSaveRoundZero) {
+    const std::function<void(QWidget&)> leave[] = {
+        [](QWidget& w) { clickButton(w, QStringLiteral("CANCEL")); },
+        [](QWidget& w) { w.close(); },
+        [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    start({PineHills});
+    for (const auto& how : leave) {
+        s.GLF.clear();
+        addRound(0, [&](QWidget& w) {
+            typeStrokes(w, {4, 4});
+            how(w);
+            EXPECT_FALSE(w.isVisible());
+        });
+        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(s.GLF.SCORE, 0);
+        EXPECT_TRUE(s.GLF.COURSE.isBlank()) << "so the caller removes the placeholder";
+    }
+}
+
+TEST_F(RoundEntryTest, EditRoundSaveRecomputesTheScoreOnlyFromAllEighteenHoles) {
+    start({PineHills});
+    ScorewellRecord round = makeRound(PineHills, 4);
+    round.STROKES[17] = 0;
+    round.HOLES = 17;
+    round.PARHOLES = 68;
+    round.SCORE = 68;
+    round.MONEY = 45;
+    s.GLF = round;
+    editRound([&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit Round"));
+        EXPECT_EQ(control<QLabel>(w, QStringLiteral("GLF:COURSE")).text(), QStringLiteral("Pine Hills"));
+        EXPECT_EQ(control<QLabel>(w, QStringLiteral("GLF:TEES")).text(), QStringLiteral("Blue"));
+        EXPECT_EQ(control(w, QStringLiteral("GLF:MONEY")).text(), QStringLiteral("$45.00"));
+        EXPECT_EQ(control(w, cell("GLF:STROKES", 1)).text(), QStringLiteral("4"));
+        saveScreenshot(w, QStringLiteral("round_edit"));
+        typeAndLeave(w, cell("GLF:STROKES", 1), QStringLiteral("7"));
+        clickTab(w, 1);
+        typeAndLeave(w, cell("GLF:STROKES", 18), QStringLiteral("5"));
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+    });
+    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.GLF.SCORE, 68 + 3 + 5);
+    EXPECT_EQ(s.GLF.HOLES, 17) << "kept from when the round was added";
+    EXPECT_EQ(s.GLF.PARHOLES, 68);
+    EXPECT_EQ(s.GLF.NUMBER, 7);
+}
+
+// GLF:SCORE is a byte: a total above 255 is not saved wrapped round, the
+// golfer is told and the window stays open with everything typed.
+TEST_F(RoundEntryTest, StrokesAddingUpToMoreThan255AreNotSaved) {
+    start({PineHills});
+    ScorewellRecord round = makeRound(PineHills, 14); // 252
+    s.GLF = round;
+    editRound([&](QWidget& w) {
+        typeAndLeave(w, cell("GLF:STROKES", 2), QStringLiteral("18")); // 256
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(control(w, cell("GLF:STROKES", 2)).text(), QStringLiteral("18"));
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("256")));
+        EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(s.SAVEROUND, 0);
+
+        typeAndLeave(w, cell("GLF:STROKES", 2), QStringLiteral("17")); // 255
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+    });
+    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.GLF.SCORE, 255);
+    EXPECT_EQ(messages.shown().size(), 1);
+}
+
+} // namespace
+} // namespace scorewell::test
