@@ -1,10 +1,10 @@
 #include "ui/main/totalswindow.h"
 
-#include "ui/main/builtinresources.h"
 #include "ui/main/dialogunits.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/picturelabel.h"
 #include "ui/main/windowplacement.h"
+#include "ui/main/windowsetup.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -72,16 +72,9 @@ const std::vector<Row>& rightColumn() {
 } // namespace
 
 TotalsWindow::TotalsWindow(const OverallStatistics& statistics, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_statistics(statistics) {
-    setObjectName(QStringLiteral("TOTALS"));
-    setWindowTitle(QStringLiteral("Totals Window"));
-    setWindowIcon(builtinIcon(u"ghole2.ico"));
-    setFont(mappedFont(FontFace::SansSerif, 8));
-    setModal(true);
-    const DialogUnits units(font());
-    setFixedSize(units.size(237, 146));
+    : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)), m_statistics(statistics) {
+    const DialogUnits units = setUpWindow(*this, {QStringLiteral("TOTALS"), QStringLiteral("Totals Window"),
+                                                  QStringLiteral("ghole2.ico"), 237, 146, defaultWindowFont()});
 
     auto* heading = new QLabel(QStringLiteral("Totals and Averages"), this);
     heading->setObjectName(QStringLiteral("HEADING"));

@@ -1,11 +1,11 @@
 #include "ui/messages/aboutwindow.h"
 
-#include "ui/main/builtinresources.h"
 #include "ui/main/dialogunits.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/imagecontrol.h"
 #include "ui/main/runservice.h"
 #include "ui/main/windowplacement.h"
+#include "ui/main/windowsetup.h"
 #include "ui/messages/publisher.h"
 
 #include <QFrame>
@@ -28,15 +28,9 @@ QLabel* textAt(QWidget& parent, const DialogUnits& units, const QString& name, c
 } // namespace
 
 AboutWindow::AboutWindow(RunService& run, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("ABOUT"));
-    setWindowTitle(QStringLiteral("About Scorewell"));
-    setWindowIcon(builtinIcon(u"ghole.ico"));
-    setFont(mappedFont(FontFace::SansSerif, 8));
-    setModal(true);
-    const DialogUnits units(font());
-    setFixedSize(units.size(240, 160));
+    : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)) {
+    const DialogUnits units = setUpWindow(*this, {QStringLiteral("ABOUT"), QStringLiteral("About Scorewell"),
+                                                  QStringLiteral("ghole.ico"), 240, 160, defaultWindowFont()});
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

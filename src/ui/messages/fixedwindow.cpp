@@ -11,28 +11,14 @@ namespace scorewell {
 
 namespace {
 
-Qt::WindowFlags flagsFor(WindowFrame frame) {
-    switch (frame) {
-    case WindowFrame::SingleWithSystemMenu:
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint;
-    case WindowFrame::DialogNoSystemMenu:
-        break;
-    }
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-}
-
 QString withoutAccessMark(QString text) { return text.remove(u'&'); }
 
 } // namespace
 
 FixedWindow::FixedWindow(const FixedWindowDefinition& definition, QWidget* parent)
-    : QDialog(parent, flagsFor(definition.frame)), m_units(definition.font) {
-    setObjectName(definition.name);
-    setWindowTitle(definition.title);
-    setFont(definition.font);
-    setModal(true);
-    setFixedSize(m_units.size(definition.width, definition.height));
+    : QDialog(parent, frameFlags(definition.frame)),
+      m_units(setUpWindow(*this, {definition.name, definition.title, {}, definition.width, definition.height,
+                                  definition.font})) {
 
     int textNumber = 0;
     for (const auto& text : definition.texts) {

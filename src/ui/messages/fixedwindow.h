@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main/dialogunits.h"
+#include "ui/main/windowsetup.h"
 #include "ui/messages/windowglobals.h"
 
 #include <QColor>
@@ -16,11 +17,6 @@ class QLabel;
 class QPushButton;
 
 namespace scorewell {
-
-enum class WindowFrame {
-    DialogNoSystemMenu,   // title bar only: no close box, no system menu
-    SingleWithSystemMenu, // title bar with system menu and close box
-};
 
 // A small window laid out from a static definition, all positions in the
 // dialog units of the window font.

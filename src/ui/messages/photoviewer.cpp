@@ -1,10 +1,9 @@
 #include "ui/messages/photoviewer.h"
 
-#include "ui/main/builtinresources.h"
 #include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
 #include "ui/main/imagecontrol.h"
 #include "ui/main/windowplacement.h"
+#include "ui/main/windowsetup.h"
 
 #include <QPushButton>
 
@@ -13,15 +12,9 @@
 namespace scorewell {
 
 PhotoViewer::PhotoViewer(std::int16_t GRAPHICNUMBER, const ScorewellRecord& GLF, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_image(new ImageControl(this)) {
-    setObjectName(QStringLiteral("GRAPHIC"));
-    setWindowTitle(QStringLiteral("Display Graphic"));
-    setWindowIcon(builtinIcon(u"ghole.ico"));
-    setFont(mappedFont(FontFace::SansSerif, 8));
-    setModal(true);
-    const DialogUnits units(font());
+    : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)), m_image(new ImageControl(this)) {
+    const DialogUnits units = setUpWindow(*this, {QStringLiteral("GRAPHIC"), QStringLiteral("Display Graphic"),
+                                                  QStringLiteral("ghole.ico"), 0, 0, defaultWindowFont()});
 
     m_image->setObjectName(QStringLiteral("IM"));
     if (GRAPHICNUMBER >= 1 && GRAPHICNUMBER <= 3)

@@ -3,6 +3,7 @@
 #include "ui/main/dialogunits.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/imagecontrol.h"
+#include "ui/main/windowsetup.h"
 #include "ui/messages/fixedwindow.h"
 #include "ui/messages/publisher.h"
 
@@ -36,12 +37,9 @@ QFrame* panel(QWidget* parent, QRect box, QFrame::Shadow shadow) {
 } // namespace
 
 SplashWindow::SplashWindow(QWidget* parent, int timeoutHundredths)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_timer(this), m_timeout(timeoutHundredths) {
-    setObjectName(QStringLiteral("GOLFSPLASH"));
-    setFont(mappedFont(FontFace::SansSerif, 8));
-    setModal(true);
-    const DialogUnits units(font());
-    setFixedSize(units.size(204, 94));
+    : QDialog(parent, frameFlags(WindowFrame::None)), m_timer(this), m_timeout(timeoutHundredths) {
+    const DialogUnits units =
+        setUpWindow(*this, {QStringLiteral("GOLFSPLASH"), QString(), QString(), 204, 94, defaultWindowFont()});
 
     panel(this, units.rect(0, 0, 204, 95), QFrame::Raised);
     panel(this, units.rect(7, 6, 191, 83), QFrame::Sunken);
