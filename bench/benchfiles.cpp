@@ -1,0 +1,155 @@
+#include "benchfiles.h"
+
+#include "common/daynumber.h"
+#include "data/coursefile.h"
+#include "data/playerfile.h"
+#include "lists/loadlists.h"
+#include "lists/roundlifecycle.h"
+#include "lists/roundlist.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace scorewell::bench {
+
+namespace {
+
+// Deterministic on every platform: mt19937's output is fixed by the
+// standard, the standard distributions' are not.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : m_engine(seed) {}
+    int between(int low, int high) { return low + static_cast<int>(m_engine() % static_cast<std::uint32_t>(high - low + 1)); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+private:
+    std::mt19937 m_engine;
+};
+
+bool fail(const QString& file, const LastError& error) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error.text()));
+    return false;
+}
+
+template <class Record>
+bool createEmpty(RecordFile<Record>& file, const QString& path, LastError& error) {
+    QFile::remove(path);
+    file.setPhysicalName(path);
+    return (file.create() && file.open()) || fail(path, error);
+}
+
+bool writeCourses(const QString& path, const GeneratorOptions& o, Dice& dice, std::vector<CourseRecord>& courses) {
+    LastError error;
+    CourseFile file(error);
+    if (!createEmpty(file, path, error) || !file.beginTransaction(1) || !addCourseFileHeader(file))
+        return fail(path, error);
+    const char* const tees[] = {"Blue", "White"};
+    for (int i = 0; i < o.courses; ++i) {
+        CourseRecord& c = file.buffer;
+        c.clear();
+        c.COURSENAME = QStringLiteral("Course %1 %2").arg(i / 2 + 1, 3, 10, QLatin1Char('0')).arg(QStringLiteral("Links"));
+        c.TEES = QString::fromLatin1(tees[i % 2]);
+        c.NUMBER = i + 1;
+        c.SLOPE = Decimal(113);
+        int par = 0;
+        int length = 0;
+        for (std::size_t h = 0; h < HoleCount; ++h) {
+            c.HAND[h] = static_cast<std::uint8_t>(h % 9 == 2 || h % 9 == 6 ? 3 : h % 9 == 3 || h % 9 == 7 ? 5 : 4);
+            c.HOLELENGTH[h] = static_cast<std::int16_t>(c.HAND[h] * 90 + dice.between(-30, 60));
+            par += c.HAND[h];
+            length += c.HOLELENGTH[h];
+        }
+        c.RATING = Decimal(par);
+        c.LENGTH = Decimal(length);
+        if (!file.add())
+            return fail(path, error);
+        courses.push_back(c);
+    }
+    return file.commit() || fail(path, error);
+}
+
+// A round on `course` as the round window and a save would store it.
+ScorewellRecord makeRound(const CourseRecord& course, Dice& dice, bool complete) {
+    ScorewellRecord GLF;
+    const int holes = complete ? 18 : dice.between(9, 17);
+    int score = 0;
+    int putts = 0;
+    for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h) {
+        const int par = course.HAND[h];
+        GLF.STROKES[h] = static_cast<std::int16_t>(par + dice.between(-1, 3));
+        GLF.HOLEPUTTS[h] = static_cast<std::int16_t>(dice.between(1, 3));
+        GLF.DRIVE[h] = static_cast<std::int16_t>(par > 3 && dice.chance(80) ? dice.between(180, 300) : 0);
+        GLF.FAIRWAY[h] = dice.chance(50);
+        GLF.GREEN[h] = dice.chance(35);
+        GLF.SAND[h] = dice.chance(15);
+        GLF.WATER[h] = dice.chance(5);
+        GLF.OOB[h] = dice.chance(4);
+        GLF.LOST[h] = dice.chance(3);
+        score += GLF.STROKES[h];
+        putts += GLF.HOLEPUTTS[h];
+        GLF.PARHOLES = static_cast<std::int16_t>(GLF.PARHOLES + par);
+    }
+    GLF.HOLES = static_cast<std::uint8_t>(holes);
+    GLF.SCORE = static_cast<std::uint8_t>(score);
+    GLF.PUTTS = static_cast<std::uint8_t>(putts);
+    GLF.NUMBER = course.NUMBER;
+    GLF.COURSE = course.COURSENAME.str();
+    GLF.TEES = course.TEES;
+    GLF.COURSERATING = course.RATING;
+    GLF.MONEY = static_cast<std::int16_t>(dice.between(0, 120));
+    GLF.DATE = DayNumber::toText(*DayNumber::fromYmd(2000, 1, 1) + dice.between(0, 9000));
+    GLF.CREATEDDATE = *DayNumber::fromYmd(2024, 1, 1) + dice.between(0, 300);
+    GLF.CREATEDTIME = dice.between(1, 8640000);
+    GLF.copyCreatedToChanged();
+    BUILDKEYS(GLF);
+    GLF.SLOPE = 113;
+    GLF.HANDICAP = handicapFigure(GLF.SCORE, GLF.COURSERATING, GLF.SLOPE);
+    return GLF;
+}
+
+bool writeRounds(const QString& path, int positions, int supersededEvery, int completePercent,
+                 const std::vector<CourseRecord>& courses, Dice& dice) {
+    LastError error;
+    ScorewellFile file(error);
+    Clock clock = Clock::fixed(*DayNumber::fromYmd(2024, 1, 1), 1);
+    if (!createEmpty(file, path, error) || !file.beginTransaction(1) || !addPlayerFileHeader(file, clock))
+        return fail(path, error);
+    for (int position = 2; position <= positions; ++position) {
+        const CourseRecord& course = courses[static_cast<std::size_t>(dice.between(0, static_cast<int>(courses.size()) - 1))];
+        file.buffer = makeRound(course, dice, dice.chance(completePercent));
+        file.buffer.DELETED = supersededEvery > 0 && position % supersededEvery == 0 ? 1 : 0;
+        if (!file.add())
+            return fail(path, error);
+    }
+    return file.commit() || fail(path, error);
+}
+
+} // namespace
+
+bool generateFiles(const QString& folder, const GeneratorOptions& o, GeneratedFiles& files) {
+    const QDir dir(folder);
+    files = {dir.filePath(QStringLiteral("CourseFl")), dir.filePath(QStringLiteral("Load32767.glf")),
+             dir.filePath(QStringLiteral("Rounds10000.glf"))};
+    Dice dice(o.seed);
+    std::vector<CourseRecord> courses;
+    return writeCourses(files.courseFile, o, dice, courses) &&
+           writeRounds(files.loadFile, o.loadPositions, o.supersededEvery, 90, courses, dice) &&
+           writeRounds(files.roundsFile, o.countedRounds + 1, 0, 100, courses, dice);
+}
+
+BenchProgram::BenchProgram(const QString& courseFile, const QString& settingsFile)
+    : files(error, messages, Clock::system(), Settings(settingsFile)), state(files, window) {
+    files.COURSE.setPhysicalName(courseFile);
+}
+
+void BenchProgram::load(const QString& playerFile) {
+    files.SCOREWELLFILE = playerFile;
+    OPENCOURSE(state);
+    OPENSCOREWELL(state);
+}
+
+} // namespace scorewell::bench
