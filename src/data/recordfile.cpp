@@ -139,6 +139,12 @@ struct RecordFile<Record>::Impl {
     LastError& error;
     QString name;
     const RecordFileSchema& schema = recordFileSchema<Record>();
+    // The statements' SQL, built once: composing it costs more than
+    // running the statement when a load or purge makes thousands of calls.
+    const QByteArray insertSql = schema.insertSql();
+    const QByteArray updateSql = schema.updateSql();
+    const QByteArray deleteSql = schema.deleteSql();
+    const QByteArray getSql = schema.selectByPositionSql();
 
     SqliteConnection db;
     FileLock lock;
@@ -646,7 +652,7 @@ template <class Record>
 bool RecordFile<Record>::add() {
     if (!d->requireOpen())
         return false;
-    SqliteStatement* statement = d->prepared(d->insertStatement, d->schema.insertSql());
+    SqliteStatement* statement = d->prepared(d->insertStatement, d->insertSql);
     if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement))
         return false;
     d->current = static_cast<RecordPosition>(sqlite3_last_insert_rowid(d->db.get()));
@@ -656,12 +662,12 @@ bool RecordFile<Record>::add() {
 
 template <class Record>
 bool RecordFile<Record>::put() {
-    return d->writeCurrent(d->updateStatement, d->schema.updateSql(), &buffer);
+    return d->writeCurrent(d->updateStatement, d->updateSql, &buffer);
 }
 
 template <class Record>
 bool RecordFile<Record>::remove() {
-    if (!d->writeCurrent(d->deleteStatement, d->schema.deleteSql(), nullptr))
+    if (!d->writeCurrent(d->deleteStatement, d->deleteSql, nullptr))
         return false;
     d->current = 0;
     return true;
@@ -671,7 +677,7 @@ template <class Record>
 bool RecordFile<Record>::get(RecordPosition pos) {
     if (!d->requireOpen())
         return false;
-    SqliteStatement* statement = d->prepared(d->getStatement, d->schema.selectByPositionSql());
+    SqliteStatement* statement = d->prepared(d->getStatement, d->getSql);
     if (!statement)
         return false;
     sqlite3_bind_int64(statement->get(), 1, pos);
