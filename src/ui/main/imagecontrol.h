@@ -6,8 +6,8 @@
 namespace scorewell {
 
 // An image control: shows a picture file or a built-in picture unscaled.
-// Without a set size it takes the picture's natural size; with one the
-// picture is clipped to it, from the top left or centred.
+// adjustSize() gives it the picture's natural size; in a smaller box the
+// picture is clipped, from the top left or centred.
 class ImageControl : public QLabel {
     Q_OBJECT
 public:
