@@ -1,0 +1,68 @@
+#include "ui/main/displayscorewell.h"
+
+#include "data/datafiles.h"
+#include "messages/lasterror.h"
+#include "ui/main/filedialogchooser.h"
+#include "ui/main/helpservice.h"
+#include "ui/main/helpviewer.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/runservice.h"
+#include "ui/messages/qtmessageservice.h"
+
+namespace scorewell {
+
+struct ScorewellProgram::Parts {
+    explicit Parts(const ProgramOptions& options)
+        : files(error, messages, options.clock, options.settings),
+          window(files, MainWindowServices{messages, chooser, options.help ? *options.help : help,
+                                           options.run ? *options.run : run}) {
+        messages.setParent(&window);
+    }
+
+    LastError error;
+    QtMessageService messages;
+    FileDialogChooser chooser;
+    ViewerHelpService help;
+    DesktopRunService run;
+    DataFiles files;
+    MainWindow window;
+};
+
+ScorewellProgram::ScorewellProgram(ProgramOptions options)
+    : m_options(std::move(options)), m_parts(std::make_unique<Parts>(m_options)) {}
+
+ScorewellProgram::~ScorewellProgram() = default;
+
+MainWindow& ScorewellProgram::window() {
+    return m_parts->window;
+}
+
+DataFiles& ScorewellProgram::files() {
+    return m_parts->files;
+}
+
+HelpService& ScorewellProgram::help() {
+    return m_parts->window.services().help;
+}
+
+void ScorewellProgram::startUp() {
+    help().setHelpFile(QStringLiteral("GOLF.HLP"));
+    m_parts->window.startUp(m_options.windowSize);
+}
+
+int ScorewellProgram::run() {
+    return m_parts->window.runEventLoop();
+}
+
+int DISPLAYSCOREWELL(ProgramOptions options) {
+    ScorewellProgram program(std::move(options));
+    try {
+        program.startUp();
+    } catch (const ProgramStop& stop) {
+        program.window().closeDown();
+        return stop.exitCode();
+    }
+    return program.run();
+}
+
+} // namespace scorewell

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "common/decimal.h"
+#include "lists/mainwindowport.h"
+#include "lists/programstate.h"
+#include "ui/main/dialogunits.h"
+#include "ui/main/layoutscaling.h"
+#include "ui/main/mainwindowcontrols.h"
+#include "ui/main/mainwindowprocedures.h"
+#include "ui/main/windowtimer.h"
+#include "ui/messages/windowglobals.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QAbstractButton;
+class QButtonGroup;
+class QEventLoop;
+class QTabWidget;
+
+namespace scorewell {
+
+class FileChooser;
+class HelpService;
+class MessageService;
+class PhotoBox;
+class RoundListBox;
+class RunService;
+class StatisticsPanel;
+struct DataFiles;
+
+// What the main window works with besides the data files.
+struct MainWindowServices {
+    MessageService& messages;
+    FileChooser& chooser; // player files and photos
+    HelpService& help;
+    RunService& run; // the two web addresses of the Help menu
+};
+
+// The main window of DISPLAYSCOREWELL: the sheet of round-list tabs, the
+// round list, the statistics panel with the photo box, the List By
+// buttons, the toolbar buttons and the menus. It owns the program state
+// (lists, flags, statistics) and is the window the list routines act on.
+//
+// Every command runs as a handler of the window's one event loop. Events
+// the routines post (a new selection of the sheet, File New, the Insert
+// and Delete keys) wait until no other modal window is open, as they would
+// in the main window's own loop.
+class MainWindow : public QMainWindow, public MainWindowPort {
+    Q_OBJECT
+public:
+    MainWindow(DataFiles& files, MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    ProgramState& state() { return m_state; }
+    WindowGlobals& globals() { return m_globals; }
+    MainWindowProcedures& procedures() { return m_procedures; }
+    const DialogUnits& units() const { return m_units; }
+    MainWindowServices& services() { return m_services; }
+
+    // Start-up of DISPLAYSCOREWELL: opens the window (at `sizeUnits`, or as
+    // large as the screen allows in the design's proportions), rescales the
+    // layout when it is wider than the design, chooses and loads the data
+    // files, shows the splash window and, for a new default player file,
+    // the new-file notice.
+    void startUp(std::optional<QSize> sizeUnits = std::nullopt);
+    // Runs the event loop until File, Exit or the close box; then closes
+    // the player file, the course file and the window. Returns the exit
+    // code (non-zero after a stop).
+    int runEventLoop();
+    void closeDown();
+    // True once Exit (or a stop) asked the event loop to end.
+    bool leaving() const { return m_leaving; }
+    int exitCode() const { return m_exitCode; }
+
+    // Opens the window at a size in dialog units (start-up steps 1 to 3).
+    void openWindow(std::optional<QSize> sizeUnits);
+    // The layout scaling: spreads the layout over a window wider than 429
+    // dialog units. Runs at most once.
+    void RESOLUTION();
+    // M of the scaling that ran; nullopt when none did.
+    const std::optional<Decimal>& scaleFactor() const { return m_scale; }
+    // Window width in dialog units.
+    int widthUnits() const;
+
+    // Queues an event for a control; handled once no other modal window is open.
+    enum class Event { Accepted, NewSelection };
+    void post(MainControl control, Event event = Event::Accepted);
+    bool hasPostedEvents() const { return !m_posted.empty(); }
+
+    // The window timer in hundredths of a second (0 = off).
+    int windowTimer() const { return m_timer.period(); }
+    // The photo box size of the last refresh, in dialog units.
+    int IWIDTH() const { return m_IWIDTH; }
+    int IHEIGHT() const { return m_IHEIGHT; }
+
+    RoundListBox& roundList() const { return *m_list; }
+    QTabWidget& sheet() const { return *m_sheet; }
+    PhotoBox& photoBox() const { return *m_photo; }
+    StatisticsPanel& statisticsPanel() const { return *m_panel; }
+    QAction* action(MainControl control) const;
+    // A control of the window by number (menus excluded); nullptr for none.
+    QWidget* control(int number) const;
+    // The design placements of the controls RESOLUTION moves.
+    std::vector<ControlPlacement> designPlacements() const;
+
+    // MainWindowPort
+    void setWindowTitle(const QString& title) override;
+    void setListFormat(const ListFormat& format) override;
+    void bindList(BoundList list) override;
+    void redisplayList() override;
+    void selectRow(int row) override;
+    int selectedRow() const override;
+    void focusList() override;
+    void createCourseTab(int controlNumber) override;
+    void destroyCourseTab(int controlNumber) override;
+    void setTabText(int controlNumber, const QString& text) override;
+    QString tabText(int controlNumber) const override;
+    void selectTab(int index) override;
+    int selectedTabIndex() const override;
+    void postSheetNewSelection() override;
+    void postFileNew() override;
+    void enableNewRound() override;
+    void enableListBy() override;
+    void redisplayWindow() override;
+    void refreshPhoto(const QString& graphicFile) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Control {
+        int number = 0;
+        QWidget* widget = nullptr;
+        ControlPlacement design;
+    };
+    struct Posted {
+        MainControl control;
+        Event event;
+    };
+
+    void buildMenus();
+    void buildForm();
+    QAction* addMenuItem(QMenu& menu, MainControl control, const char* name, const QString& caption);
+    QAbstractButton* addToolButton(MainControl control, const char* name, const QString& caption,
+                                   const char* icon, const QString& tip, double x);
+    void addPhotoButtons(int photo, double x);
+    void addControl(int number, QWidget* widget, ControlPlacement design);
+    void placeControl(const ControlPlacement& placement);
+    int tabIndexOfControl(int controlNumber) const;
+
+    // The event table.
+    void dispatch(MainControl control, Event event);
+    void accepted(MainControl control);
+    void runPostedEvents();
+    void newRound();
+    void editRound();
+    void deleteRound();
+    void courseWindow();
+    void viewPhoto(int photo, bool fromMenu);
+    void choosePhoto(int photo);
+    void listOrderChosen(int order);
+    void alertKey(int keyCode);
+    void leaveLoop(int exitCode = 0);
+    // After every handler: the list box follows its list's length.
+    void afterHandler();
+
+    DataFiles& m_files;
+    MainWindowServices m_services;
+    ProgramState m_state;
+    WindowGlobals m_globals;
+    MainWindowProcedures m_procedures;
+    DialogUnits m_units;
+    WindowTimer m_timer;
+
+    QWidget* m_form = nullptr;
+    QTabWidget* m_sheet = nullptr;
+    RoundListBox* m_list = nullptr;
+    PhotoBox* m_photo = nullptr;
+    std::unique_ptr<StatisticsPanel> m_panel;
+    QButtonGroup* m_listBy = nullptr;
+    std::map<MainControl, QAction*> m_actions;
+    std::vector<Control> m_controls;
+
+    std::deque<Posted> m_posted;
+    bool m_postScheduled = false;
+    int m_handlerDepth = 0;
+    QPointer<QEventLoop> m_loop;
+    bool m_leaving = false;
+    int m_exitCode = 0;
+    std::optional<Decimal> m_scale;
+    int m_IWIDTH = 0;
+    int m_IHEIGHT = 0;
+};
+
+} // namespace scorewell

@@ -1,0 +1,30 @@
+#include "ui/main/mainwindowprocedures.h"
+
+#include "ui/course/coursewindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/totalswindow.h"
+#include "ui/messages/aboutwindow.h"
+#include "ui/messages/noticewindows.h"
+#include "ui/messages/photoviewer.h"
+#include "ui/messages/splashwindow.h"
+#include "ui/round/roundentry.h"
+
+namespace scorewell {
+
+MainWindowProcedures standardProcedures(MainWindow& w) {
+    MainWindowProcedures p;
+    p.CHOOSECOURSE = [&w] { CHOOSECOURSE(w.state(), w.services().help, &w); };
+    p.EDITROUND = [&w] { EDITROUND(w.state(), w.services().help, &w); };
+    p.COURSE2 = [&w] { COURSE2(w.state(), w.globals(), w.services().help, &w); };
+    p.TOTALS = [&w] { TOTALS(&w, w.state().totals); };
+    p.GOLFSPLASH = [&w] { GOLFSPLASH(&w, w.globals()); };
+    p.ABOUTSCOREWELL = [&w] { ABOUTSCOREWELL(&w, w.services().run); };
+    p.VIEWGRAPHIC = [&w] { VIEWGRAPHIC(&w, w.state().GRAPHICNUMBER, w.state().GLF); };
+    p.NEWFILEOPENED = [&w] { NEWFILEOPENED(&w); };
+    p.DELETEWARNING = [&w] { DELETEWARNING(&w, w.globals(), w.state().RDELETE); };
+    p.NOROUNDS = [&w] { NOROUNDS(&w, w.globals()); };
+    p.NOCOURSES = [&w] { NOCOURSES(&w, w.globals()); };
+    return p;
+}
+
+} // namespace scorewell

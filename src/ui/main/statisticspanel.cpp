@@ -1,0 +1,219 @@
+#include "ui/main/statisticspanel.h"
+
+#include "lists/programstate.h"
+#include "ui/main/fontmap.h"
+#include "ui/main/mainwindowcontrols.h"
+#include "ui/main/picturelabel.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+
+#include <cmath>
+#include <functional>
+
+namespace scorewell {
+
+namespace {
+
+using Value = std::function<QString(const Picture&, const ProgramState&)>;
+
+template <class Number> Value whole(Number value) {
+    return [value](const Picture& picture, const ProgramState& s) {
+        return picture.format(static_cast<long long>(value(s)));
+    };
+}
+
+template <class Number> Value decimal(Number value) {
+    return [value](const Picture& picture, const ProgramState& s) { return picture.format(value(s)); };
+}
+
+struct Definition {
+    const char* label;
+    double labelX;
+    double y;
+    const char* name;
+    double valueX;
+    const char* picture;
+    Value value;
+};
+
+// In control-number order: the overall rows, then "Par:" ... "Green
+// Fees:", then "Strokes:" ... "Par 5 Average:".
+const std::vector<Definition>& definitions() {
+    static const std::vector<Definition> table = {
+        {"Handicap (avg strokes over par):", 203, 41, "AVESTROKESOVER", 290, "n-5.1",
+         decimal([](const ProgramState& s) { return s.totals.AVESTROKESOVER; })},
+        {"Average Strokes per round:", 203, 53, "AVESTROKES", 290, "n_5.1",
+         decimal([](const ProgramState& s) { return s.totals.AVESTROKES; })},
+        {"Number of Rounds:", 203, 65, "TOT18ROUNDS", 266, "n6",
+         whole([](const ProgramState& s) { return s.totals.TOT18ROUNDS; })},
+        {"Best Round:", 327, 41, "TOTBEST", 370, "n3",
+         whole([](const ProgramState& s) { return s.totals.TOTBEST; })},
+        {"Worst Round:", 327, 53, "TOTWORST", 373, "n3",
+         whole([](const ProgramState& s) { return s.totals.TOTWORST; })},
+        {"Par:", 327, 93, "COU:RATING", 345, "n3",
+         decimal([](const ProgramState& s) { return s.COU.RATING; })},
+        {"Eagles:", 327, 105, "REAGLES", 350, "n3",
+         whole([](const ProgramState& s) { return s.round.REAGLES; })},
+        {"Birdies:", 327, 117, "RBIRDIES", 352, "n3",
+         whole([](const ProgramState& s) { return s.round.RBIRDIES; })},
+        {"Pars:", 327, 129, "RPARS", 345, "n3", whole([](const ProgramState& s) { return s.round.RPARS; })},
+        {"Bogies:", 327, 141, "RBOGIES", 355, "n3",
+         whole([](const ProgramState& s) { return s.round.RBOGIES; })},
+        {"Green Fees:", 327, 153, "GLF:MONEY", 368, "N$9.2B",
+         decimal([](const ProgramState& s) { return Decimal(s.GLF.MONEY); })},
+        {"Strokes:", 203, 93, "RSTROKES", 230, "n3",
+         whole([](const ProgramState& s) { return s.round.RSTROKES; })},
+        {"Putts:", 203, 105, "RPUTTS", 226, "n3",
+         whole([](const ProgramState& s) { return s.round.RPUTTS; })},
+        {"Fairway Shots:", 203, 117, "RFAIR", 253, "n3",
+         whole([](const ProgramState& s) { return s.round.RFAIR; })},
+        {"Drive Length:", 203, 129, "RDRIVE", 245, "n4",
+         whole([](const ProgramState& s) { return s.round.RDRIVE; })},
+        {"Greens in Regulation:", 203, 141, "RGREENS", 271, "n3",
+         whole([](const ProgramState& s) { return s.round.RGREENS; })},
+        {"Bunkers:", 203, 153, "RBUNKERS", 233, "n3",
+         whole([](const ProgramState& s) { return s.round.RBUNKERS; })},
+        {"Water shots:", 203, 165, "RWATER", 244, "n3",
+         whole([](const ProgramState& s) { return s.round.RWATER; })},
+        {"Out of Bounds:", 203, 177, "ROOB", 251, "n3",
+         whole([](const ProgramState& s) { return s.round.ROOB; })},
+        {"Lost Balls:", 203, 189, "RLB", 238, "n3", whole([](const ProgramState& s) { return s.round.RLB; })},
+        {"Par 3 Average:", 203, 201, "RPAR3", 253, "N_5.2",
+         decimal([](const ProgramState& s) { return s.round.RPAR3; })},
+        {"Par 4 Average:", 203, 213, "RPAR4", 253, "N_5.2",
+         decimal([](const ProgramState& s) { return s.round.RPAR4; })},
+        {"Par 5 Average:", 203, 225, "RPAR5", 253, "N_5.2",
+         decimal([](const ProgramState& s) { return s.round.RPAR5; })},
+    };
+    return table;
+}
+
+void setNavy(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, QColor(navyColour));
+    widget.setPalette(palette);
+}
+
+bool isText(int number) {
+    return number == scorewell::number(MainControl::TOTSTATS) ||
+           (number >= scorewell::number(MainControl::FIRSTSTATISTIC) &&
+            number <= scorewell::number(MainControl::LASTSTATISTIC));
+}
+
+} // namespace
+
+void styleHeading(QLabel& heading) {
+    heading.setFont(mappedFont(FontFace::SansSerif, 11, Bold | Italic));
+    setNavy(heading);
+    heading.adjustSize();
+}
+
+StatisticsPanel::StatisticsPanel(QWidget& form, const ProgramState& state, const DialogUnits& units)
+    : m_form(form), m_units(units) {
+    auto* frame = new QFrame(&form);
+    frame->setObjectName(QStringLiteral("PANEL"));
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    units.place(*frame, 199, 20, 215, 223);
+    m_controls.push_back(
+        {number(MainControl::PANEL), frame, {number(MainControl::PANEL), 199, 20, 215, 223}});
+
+    QLabel* overall = addText(number(MainControl::TOTSTATS), QStringLiteral("TOTSTATS"),
+                              QStringLiteral("Overall Statistics - 18 Hole Rounds"), 220, 25);
+    styleHeading(*overall);
+    QLabel* round = addText(number(MainControl::STATS), QStringLiteral("STATS"),
+                            QStringLiteral("Round Statistics"), 265, 79);
+    styleHeading(*round);
+
+    int control = number(MainControl::FIRSTSTATISTIC);
+    for (const Definition& row : definitions()) {
+        QLabel* label = addText(control, QStringLiteral("STRING%1").arg(control),
+                                QString::fromUtf8(row.label), row.labelX, row.y);
+        ++control;
+        auto* value = new PictureLabel(QString::fromLatin1(row.picture), &form);
+        value->setObjectName(QString::fromLatin1(row.name));
+        value->setProperty("controlNumber", control);
+        setNavy(*value);
+        value->placeAt(units, row.valueX, row.y);
+        value->bind([value, &state, source = row.value] { return source(value->picture(), state); });
+        m_rows.push_back({label, value, row.valueX, row.y});
+        m_controls.push_back({control, value, {control, row.valueX, row.y, std::nullopt, std::nullopt}});
+        ++control;
+    }
+    placeValues();
+}
+
+QLabel* StatisticsPanel::addText(int number, const QString& name, const QString& text, double x, double y) {
+    auto* label = new QLabel(text, &m_form);
+    label->setObjectName(name);
+    label->setProperty("controlNumber", number);
+    label->setTextFormat(Qt::PlainText);
+    m_units.move(*label, x, y);
+    label->adjustSize();
+    m_controls.push_back({number, label, {number, x, y, std::nullopt, std::nullopt}});
+    return label;
+}
+
+void StatisticsPanel::refresh() {
+    for (const Row& row : m_rows)
+        row.value->refresh();
+    placeValues();
+}
+
+void StatisticsPanel::placeValues() {
+    const int gap = m_units.x(2);
+    for (const Row& row : m_rows) {
+        row.value->placeAt(m_units, row.x, row.y);
+        const int textWidth = QFontMetrics(row.value->font()).horizontalAdvance(row.value->text());
+        const int textLeft = row.value->geometry().right() + 1 - textWidth;
+        const int overlap = row.label->geometry().right() + 1 + gap - textLeft;
+        if (overlap > 0 && !row.value->text().isEmpty())
+            row.value->placeAt(m_units, row.x + std::ceil(overlap * 4.0 / m_units.baseWidth()), row.y);
+    }
+}
+
+PictureLabel* StatisticsPanel::value(const QString& name) const {
+    for (const Row& row : m_rows)
+        if (row.value->objectName() == name) return row.value;
+    return nullptr;
+}
+
+void StatisticsPanel::place(const ControlPlacement& placement) {
+    for (Row& row : m_rows) {
+        if (row.value->property("controlNumber").toInt() == placement.number) {
+            row.x = placement.x;
+            row.y = placement.y;
+            placeValues();
+            return;
+        }
+    }
+    for (const Control& control : m_controls) {
+        if (control.number != placement.number) continue;
+        if (placement.width && placement.height) {
+            m_units.place(*control.widget, placement.x, placement.y, *placement.width, *placement.height);
+        } else {
+            m_units.move(*control.widget, placement.x, placement.y);
+            control.widget->adjustSize();
+        }
+        placeValues();
+        return;
+    }
+}
+
+void StatisticsPanel::setTextPointSize(qreal points) {
+    for (const Control& control : m_controls) {
+        if (!isText(control.number)) continue;
+        QFont font = control.widget->font();
+        font.setPointSizeF(points);
+        control.widget->setFont(font);
+        // A value keeps its box (its right edge); the next place() sizes it.
+        if (auto* value = qobject_cast<PictureLabel*>(control.widget))
+            value->refresh();
+        else
+            control.widget->adjustSize();
+    }
+    placeValues();
+}
+
+} // namespace scorewell

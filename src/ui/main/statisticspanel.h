@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/main/dialogunits.h"
+#include "ui/main/layoutscaling.h"
+
+#include <QString>
+
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace scorewell {
+
+struct ProgramState;
+class PictureLabel;
+
+// The statistics panel of the main window: the frame ?PANEL, the headings
+// "Overall Statistics - 18 Hole Rounds" and "Round Statistics", and the
+// label and value pairs 538 to 583. Values show the overall statistics
+// (TOTALS) and the selected round's (ROUNDADD, COU:RATING, GLF:MONEY)
+// through their pictures, right-aligned in navy; refresh() redraws them.
+// The controls are children of the window's form, placed in its dialog
+// units; a value is named by its variable ("AVESTROKESOVER", "COU:RATING"),
+// a label "STRING" + its control number.
+class StatisticsPanel {
+public:
+    struct Control {
+        int number = 0;
+        QWidget* widget = nullptr;
+        ControlPlacement design;
+    };
+
+    StatisticsPanel(QWidget& form, const ProgramState& state, const DialogUnits& units);
+
+    // Every control of the panel with its design placement, by number.
+    const std::vector<Control>& controls() const { return m_controls; }
+
+    void refresh();
+
+    PictureLabel* value(const QString& name) const;
+
+    // Puts a control of the panel where RESOLUTION wants it.
+    void place(const ControlPlacement& placement);
+    // The statistics texts (overall heading, labels and values) at a point size.
+    void setTextPointSize(qreal points);
+
+private:
+    // A label and the value on its row, with the value's place in dialog units.
+    struct Row {
+        QLabel* label = nullptr;
+        PictureLabel* value = nullptr;
+        double x = 0;
+        double y = 0;
+    };
+
+    QLabel* addText(int number, const QString& name, const QString& text, double x, double y);
+    // Places each value at its row's place, moved right just far enough to
+    // stand clear of its label where the font makes the label run into it.
+    void placeValues();
+
+    QWidget& m_form;
+    DialogUnits m_units;
+    std::vector<Control> m_controls;
+    std::vector<Row> m_rows;
+};
+
+// The headings' font and colour: 11-point bold italic navy.
+void styleHeading(QLabel& heading);
+
+} // namespace scorewell
