@@ -674,6 +674,29 @@ bool RecordFile<Record>::remove() {
 }
 
 template <class Record>
+bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
+    if (!d->requireOpen())
+        return false;
+    d->current = 0;
+    SqliteStatement* statement = d->prepared(d->deleteStatement, d->deleteSql);
+    if (!statement)
+        return false;
+    bool all = true;
+    for (const RecordPosition position : positions) {
+        sqlite3_bind_int64(statement->get(), 1, position);
+        if (!d->runWrite(*statement))
+            return false;
+        all = sqlite3_changes(d->db.get()) != 0 && all;
+    }
+    if (!all) {
+        m_error.set(RecordNotAvailable);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
 bool RecordFile<Record>::get(RecordPosition pos) {
     if (!d->requireOpen())
         return false;

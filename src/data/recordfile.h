@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace scorewell {
 
@@ -49,6 +50,10 @@ public:
     bool add();                   // appends the buffer; it becomes current
     bool put();                   // rewrites the current record from the buffer
     bool remove();                // deletes the current record
+    // Deletes the records at `positions` as get() and remove() of each would,
+    // with one prepared statement: a position holding no record is passed
+    // over and leaves 33. No record is current afterwards.
+    bool removeAll(std::span<const RecordPosition> positions);
     bool get(RecordPosition pos); // reads by position; it becomes current
     RecordPosition position() const; // position of the current record (0 = none)
 

@@ -43,10 +43,7 @@ QString leftJustified30(const QString& text) {
 // transaction); false when one of them could not be deleted.
 template <class Record>
 bool purge(RecordFile<Record>& file, const std::vector<RecordPosition>& positions) {
-    bool all = true;
-    for (RecordPosition position : positions)
-        all = file.get(position) && file.remove() && all;
-    return all;
+    return positions.empty() || file.removeAll(positions);
 }
 
 void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
@@ -187,13 +184,16 @@ void changeListOrder(ProgramState& s) {
     const bool inTransaction = file.beginTransaction(1);
     if (s.liveRounds.valid() && file.isOpen()) {
         // The file holds the header, these live rounds and these dead records.
-        const std::vector<RecordPosition> dead(s.liveRounds.dead().begin(), s.liveRounds.dead().end());
-        for (RecordPosition position : dead)
-            if (file.get(position) && file.remove())
-                s.liveRounds.forgetDead(position);
         s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
         for (const RoundFacts& round : s.liveRounds.rounds())
             s.ALLQUEUE.push_back(round.entry);
+        const std::vector<RecordPosition> dead(s.liveRounds.dead().begin(), s.liveRounds.dead().end());
+        // A position without a record (33) is no longer in the file either.
+        if (purge(file, dead) || s.files.error.number() == RecordNotAvailable)
+            for (RecordPosition position : dead)
+                s.liveRounds.forgetDead(position);
+        else
+            s.liveRounds.invalidate(); // which of them went is not known
     } else {
         const ScorewellRecord& GLF = file.buffer;
         std::vector<RecordPosition> dead;

@@ -145,6 +145,39 @@ TEST_F(StoreOperations, PositionsBeyondSixteenBitsWork) {
     EXPECT_EQ(all[1].first, 70001);
 }
 
+TEST_F(StoreOperations, RemoveAllDeletesTheListedRecordsFromTableAndKeys) {
+    std::vector<RecordPosition> added;
+    for (int n = 1; n <= 5; ++n) {
+        file.buffer = sampleRound(n);
+        ASSERT_TRUE(file.add());
+        added.push_back(file.position());
+    }
+    const auto scoresByKey = [&] {
+        std::vector<int> seen;
+        EXPECT_TRUE(file.setKeyOrder(QStringLiteral("SCORESHORTKEY")));
+        while (file.next())
+            seen.push_back(file.buffer.SCORE);
+        return seen;
+    };
+
+    // A position without a record is passed over; the others still go.
+    const std::vector<RecordPosition> doomed{added[1], 9999, added[3]};
+    EXPECT_FALSE(file.removeAll(doomed));
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+    EXPECT_EQ(file.position(), 0);
+    EXPECT_EQ(file.records(), 3);
+    EXPECT_EQ(scoresByKey(), (std::vector<int>{81, 83, 85}));
+
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.removeAll(std::vector<RecordPosition>{added[0], added[4]}));
+    EXPECT_EQ(error.number(), NoError);
+    EXPECT_EQ(file.records(), 1);
+    file.rollback();
+    EXPECT_EQ(scoresByKey(), (std::vector<int>{81, 83, 85}));
+    ASSERT_TRUE(file.get(added[4]));
+    EXPECT_EQ(file.buffer, sampleRound(5));
+}
+
 TEST_F(StoreOperations, PhysicalPassMayPurgeAndRewriteAsItGoes) {
     for (int n = 1; n <= 6; ++n) {
         file.buffer = sampleRound(n);
@@ -261,6 +294,8 @@ TEST(StoreClosedFile, OperationsOnAClosedFileFailHarmlessly) {
     EXPECT_FALSE(file.next());
     EXPECT_TRUE(error.failed());
     EXPECT_FALSE(file.add());
+    EXPECT_TRUE(error.failed());
+    EXPECT_FALSE(file.removeAll(std::vector<RecordPosition>{2}));
     EXPECT_TRUE(error.failed());
     EXPECT_FALSE(file.beginTransaction());
     EXPECT_TRUE(error.failed());
