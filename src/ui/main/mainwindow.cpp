@@ -489,6 +489,9 @@ void MainWindow::dispatch(MainControl control, Event event) {
 
 void MainWindow::afterHandler() {
     m_list->sync();
+    // The statistics may have been zeroed without a round to show (an
+    // empty player file): the panel shows them as they now are.
+    m_panel->refresh();
 }
 
 void MainWindow::accepted(MainControl control) {

@@ -170,7 +170,8 @@ private:
     void listOrderChosen(int order);
     void alertKey(int keyCode);
     void leaveLoop(int exitCode = 0);
-    // After every handler: the list box follows its list's length.
+    // After every handler: the list box follows its list's length and the
+    // panel its values.
     void afterHandler();
 
     DataFiles& m_files;
