@@ -442,7 +442,13 @@ struct RecordFile<Record>::Impl {
             db.close();
             return false;
         }
-        rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
+        // A load purges records all over the file in one transaction. With
+        // SQLite's 2 MiB default cache the changed pages spill into the file
+        // before the commit, each spill with its own journal syncs; 32 MiB
+        // holds every page of a 32,767-position player file (about 20 MiB)
+        // and is only taken as pages are read.
+        rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF; "
+                     "PRAGMA cache_size = -32768");
         if (rc != SQLITE_OK) {
             fail(rc, Touches::Table);
             db.close();

@@ -1,6 +1,7 @@
 #include "storefixture.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -98,10 +99,13 @@ TEST_F(StoreTransaction, KilledInTheMiddleLeavesTheOldDataLive) {
             f.buffer.DELETED = 1;
             f.put();
         }
-        // Enough new rounds that SQLite writes pages into the file before the commit.
+        // New rounds until SQLite has written pages into the file before the commit.
         f.buffer = sampleRound(50);
-        for (int n = 0; n < 12000; ++n)
-            if (!f.add())
+        for (auto& text : f.buffer.CUST)
+            text = QString(40, QLatin1Char('x'));
+        const qint64 committedSize = QFileInfo(path).size();
+        for (int n = 0; QFileInfo(path).size() == committedSize; ++n)
+            if (n == 200000 || !f.add())
                 return 2;
         raise(SIGKILL);
         return 3;
