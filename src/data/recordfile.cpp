@@ -92,6 +92,34 @@ struct FieldReader {
     }
 };
 
+// Reads the chosen fields of a partial read from columns 1..n and clears
+// the others, so nothing of an earlier record stays in the buffer.
+struct ChosenFieldReader {
+    FieldReader reader;
+    const std::uint8_t* chosen; // the next field's flag
+
+    template <class T>
+    void integer(const char* name, int hole, T& value) {
+        if (*chosen++)
+            reader.integer(name, hole, value);
+        else
+            value = T{};
+    }
+    template <int Width>
+    void text(const char* name, int hole, FixedText<Width>& value) {
+        if (*chosen++)
+            reader.text(name, hole, value);
+        else
+            value.clear();
+    }
+    void decimal(const char* name, int hole, Decimal& value, int places) {
+        if (*chosen++)
+            reader.decimal(name, hole, value, places);
+        else
+            value = Decimal();
+    }
+};
+
 struct ValueFree {
     void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 };
@@ -165,7 +193,11 @@ struct RecordFile<Record>::Impl {
     };
     int key = -1; // -1 = physical order
     Filter filter;
+    std::vector<bool> chosen; // the fields a partial read fills; empty = all of them
+    std::vector<std::uint8_t> chosenFlags; // the same as bytes, for the reader
     SqliteStatement physicalScan;
+    std::map<std::vector<bool>, SqliteStatement> partialScans;
+    bool currentIsPartial = false; // the buffer holds the current record only in part
     std::map<int, KeyStatements> keyScans;
     SqliteStatement* active = nullptr;
     bool onRow = false;           // the active statement stands on the last row seen
@@ -236,6 +268,7 @@ struct RecordFile<Record>::Impl {
         getStatement = {};
         countStatement = {};
         physicalScan = {};
+        partialScans.clear();
         keyScans.clear();
     }
 
@@ -257,10 +290,12 @@ struct RecordFile<Record>::Impl {
         onRow = false;
     }
 
-    void setOrder(int newKey, Filter newFilter) {
+    void setOrder(int newKey, Filter newFilter, std::vector<bool> newChosen = {}) {
         stopScan();
         key = newKey;
         filter = std::move(newFilter);
+        chosen = std::move(newChosen);
+        chosenFlags.assign(chosen.begin(), chosen.end());
         lastSeen = 0;
         lastSeenKey.clear();
         finished = false;
@@ -268,7 +303,9 @@ struct RecordFile<Record>::Impl {
 
     bool startScan() {
         if (key < 0) {
-            SqliteStatement* statement = prepared(physicalScan, schema.physicalScanSql());
+            SqliteStatement* statement = chosen.empty()
+                                             ? prepared(physicalScan, schema.physicalScanSql())
+                                             : prepared(partialScans[chosen], schema.physicalScanSql(chosen));
             if (!statement)
                 return false;
             sqlite3_bind_int64(statement->get(), 1, lastSeen);
@@ -324,14 +361,15 @@ struct RecordFile<Record>::Impl {
             lastSeen = position;
             if (filter) {
                 Record candidate;
-                read(row, candidate);
+                readRow(row, candidate);
                 if (!filter(candidate))
                     continue;
                 buffer = std::move(candidate);
             } else {
-                read(row, buffer);
+                readRow(row, buffer);
             }
             current = position;
+            currentIsPartial = !chosen.empty();
             error.clear();
             return true;
         }
@@ -339,6 +377,15 @@ struct RecordFile<Record>::Impl {
 
     static void read(sqlite3_stmt* row, Record& record) {
         FieldReader reader{row};
+        Layout::visit(record, reader);
+    }
+
+    void readRow(sqlite3_stmt* row, Record& record) const {
+        if (chosen.empty()) {
+            read(row, record);
+            return;
+        }
+        ChosenFieldReader reader{FieldReader{row}, chosenFlags.data()};
         Layout::visit(record, reader);
     }
 
@@ -629,6 +676,12 @@ void RecordFile<Record>::setPhysicalOrder(Filter filter) {
 }
 
 template <class Record>
+void RecordFile<Record>::setPhysicalOrder(Filter filter, const RecordFields<Record>& fields) {
+    d->setOrder(-1, std::move(filter), fields.chosen());
+    m_error.clear();
+}
+
+template <class Record>
 bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
     QString name = keyName.trimmed();
     if (const qsizetype colon = name.indexOf(QLatin1Char(':')); colon >= 0) {
@@ -662,12 +715,20 @@ bool RecordFile<Record>::add() {
     if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement))
         return false;
     d->current = static_cast<RecordPosition>(sqlite3_last_insert_rowid(d->db.get()));
+    d->currentIsPartial = false;
     m_error.clear();
     return true;
 }
 
 template <class Record>
 bool RecordFile<Record>::put() {
+    if (d->currentIsPartial && d->current != 0) {
+        // The fields the read left out would be written as blanks.
+        d->failWith(QStringLiteral("Record %1 of %2 was read in part and cannot be rewritten")
+                        .arg(d->current)
+                        .arg(d->name));
+        return false;
+    }
     return d->writeCurrent(d->updateStatement, d->updateSql, &buffer);
 }
 
@@ -715,6 +776,7 @@ bool RecordFile<Record>::get(RecordPosition pos) {
         Impl::read(statement->get(), buffer);
         statement->reset();
         d->current = pos;
+        d->currentIsPartial = false;
         m_error.clear();
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/recordfields.h"
 #include "data/records.h"
 #include "messages/lasterror.h"
 
@@ -42,6 +43,10 @@ public:
 
     // next() then starts at the first record in physical (position) order.
     void setPhysicalOrder(Filter filter = {});
+    // The same, reading only the chosen fields and clearing the others (the
+    // filter sees the record so read), for a pass that needs only some of
+    // the columns. put() refuses a record read this way: get() it whole first.
+    void setPhysicalOrder(Filter filter, const RecordFields<Record>& fields);
     // next() then reads in the order of the named key ("GLF:COURSEKEYKEY" or
     // "COURSEKEYKEY"), ties by position; an OPT key leaves out the records
     // whose key is blank or zero. Meant for read-only passes.

@@ -138,10 +138,11 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     return Check::Valid;
 }
 
-QByteArray RecordFileSchema::selectList() const {
+QByteArray RecordFileSchema::selectList(const std::vector<bool>* chosen) const {
     QByteArray sql = PositionColumn;
-    for (const Column& column : m_fields)
-        sql += ", " + column.name;
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        if (!chosen || (*chosen)[i])
+            sql += ", " + m_fields[i].name;
     return sql;
 }
 
@@ -181,6 +182,11 @@ QByteArray RecordFileSchema::countSql() const { return "SELECT count(*) FROM " +
 
 QByteArray RecordFileSchema::physicalScanSql() const {
     return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
+           PositionColumn;
+}
+
+QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) const {
+    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
            PositionColumn;
 }
 

@@ -47,6 +47,9 @@ public:
     QByteArray deleteSql() const;
     QByteArray countSql() const;
     QByteArray physicalScanSql() const; // ?1 = resume after this position (0 = from the start)
+    // The same with only the fields flagged in `chosen` (one flag per field)
+    // after the position.
+    QByteArray physicalScanSql(const std::vector<bool>& chosen) const;
     // Rows of key `key` in key order, ties by position; with `resume`, only
     // the rows after the bound key parts ?1..?n and position ?n+1.
     QByteArray keyScanSql(int key, bool resume) const;
@@ -56,7 +59,7 @@ public:
     QByteArray createIndexSql(int key) const;
 
 private:
-    QByteArray selectList() const;
+    QByteArray selectList(const std::vector<bool>* chosen = nullptr) const;
     QByteArray keyPart(const KeyDeclaration& key, int part) const;
     QByteArray optionalCondition(const KeyDeclaration& key) const;
 

@@ -19,6 +19,15 @@ RoundFacts RoundFacts::of(const ScorewellRecord& GLF, RecordPosition position) {
     return f;
 }
 
+const RecordFields<ScorewellRecord>& RoundFacts::fields() {
+    using R = ScorewellRecord;
+    static const RecordFields<R> read(&R::COURSE, &R::SCORE, &R::DATE, &R::COURSEKEY, &R::SCOREKEY, &R::PUTTS,
+                                      &R::MONEY, &R::NUMBER, &R::TEES, &R::HOLES, &R::COURSERATING, &R::STROKES,
+                                      &R::HOLEPUTTS, &R::FAIRWAY, &R::DRIVE, &R::GREEN, &R::SAND, &R::WATER, &R::OOB,
+                                      &R::LOST);
+    return read;
+}
+
 void LiveRounds::invalidate() {
     m_valid = false;
     m_rounds.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/recordfields.h"
 #include "data/records.h"
 #include "lists/listentries.h"
 #include "lists/statistics.h"
@@ -22,6 +23,10 @@ struct RoundFacts {
     RoundStatistics holeSums; // ROUNDADD's figures that do not depend on the pars
 
     static RoundFacts of(const ScorewellRecord& GLF, RecordPosition position);
+    // The fields of() reads: a pass that only fills RoundFacts reads no more.
+    static const RecordFields<ScorewellRecord>& fields();
+
+    friend bool operator==(const RoundFacts&, const RoundFacts&) = default;
 };
 
 // The live rounds of the open player file in physical order, and the

@@ -46,6 +46,21 @@ bool purge(RecordFile<Record>& file, const std::vector<RecordPosition>& position
     return positions.empty() || file.removeAll(positions);
 }
 
+// What a load of the round list reads of each record: what the live rounds
+// keep, and whether the record is dead.
+const RecordFields<ScorewellRecord>& roundListFields() {
+    static const RecordFields<ScorewellRecord> fields = RoundFacts::fields().with(&ScorewellRecord::DELETED);
+    return fields;
+}
+
+// A round whose course fields the load changes, rewritten after the pass.
+struct CourseRefresh {
+    RecordPosition position;
+    FixedText<40> COURSE;
+    Decimal COURSERATING;
+    FixedText<30> TEES;
+};
+
 void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
     CourseTabEntry entry{course};
     auto it = std::lower_bound(s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
@@ -113,9 +128,9 @@ void OPENSCOREWELL(ProgramState& s) {
     ScorewellRecord& GLF = file.buffer;
     const bool inTransaction = file.beginTransaction(1);
     std::vector<RecordPosition> dead;
-    std::vector<std::pair<RecordPosition, ScorewellRecord>> refreshed;
+    std::vector<CourseRefresh> refreshed;
     s.liveRounds.reset();
-    file.setPhysicalOrder();
+    file.setPhysicalOrder({}, roundListFields());
     if (file.next()) { // the header record
         while (file.next()) {
             const RecordPosition position = file.position();
@@ -134,7 +149,7 @@ void OPENSCOREWELL(ProgramState& s) {
                     GLF.COURSE = name;
                     GLF.COURSERATING = rating;
                     GLF.TEES = tees;
-                    refreshed.emplace_back(position, GLF);
+                    refreshed.push_back({position, name, rating, tees});
                 }
             }
             s.liveRounds.add(position, GLF);
@@ -147,10 +162,13 @@ void OPENSCOREWELL(ProgramState& s) {
     }
     bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end
     inStep = purge(file, dead) && inStep;
-    for (const auto& [position, record] : refreshed) {
-        bool rewritten = file.get(position);
+    for (const CourseRefresh& refresh : refreshed) {
+        // The pass read the round in part; it is rewritten whole.
+        bool rewritten = file.get(refresh.position);
         if (rewritten) {
-            file.buffer = record;
+            GLF.COURSE = refresh.COURSE;
+            GLF.COURSERATING = refresh.COURSERATING;
+            GLF.TEES = refresh.TEES;
             rewritten = file.put();
         }
         inStep = rewritten && inStep;
@@ -198,7 +216,7 @@ void changeListOrder(ProgramState& s) {
         const ScorewellRecord& GLF = file.buffer;
         std::vector<RecordPosition> dead;
         s.liveRounds.reset();
-        file.setPhysicalOrder();
+        file.setPhysicalOrder({}, roundListFields());
         if (file.next()) { // the header record
             while (file.next()) {
                 if (GLF.DELETED != 0 || (GLF.SCORE == 0 && GLF.COURSE.isBlank())) {

@@ -178,6 +178,52 @@ TEST_F(StoreOperations, RemoveAllDeletesTheListedRecordsFromTableAndKeys) {
     EXPECT_EQ(file.buffer, sampleRound(5));
 }
 
+TEST_F(StoreOperations, PartialPassFillsTheChosenFieldsAndClearsTheRest) {
+    using R = ScorewellRecord;
+    std::vector<RecordPosition> added;
+    for (int n = 1; n <= 2; ++n) {
+        file.buffer = sampleRound(n);
+        ASSERT_TRUE(file.add());
+        added.push_back(file.position());
+    }
+    // PUTTS is the round total, not the series PUTTS1..18 (HOLEPUTTS).
+    const RecordFields<R> fields(&R::COURSE, &R::STROKES, &R::HANDICAP, &R::PUTTS);
+    const auto expected = [](int n) {
+        const R full = sampleRound(n);
+        R r;
+        r.COURSE = full.COURSE;
+        r.STROKES = full.STROKES;
+        r.HANDICAP = full.HANDICAP;
+        r.PUTTS = full.PUTTS;
+        return r;
+    };
+
+    file.buffer = sampleRound(9);
+    file.setPhysicalOrder({}, fields);
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.next());
+    EXPECT_EQ(file.buffer, expected(1));
+    ASSERT_TRUE(file.commit()); // the pass resumes after the transaction
+    ASSERT_TRUE(file.next());
+    EXPECT_EQ(file.buffer, expected(2));
+    EXPECT_EQ(file.position(), added[1]);
+
+    // Its blanks must not overwrite the stored fields.
+    EXPECT_FALSE(file.put());
+    EXPECT_EQ(error.number(), FileSystemError);
+    ASSERT_TRUE(file.get(added[1]));
+    EXPECT_EQ(file.buffer, sampleRound(2));
+    file.buffer.MONEY = 7;
+    EXPECT_TRUE(file.put());
+
+    // The filter sees the record as read.
+    file.setPhysicalOrder([](const R& r) { return r.COURSE == QStringLiteral("O'Malley's Links 1"); }, fields);
+    ASSERT_TRUE(file.next());
+    EXPECT_EQ(file.buffer, expected(1));
+    EXPECT_FALSE(file.next());
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+}
+
 TEST_F(StoreOperations, PhysicalPassMayPurgeAndRewriteAsItGoes) {
     for (int n = 1; n <= 6; ++n) {
         file.buffer = sampleRound(n);

@@ -144,6 +144,9 @@ TEST_F(ListsTest, LoadRefreshesCourseFieldsAndListsRoundsOfMissingCoursesAsDelet
     CourseSpec renamed{longName, QStringLiteral("  Gold"), 3, 71};
     writeCourses({renamed});
     ScorewellRecord stale = makeRound(CourseSpec{QStringLiteral("Old Name"), QStringLiteral("Gold"), 3, 70});
+    stale.GRAPHICFILE[0] = QStringLiteral("/photos/old.jpg"); // fields the rewrite must keep
+    stale.CUST[17] = QStringLiteral("windy");
+    stale.HANDICAP = Decimal(-2);
     ScorewellRecord orphan = makeRound(CourseSpec{QStringLiteral("Closed Club"), QStringLiteral("Red"), 99, 68});
     writeRounds({stale, orphan});
     load();
@@ -157,6 +160,11 @@ TEST_F(ListsTest, LoadRefreshesCourseFieldsAndListsRoundsOfMissingCoursesAsDelet
     EXPECT_EQ(stored[0].COURSE.str(), cut);
     EXPECT_EQ(stored[0].TEES.str(), QStringLiteral("Gold"));
     EXPECT_EQ(stored[0].COURSERATING, Decimal(71));
+    ScorewellRecord refreshed = stale;
+    refreshed.COURSE = cut;
+    refreshed.TEES = QStringLiteral("Gold");
+    refreshed.COURSERATING = Decimal(71);
+    EXPECT_EQ(stored[0], refreshed);
     EXPECT_EQ(stored[1], orphan); // untouched
 }
 
