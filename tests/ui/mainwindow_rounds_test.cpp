@@ -160,6 +160,19 @@ TEST_F(RoundsTest, DeleteAsksFirstAndRemovesTheRoundOnlyOnOk) {
     EXPECT_EQ(rows().size(), 2);
 }
 
+TEST_F(RoundsTest, DeletingTheLastRoundOfTheSelectedTabReturnsToAll) {
+    clickTab(QStringLiteral("Meadow Links"));
+    ASSERT_EQ(rows().size(), 1);
+    whenModal([](QWidget& check) { clickButton(check, QStringLiteral("OK")); });
+    click(QStringLiteral("DELETE"));
+    settle();
+    EXPECT_EQ(tabs(), QStringList({QStringLiteral("ALL"), QStringLiteral("Augusta Pines")}));
+    EXPECT_EQ(window().selectedTabIndex(), 1);
+    EXPECT_EQ(scores(), QStringList({QStringLiteral("72"), QStringLiteral("90")}));
+    EXPECT_EQ(value(QStringLiteral("TOT18ROUNDS")), QStringLiteral("2"));
+    EXPECT_EQ(window().selectedRow(), 1);
+}
+
 TEST_F(RoundsTest, InsertAndDeleteKeysAndTheShortcutsStartNewAndDelete) {
     const struct {
         const char* what;

@@ -187,13 +187,23 @@ TEST_F(MainWindowTest, TheFocusTimerRunsOnlyWhileTheWindowHasTheFocus) {
     EXPECT_EQ(window().windowTimer(), 0);
 }
 
-TEST_F(MainWindowTest, ExitEndsTheLoopAndClosesBothFiles) {
-    start(QSize(429, 262), [](QWidget& notice) { notice.close(); });
-    QTimer::singleShot(0, &window(), [this] { window().action(MainControl::FILEEXIT)->trigger(); });
-    EXPECT_EQ(program->run(), 0);
-    EXPECT_FALSE(program->files().SCOREWELL.isOpen());
-    EXPECT_FALSE(program->files().COURSE.isOpen());
-    EXPECT_FALSE(window().isVisible());
+TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheLoopAndCloseBothFiles) {
+    for (const bool closeBox : {false, true}) {
+        start(
+            QSize(429, 262),
+            closeBox ? std::function<void(QWidget&)>() : [](QWidget& notice) { notice.close(); });
+        QTimer::singleShot(0, &window(), [this, closeBox] {
+            if (closeBox)
+                window().close();
+            else
+                window().action(MainControl::FILEEXIT)->trigger();
+        });
+        EXPECT_EQ(program->run(), 0) << closeBox;
+        EXPECT_FALSE(program->files().SCOREWELL.isOpen()) << closeBox;
+        EXPECT_FALSE(program->files().COURSE.isOpen()) << closeBox;
+        EXPECT_FALSE(window().isVisible()) << closeBox;
+        program.reset();
+    }
 }
 
 } // namespace

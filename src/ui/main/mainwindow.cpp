@@ -75,8 +75,6 @@ MainWindow::MainWindow(DataFiles& files, MainWindowServices services, QWidget* p
     buildMenus();
     buildForm();
     m_procedures = standardProcedures(*this);
-    // The focus timer's ticks start nothing.
-    connect(&m_timer, &WindowTimer::tick, this, [] {});
 }
 
 MainWindow::~MainWindow() = default;
@@ -469,7 +467,10 @@ void MainWindow::runPostedEvents() {
 }
 
 void MainWindow::dispatch(MainControl control, Event event) {
-    if (m_leaving) return;
+    // While a handler runs, the window takes no input of its own: what its
+    // controls report then (a list taking the focus picks a row) comes from
+    // the routines and must not run a second handler inside them.
+    if (m_leaving || m_handlerDepth > 0) return;
     ++m_handlerDepth;
     try {
         if (event == Event::Accepted) {

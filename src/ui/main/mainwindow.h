@@ -180,7 +180,7 @@ private:
     WindowGlobals m_globals;
     MainWindowProcedures m_procedures;
     DialogUnits m_units;
-    WindowTimer m_timer;
+    WindowTimer m_timer; // the focus timer, on while the window is active; its ticks start nothing
 
     QWidget* m_form = nullptr;
     QTabWidget* m_sheet = nullptr;
