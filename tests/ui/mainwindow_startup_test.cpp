@@ -125,6 +125,7 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
               QStringLiteral("View Full Size Photograph #3"));
     EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("TOTALS")).icon().isNull());
     EXPECT_EQ(find(QStringLiteral("ALL")).property("controlNumber").toInt(), 32);
+    EXPECT_FALSE(window().windowIcon().isNull());
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndDisabledReports) {
@@ -204,6 +205,15 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheLoopAndCloseBothFiles) {
         EXPECT_FALSE(window().isVisible()) << closeBox;
         program.reset();
     }
+}
+
+TEST_F(MainWindowTest, AStopInACommandEndsTheProgramWithItsCode) {
+    start(QSize(429, 262), [](QWidget& notice) { notice.close(); });
+    window().procedures().TOTALS = [] { throw ProgramStop(QStringLiteral("Can't open the file"), 3); };
+    QTimer::singleShot(0, &window(), [this] { click(QStringLiteral("TOTALS")); });
+    EXPECT_EQ(program->run(), 3);
+    EXPECT_FALSE(program->files().SCOREWELL.isOpen());
+    EXPECT_FALSE(program->files().COURSE.isOpen());
 }
 
 } // namespace
