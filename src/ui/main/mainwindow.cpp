@@ -316,9 +316,11 @@ void MainWindow::startUp(std::optional<QSize> sizeUnits) {
     m_state.LISTBYSCORE = ByCourse;
     redisplayWindow();
 
+    ++m_handlerDepth; // the loads run as a command does
     choosePlayerFileAtStartup(m_files);
     OPENCOURSE(m_state);
     OPENSCOREWELL(m_state);
+    --m_handlerDepth;
     afterHandler();
 
     m_procedures.GOLFSPLASH();
