@@ -64,4 +64,6 @@ void ViewerHelpService::showSearch() {
     viewer.showSearch();
 }
 
+HelpViewer* ViewerHelpService::viewer() const { return m_viewer; }
+
 } // namespace scorewell

@@ -42,7 +42,7 @@ public:
     // The path the help file name resolves to, empty when there is none.
     QString resolvedPath() const;
     // The viewer window once one was opened.
-    HelpViewer* viewer() const { return m_viewer; }
+    HelpViewer* viewer() const;
 
 private:
     HelpViewer& ensureViewer();
