@@ -29,7 +29,17 @@ MessageRequest request(int buttons, int defaultButton, MessageIcon icon = Messag
     return r;
 }
 
+// The box gets the focus once the window system activates it, which on a
+// busy machine can come a little after it turned modal.
+bool waitForFocusInside(QWidget& window) {
+    return QTest::qWaitFor([&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == &window;
+    }, 2000);
+}
+
 void pressKey(QWidget& window, Qt::Key key) {
+    waitForFocusInside(window);
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target && target->window() == &window ? target : &window, key);
 }
@@ -72,6 +82,7 @@ TEST(MessageBox, EnterPressesTheDefaultOrTheFirstButtonShown) {
     for (const Case& c : cases) {
         std::optional<int> focused;
         whenModal([&](QWidget& box) {
+            waitForFocusInside(box);
             if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
                 focused = box.findChildren<QPushButton*>().indexOf(button);
             pressKey(box, Qt::Key_Return);
