@@ -764,6 +764,22 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
 }
 
 template <class Record>
+bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
+    if (!d->requireOpen())
+        return false;
+    d->current = 0;
+    SqliteStatement statement;
+    if (const int rc = d->db.prepare(d->schema.deleteAfterFirstSql(condition.sql()), statement); rc != SQLITE_OK) {
+        d->fail(rc, Impl::Touches::Table);
+        return false;
+    }
+    if (!d->runWrite(statement))
+        return false;
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
 bool RecordFile<Record>::get(RecordPosition pos) {
     if (!d->requireOpen())
         return false;

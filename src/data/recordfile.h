@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/recordcondition.h"
 #include "data/recordfields.h"
 #include "data/records.h"
 #include "messages/lasterror.h"
@@ -59,6 +60,10 @@ public:
     // with one prepared statement: a position holding no record is passed
     // over and leaves 33. No record is current afterwards.
     bool removeAll(std::span<const RecordPosition> positions);
+    // Deletes, in one statement, every record after the first in physical
+    // order (the file's header) that meets `condition`. No record is current
+    // afterwards.
+    bool removeAfterHeader(const RecordCondition<Record>& condition);
     bool get(RecordPosition pos); // reads by position; it becomes current
     RecordPosition position() const; // position of the current record (0 = none)
 

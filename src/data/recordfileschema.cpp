@@ -178,6 +178,11 @@ QByteArray RecordFileSchema::deleteSql() const {
     return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " = ?1";
 }
 
+QByteArray RecordFileSchema::deleteAfterFirstSql(const QByteArray& condition) const {
+    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " > (SELECT min(" + PositionColumn + ") FROM " +
+           m_table + ") AND (" + condition + ")";
+}
+
 QByteArray RecordFileSchema::countSql() const { return "SELECT count(*) FROM " + m_table; }
 
 QByteArray RecordFileSchema::physicalScanSql() const {

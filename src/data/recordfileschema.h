@@ -45,6 +45,9 @@ public:
     QByteArray updateSql() const;  // position bound last
     QByteArray selectByPositionSql() const;
     QByteArray deleteSql() const;
+    // Deletes the rows after the first (the header) for which the SQL
+    // expression `condition` holds.
+    QByteArray deleteAfterFirstSql(const QByteArray& condition) const;
     QByteArray countSql() const;
     QByteArray physicalScanSql() const; // ?1 = resume after this position (0 = from the start)
     // The same with only the fields flagged in `chosen` (one flag per field)

@@ -61,6 +61,26 @@ struct CourseRefresh {
     FixedText<30> TEES;
 };
 
+// The records a load purges. Each file is purged in one statement before
+// it is read, so the pass meets a dead record only when that failed.
+const RecordCondition<CourseRecord>& deadCourse() {
+    using C = RecordCondition<CourseRecord>;
+    static const C dead = C::set(&CourseRecord::DELETED) || C::blank(&CourseRecord::COURSENAME);
+    return dead;
+}
+const RecordCondition<ScorewellRecord>& deadRound() {
+    using R = RecordCondition<ScorewellRecord>;
+    static const R dead = R::set(&ScorewellRecord::DELETED) || R::blank(&ScorewellRecord::COURSE);
+    return dead;
+}
+// A change of order keeps a round without a course name that has a score.
+const RecordCondition<ScorewellRecord>& deadRoundOrPlaceholder() {
+    using R = RecordCondition<ScorewellRecord>;
+    static const R dead = R::set(&ScorewellRecord::DELETED) ||
+                          (R::blank(&ScorewellRecord::SCORE) && R::blank(&ScorewellRecord::COURSE));
+    return dead;
+}
+
 void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
     CourseTabEntry entry{course};
     auto it = std::lower_bound(s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
@@ -77,12 +97,13 @@ void OPENCOURSE(ProgramState& s) {
     s.COURSENUMBER = 0;
     CourseFile& file = s.files.COURSE;
     const bool inTransaction = file.beginTransaction(1);
+    file.removeAfterHeader(deadCourse());
     std::vector<RecordPosition> dead;
     file.setPhysicalOrder();
     if (file.next()) { // the header record
         while (file.next()) {
             const CourseRecord& COU = file.buffer;
-            if (COU.DELETED != 0 || COU.COURSENAME.isBlank()) {
+            if (deadCourse()(COU)) {
                 dead.push_back(file.position());
                 continue;
             }
@@ -127,6 +148,7 @@ void OPENSCOREWELL(ProgramState& s) {
     ScorewellFile& file = s.files.SCOREWELL;
     ScorewellRecord& GLF = file.buffer;
     const bool inTransaction = file.beginTransaction(1);
+    const bool purged = file.removeAfterHeader(deadRound());
     std::vector<RecordPosition> dead;
     std::vector<CourseRefresh> refreshed;
     s.liveRounds.reset();
@@ -134,7 +156,7 @@ void OPENSCOREWELL(ProgramState& s) {
     if (file.next()) { // the header record
         while (file.next()) {
             const RecordPosition position = file.position();
-            if (GLF.DELETED != 0 || GLF.COURSE.isBlank()) {
+            if (deadRound()(GLF)) {
                 dead.push_back(position);
                 continue;
             }
@@ -160,7 +182,7 @@ void OPENSCOREWELL(ProgramState& s) {
             s.ALLQUEUE.push_back(roundListEntry(GLF, position));
         }
     }
-    bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end
+    bool inStep = s.files.error.number() == RecordNotAvailable && purged; // the pass read to the end
     inStep = purge(file, dead) && inStep;
     for (const CourseRefresh& refresh : refreshed) {
         // The pass read the round in part; it is rewritten whole.
@@ -214,12 +236,13 @@ void changeListOrder(ProgramState& s) {
             s.liveRounds.invalidate(); // which of them went is not known
     } else {
         const ScorewellRecord& GLF = file.buffer;
+        const bool purged = file.removeAfterHeader(deadRoundOrPlaceholder());
         std::vector<RecordPosition> dead;
         s.liveRounds.reset();
         file.setPhysicalOrder({}, roundListFields());
         if (file.next()) { // the header record
             while (file.next()) {
-                if (GLF.DELETED != 0 || (GLF.SCORE == 0 && GLF.COURSE.isBlank())) {
+                if (deadRoundOrPlaceholder()(GLF)) {
                     dead.push_back(file.position());
                 } else {
                     s.ALLQUEUE.push_back(roundListEntry(GLF, file.position()));
@@ -227,7 +250,7 @@ void changeListOrder(ProgramState& s) {
                 }
             }
         }
-        bool inStep = s.files.error.number() == RecordNotAvailable;
+        bool inStep = s.files.error.number() == RecordNotAvailable && purged;
         inStep = purge(file, dead) && inStep;
         if (!inStep)
             s.liveRounds.invalidate();

@@ -178,6 +178,59 @@ TEST_F(StoreOperations, RemoveAllDeletesTheListedRecordsFromTableAndKeys) {
     EXPECT_EQ(file.buffer, sampleRound(5));
 }
 
+TEST_F(StoreOperations, RemoveAfterHeaderTakesWhatTheConditionSaysOfTheBuffer) {
+    using R = ScorewellRecord;
+    using Test = RecordCondition<R>;
+    const Test dead = Test::set(&R::DELETED) || (Test::blank(&R::SCORE) && Test::blank(&R::COURSE));
+    struct Case {
+        const char* name;
+        const char* stored; // SQL assignments made beside the store, or ""
+        bool dead;
+    };
+    const Case cases[] = {
+        {"marked deleted", "DELETED = 1", true},
+        {"no course and no score", "COURSE = '', SCORE = 0", true},
+        {"no course but a score", "COURSE = ''", false},
+        {"no score but a course", "SCORE = 0", false},
+        {"a course after leading blanks", "COURSE = '  x', SCORE = 0", false},
+        {"blanks as stored by another program", "COURSE = '   ', SCORE = 0", true},
+        {"text beyond the field's 40 characters", "COURSE = printf('%40sx', ''), SCORE = 0", true},
+        {"a deleted flag an 8-bit field reads as 0", "DELETED = 256", false},
+        {"a score a byte reads as 0", "COURSE = '', SCORE = 512", true},
+    };
+    file.buffer.clear(); // the header meets the condition too, and stays
+    ASSERT_TRUE(file.add());
+    const RecordPosition header = file.position();
+    std::vector<RecordPosition> positions;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        file.buffer = sampleRound(static_cast<int>(i));
+        ASSERT_TRUE(file.add());
+        positions.push_back(file.position());
+    }
+    file.close();
+    {
+        RawDatabase raw(path);
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            ASSERT_EQ(raw.exec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = %2")
+                                   .arg(QString::fromUtf8(cases[i].stored))
+                                   .arg(positions[i])),
+                      SQLITE_OK)
+                << cases[i].name;
+    }
+    ASSERT_TRUE(file.open());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_TRUE(file.get(positions[i]));
+        EXPECT_EQ(dead(file.buffer), cases[i].dead) << "in memory: " << cases[i].name;
+    }
+
+    ASSERT_TRUE(file.removeAfterHeader(dead));
+    EXPECT_EQ(file.position(), 0);
+    EXPECT_TRUE(file.get(header));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(!file.get(positions[i]), cases[i].dead) << "in the file: " << cases[i].name;
+    EXPECT_EQ(file.records(), 5);
+}
+
 TEST_F(StoreOperations, PartialPassFillsTheChosenFieldsAndClearsTheRest) {
     using R = ScorewellRecord;
     std::vector<RecordPosition> added;
