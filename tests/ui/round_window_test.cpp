@@ -275,5 +275,28 @@ TEST_F(RoundEntryTest, StrokesAddingUpToMoreThan255AreNotSaved) {
     EXPECT_EQ(messages.shown().size(), 1);
 }
 
+// GLF:PUTTS is a byte as well: the total putts are derived on Save and a
+// total above 255 is refused the same way.
+TEST_F(RoundEntryTest, PuttsAreTotalledOnSaveAndMoreThan255AreRefused) {
+    start({PineHills});
+    s.GLF = makeRound(PineHills, 4);
+    editRound([&](QWidget& w) {
+        for (int hole = 1; hole <= 18; ++hole) {
+            if (hole == 10) clickTab(w, 1);
+            typeAndLeave(w, cell("GLF:PUTTS", hole), QStringLiteral("15")); // 270
+        }
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("putts")));
+        EXPECT_EQ(s.SAVEROUND, 0);
+
+        typeAndLeave(w, cell("GLF:PUTTS", 18), QStringLiteral("0")); // 255
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+    });
+    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.GLF.PUTTS, 255);
+}
+
 } // namespace
 } // namespace scorewell::test

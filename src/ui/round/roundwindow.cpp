@@ -280,23 +280,35 @@ void RoundWindow::save() {
     int score = 0;
     for (const std::int16_t strokes : GLF.STROKES)
         score += strokes;
-    if (score > highestScore) {
-        // The score would wrap around in its byte and the round would be
-        // saved with a wrong total; the golfer corrects the strokes instead.
+    int putts = 0;
+    for (const std::int16_t holePutts : GLF.HOLEPUTTS)
+        putts += holePutts;
+    // The round's totals are bytes: a total above 255 would wrap around and
+    // the round would be saved with a wrong figure, so the golfer corrects
+    // the holes instead and nothing typed is lost.
+    const auto refuseTotal = [&](const QString& what, int total) {
         MessageRequest box;
-        box.text =
-            QStringLiteral("The strokes of this round add up to %1, more than the %2 a round can hold. "
-                           "Please correct the strokes.")
-                .arg(score)
-                .arg(highestScore);
+        box.text = QStringLiteral("The %1 of this round add up to %2, more than the %3 a round can hold. "
+                                  "Please correct the %1.")
+                       .arg(what)
+                       .arg(total)
+                       .arg(highestScore);
         box.title = windowTitle();
         box.icon = MessageIcon::Exclamation;
         m_state.files.messages.message(box);
+    };
+    if (score > highestScore) {
+        refuseTotal(QStringLiteral("strokes"), score);
+        return;
+    }
+    if (putts > highestScore) {
+        refuseTotal(QStringLiteral("putts"), putts);
         return;
     }
 
     m_state.SAVEROUND = 1;
     GLF.SCORE = static_cast<std::uint8_t>(score);
+    GLF.PUTTS = static_cast<std::uint8_t>(putts);
     if (m_chosen) {
         int holes = 0;
         int parHoles = 0;
