@@ -9,20 +9,6 @@ namespace scorewell {
 
 namespace {
 
-CourseEntry courseEntry(const CourseRecord& COU, RecordPosition position) {
-    CourseEntry e;
-    e.POINTER = position;
-    e.COURSENAME = COU.COURSENAME.str();
-    e.SLOPE = static_cast<std::int16_t>(COU.SLOPE.truncated());
-    e.LENGTH = static_cast<std::int32_t>(COU.LENGTH.truncated());
-    e.PAR = static_cast<std::int16_t>(COU.PAR.truncated());
-    e.RATING = static_cast<std::int16_t>(COU.RATING.truncated());
-    e.TEES = COU.TEES;
-    e.CUSTOM = COU.CUSTOM.str();
-    e.NUMBER = COU.NUMBER;
-    return e;
-}
-
 // Reads the header record (the first in physical order) into the buffer.
 bool readHeader(CourseFile& file) {
     file.setPhysicalOrder();
@@ -83,7 +69,9 @@ void DELETECOURSEQUEUE(ProgramState& s, RecordPosition position) {
 }
 
 int INSERTCOURSEQUEUE(ProgramState& s, RecordPosition position) {
-    return s.CQUEUE.add(courseEntry(s.COU, position));
+    CourseEntry entry = courseListEntry(s.COU, position);
+    entry.SLOPE = static_cast<std::int16_t>(s.COU.SLOPE.truncated());
+    return s.CQUEUE.add(entry);
 }
 
 bool ADDCOURSERECORD(ProgramState& s, CourseEditState& c) {

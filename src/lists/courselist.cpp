@@ -1,5 +1,7 @@
 #include "lists/courselist.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 
 namespace scorewell {
@@ -12,13 +14,9 @@ bool coursesBefore(const CourseEntry& a, const CourseEntry& b) {
     return a.TEES < b.TEES;
 }
 
-// The first 30 characters after leading blanks, trailing blanks dropped:
-// how a round holds a course's name and tee.
+// How a round holds a course's name and tee.
 QString cut30(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == QLatin1Char(' '))
-        ++start;
-    return FixedText<30>::trimRight(text.mid(start, 30));
+    return Text::firstChars(text, 30);
 }
 
 QString lookupKey(const QString& course, const QString& tees) {
@@ -89,6 +87,19 @@ void CourseList::rebuildIndexes() const {
             m_byNumber.insert(e.NUMBER, i); // the first entry wins
     }
     m_indexesValid = true;
+}
+
+CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
+    CourseEntry e;
+    e.POINTER = position;
+    e.COURSENAME = COU.COURSENAME.str();
+    e.LENGTH = static_cast<std::int32_t>(COU.LENGTH.truncated());
+    e.PAR = static_cast<std::int16_t>(COU.PAR.truncated());
+    e.RATING = static_cast<std::int16_t>(COU.RATING.truncated());
+    e.TEES = COU.TEES;
+    e.CUSTOM = COU.CUSTOM.str();
+    e.NUMBER = COU.NUMBER;
+    return e;
 }
 
 } // namespace scorewell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records.h"
 #include "lists/listentries.h"
 
 #include <QHash>
@@ -47,5 +48,9 @@ private:
     mutable QHash<QString, int> m_byNameAndTee;
     mutable QHash<std::int32_t, int> m_byNumber;
 };
+
+// The CQUEUE entry of the course record `COU` at `position`. SLOPE stays 0:
+// only the course window fills it.
+CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position);
 
 } // namespace scorewell

@@ -1,5 +1,6 @@
 #include "lists/loadlists.h"
 
+#include "common/text.h"
 #include "data/coursefile.h"
 #include "data/playerfile.h"
 #include "lists/coursetabs.h"
@@ -16,28 +17,6 @@
 namespace scorewell {
 
 namespace {
-
-CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
-    CourseEntry e;
-    e.POINTER = position;
-    e.COURSENAME = COU.COURSENAME.str();
-    e.LENGTH = static_cast<std::int32_t>(COU.LENGTH.truncated());
-    e.PAR = static_cast<std::int16_t>(COU.PAR.truncated());
-    e.RATING = static_cast<std::int16_t>(COU.RATING.truncated());
-    e.TEES = COU.TEES;
-    e.CUSTOM = COU.CUSTOM.str();
-    e.NUMBER = COU.NUMBER;
-    return e;
-}
-
-// The first 30 characters after leading blanks: how a round holds the
-// name and tee of its course.
-QString leftJustified30(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == QLatin1Char(' '))
-        ++start;
-    return text.mid(start, 30);
-}
 
 // Deletes the records at `positions` from `file` (inside the caller's
 // transaction); false when one of them could not be deleted.
@@ -163,9 +142,11 @@ void OPENSCOREWELL(ProgramState& s) {
             const auto found = s.CQUEUE.findNumber(GLF.NUMBER);
             if (found) {
                 const CourseEntry& course = s.CQUEUE.at(*found);
-                const FixedText<40> name(leftJustified30(course.COURSENAME));
+                // A round holds its course's name and tee as their first 30
+                // characters after leading blanks.
+                const FixedText<40> name(Text::firstChars(course.COURSENAME, 30));
                 const Decimal rating(course.RATING);
-                const FixedText<30> tees(leftJustified30(course.TEES));
+                const FixedText<30> tees(Text::firstChars(course.TEES, 30));
                 // Only a round whose course fields actually change is rewritten.
                 if (!(GLF.COURSE == name) || GLF.COURSERATING != rating || !(GLF.TEES == tees)) {
                     GLF.COURSE = name;
