@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text.h"
+
 #include <QString>
 
 namespace scorewell {
@@ -33,12 +35,7 @@ public:
         return c <=> 0;
     }
 
-    static QString trimRight(const QString& text) {
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-            --end;
-        return text.left(end);
-    }
+    static QString trimRight(const QString& text) { return Text::trimRight(text); }
 
 private:
     void assign(const QString& text) { m_text = trimRight(text.left(Width)); }

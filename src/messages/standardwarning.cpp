@@ -1,5 +1,7 @@
 #include "messages/standardwarning.h"
 
+#include "common/text.h"
+
 #include <optional>
 
 namespace scorewell {
@@ -8,24 +10,17 @@ namespace {
 
 constexpr int ErrorTextWidth = 150;
 
-QString trimmed(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 // The error description with its number (for 90 the store's message and
 // code), cut to the width of the fixed field that holds it.
 QString buildErrorText(const LastError& error) {
     QString text;
     if (error.number() == FileSystemError)
-        text = trimmed(error.driverMessage()) + QStringLiteral(" (") + trimmed(error.driverCode()) +
-               QLatin1Char(')');
+        text = Text::trimRight(error.driverMessage()) + QStringLiteral(" (") +
+               Text::trimRight(error.driverCode()) + QLatin1Char(')');
     else
-        text = trimmed(errorDescription(error.number())) + QStringLiteral(" (") +
+        text = Text::trimRight(errorDescription(error.number())) + QStringLiteral(" (") +
                QString::number(error.number()) + QLatin1Char(')');
-    return trimmed(text.left(ErrorTextWidth));
+    return Text::trimRight(text.left(ErrorTextWidth));
 }
 
 enum class After { Button, ReturnZero, Stop, StopOnNo };
@@ -210,8 +205,8 @@ int STANDARDWARNING(MessageService& messages, const LastError& error, int WARNIN
     const int CURRENTERRORCODE = error.number();
     const QString ERRORTEXT = buildErrorText(error);
 
-    const std::optional<Warning> warning =
-        lookUp(WARNINGID, CURRENTERRORCODE, trimmed(WARNINGTEXT1), trimmed(WARNINGTEXT2), ERRORTEXT);
+    const std::optional<Warning> warning = lookUp(WARNINGID, CURRENTERRORCODE, Text::trimRight(WARNINGTEXT1),
+                                                  Text::trimRight(WARNINGTEXT2), ERRORTEXT);
     if (!warning)
         return RETURNVALUE;
 
