@@ -21,14 +21,6 @@ bool isListed(const ProgramState& s, RecordPosition position) {
            std::any_of(s.TABQUEUE.begin(), s.TABQUEUE.end(), at);
 }
 
-void insertSaved(ProgramState& s, RecordPosition position) {
-    const auto order = s.LISTBYSCORE;
-    const AllEntry entry = roundListEntry(s.GLF, position);
-    auto it = std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
-                               [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
-    s.ALLQUEUE.insert(it, entry);
-}
-
 // Reads the round the panel shows back into GLF and CURRENTRECORD, so a
 // command saves that round whatever the buffer held since.
 bool rereadCurrentRound(ProgramState& s) {
@@ -118,7 +110,7 @@ bool SAVERECORD(ProgramState& s) {
     s.liveRounds.markDead(old);
     s.liveRounds.add(position, GLF);
     std::erase_if(s.ALLQUEUE, [old](const AllEntry& e) { return e.POINTER == old; });
-    insertSaved(s, position);
+    insertQueueEntry(s, roundListEntry(GLF, position));
     INSERTCOURSE(s);
     MainWindowPort& w = s.window;
     if (!(s.CURRENTTEXT == w.tabText(s.CURRENTTAB))) {

@@ -45,19 +45,15 @@ bool listsBefore(const RoundListEntry& a, const RoundListEntry& b, std::uint8_t 
     return order < 0;
 }
 
-namespace {
-
-void insertEntry(ProgramState& s, const AllEntry& entry) {
+void insertQueueEntry(ProgramState& s, const AllEntry& entry) {
     const auto order = s.LISTBYSCORE;
     auto it = std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
                                [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
     s.ALLQUEUE.insert(it, entry);
 }
 
-} // namespace
-
 void INSERTQUEUE(ProgramState& s) {
-    insertEntry(s, roundListEntry(s.GLF, s.files.SCOREWELL.position()));
+    insertQueueEntry(s, roundListEntry(s.GLF, s.files.SCOREWELL.position()));
     s.window.redisplayList();
 }
 

@@ -21,8 +21,10 @@ AllEntry roundListEntry(const ScorewellRecord& GLF, RecordPosition position);
 // compared as a number.
 bool listsBefore(const RoundListEntry& a, const RoundListEntry& b, std::uint8_t LISTBYSCORE);
 
-// Adds the round buffer (the current record of SCOREWELL) to ALLQUEUE in
-// list order, after any entries that compare equal.
+// Adds `entry` to ALLQUEUE in list order, after any entries that compare equal.
+void insertQueueEntry(ProgramState& s, const AllEntry& entry);
+// Adds the round buffer (the current record of SCOREWELL) to ALLQUEUE that
+// way and redisplays the list.
 void INSERTQUEUE(ProgramState& s);
 // Re-sorts ALLQUEUE by the current order (stable).
 void sortAllQueue(ProgramState& s);
