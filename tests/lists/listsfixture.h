@@ -69,6 +69,25 @@ struct CourseSpec {
     std::uint8_t deleted = 0;
 };
 
+// Creates `file` with its header and these courses (in this physical order).
+inline void writeCourseFile(CourseFile& file, const std::vector<CourseSpec>& courses) {
+    ASSERT_TRUE(file.create());
+    ASSERT_TRUE(file.open());
+    file.buffer.clear();
+    ASSERT_TRUE(file.add());
+    for (const CourseSpec& c : courses) {
+        file.buffer.clear();
+        file.buffer.COURSENAME = c.name;
+        file.buffer.TEES = c.tees;
+        file.buffer.NUMBER = c.number;
+        file.buffer.RATING = Decimal(c.rating);
+        file.buffer.HAND = c.pars;
+        file.buffer.DELETED = c.deleted;
+        ASSERT_TRUE(file.add());
+    }
+    file.close();
+}
+
 // A complete round of 18 holes on `course`, `strokes` on every hole.
 inline ScorewellRecord makeRound(const CourseSpec& course, int strokesPerHole = 4, int date = 70000) {
     ScorewellRecord r;
@@ -100,23 +119,8 @@ protected:
 
     // Writes a course file with its header and these courses (in this physical order).
     void writeCourses(const std::vector<CourseSpec>& courses) {
-        CourseFile& file = files.COURSE;
-        file.close();
-        ASSERT_TRUE(file.create());
-        ASSERT_TRUE(file.open());
-        file.buffer.clear();
-        ASSERT_TRUE(file.add());
-        for (const CourseSpec& c : courses) {
-            file.buffer.clear();
-            file.buffer.COURSENAME = c.name;
-            file.buffer.TEES = c.tees;
-            file.buffer.NUMBER = c.number;
-            file.buffer.RATING = Decimal(c.rating);
-            file.buffer.HAND = c.pars;
-            file.buffer.DELETED = c.deleted;
-            ASSERT_TRUE(file.add());
-        }
-        file.close();
+        files.COURSE.close();
+        writeCourseFile(files.COURSE, courses);
     }
 
     // Writes a player file with its header and these records (in this physical order).

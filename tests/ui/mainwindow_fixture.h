@@ -83,21 +83,7 @@ protected:
         LastError error;
         ScriptedMessageService messages;
         DataFiles files(error, messages, Clock::fixed(80000, 1), settings());
-        CourseFile& file = files.COURSE;
-        ASSERT_TRUE(file.create());
-        ASSERT_TRUE(file.open());
-        file.buffer.clear();
-        ASSERT_TRUE(file.add());
-        for (const CourseSpec& c : courses) {
-            file.buffer.clear();
-            file.buffer.COURSENAME = c.name;
-            file.buffer.TEES = c.tees;
-            file.buffer.NUMBER = c.number;
-            file.buffer.RATING = Decimal(c.rating);
-            file.buffer.HAND = c.pars;
-            ASSERT_TRUE(file.add());
-        }
-        file.close();
+        scorewell::test::writeCourseFile(files.COURSE, courses);
     }
 
     // Writes a player file with its header and these rounds.
