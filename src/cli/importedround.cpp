@@ -13,7 +13,6 @@ std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& G
     const CourseEntry& course = s.CQUEUE.at(*found);
     if (!s.files.COURSE.get(course.POINTER))
         return QStringLiteral("Can't Get Course: ") + s.files.error.text();
-    const CourseRecord& COU = s.COU;
 
     const Decimal rating(course.RATING);
     if (!rating.fits(CourseRatingShape.digits, CourseRatingShape.places))
@@ -21,18 +20,7 @@ std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& G
             .arg(course.RATING)
             .arg(course.COURSENAME.str());
 
-    int score = 0;
-    int putts = 0;
-    int holes = 0;
-    int parHoles = 0;
-    for (std::size_t h = 0; h < HoleCount; ++h) {
-        score += GLF.STROKES[h];
-        putts += GLF.HOLEPUTTS[h];
-        if (GLF.STROKES[h] != 0) {
-            ++holes;
-            parHoles += COU.HAND[h];
-        }
-    }
+    const auto [score, putts, holes, parHoles] = sumHoles(GLF, s.COU);
     // GLF:SCORE and GLF:PUTTS are bytes.
     if (score > 255)
         return QStringLiteral("the strokes add up to %1, more than the 255 a round's SCORE holds").arg(score);

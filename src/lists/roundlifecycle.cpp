@@ -36,6 +36,19 @@ Decimal handicapFigure(std::uint8_t score, const Decimal& rating, std::uint8_t s
     return ((Decimal(score) - rating) * Decimal(113) / Decimal(slope)).rounded(1);
 }
 
+HoleTotals sumHoles(const ScorewellRecord& GLF, const CourseRecord& COU) {
+    HoleTotals t;
+    for (std::size_t h = 0; h < HoleCount; ++h) {
+        t.score += GLF.STROKES[h];
+        t.putts += GLF.HOLEPUTTS[h];
+        if (GLF.STROKES[h] != 0) {
+            ++t.holes;
+            t.parHoles += COU.HAND[h];
+        }
+    }
+    return t;
+}
+
 bool ADDRECORD(ProgramState& s) {
     ScorewellRecord& GLF = s.GLF;
     GLF.DELETED = 1;

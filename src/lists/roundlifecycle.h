@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/decimal.h"
+#include "data/records.h"
 
 #include <QString>
 
@@ -13,6 +14,18 @@ struct ProgramState;
 // (score - rating) x 113 / slope, rounded half away from zero to 1 place:
 // 85 on a par of 72 is 13.0, 70 is -2.0.
 Decimal handicapFigure(std::uint8_t score, const Decimal& rating, std::uint8_t slope);
+
+// What a round's holes add up to: the strokes (SCORE) and putts (PUTTS),
+// which a caller checks against their bytes before storing them, the holes
+// played (those with strokes, HOLES) and the par of those holes on `COU`
+// (PARHOLES).
+struct HoleTotals {
+    int score = 0;
+    int putts = 0;
+    int holes = 0;
+    int parHoles = 0;
+};
+HoleTotals sumHoles(const ScorewellRecord& GLF, const CourseRecord& COU);
 
 // Writes a placeholder for the cleared round buffer, lists it as a blank
 // row of the active list and shows it; PENDINGADD = its position. False

@@ -3,6 +3,7 @@
 #include "common/daynumber.h"
 #include "common/picture.h"
 #include "lists/programstate.h"
+#include "lists/roundlifecycle.h"
 #include "messages/messageservice.h"
 #include "ui/main/builtinresources.h"
 #include "ui/main/dialogunits.h"
@@ -277,12 +278,9 @@ void RoundWindow::save() {
     }
 
     ScorewellRecord& GLF = m_state.GLF;
-    int score = 0;
-    for (const std::int16_t strokes : GLF.STROKES)
-        score += strokes;
-    int putts = 0;
-    for (const std::int16_t holePutts : GLF.HOLEPUTTS)
-        putts += holePutts;
+    const HoleTotals totals = sumHoles(GLF, m_state.COU);
+    const int score = totals.score;
+    const int putts = totals.putts;
     // The round's totals are bytes: a total above 255 would wrap around and
     // the round would be saved with a wrong figure, so the golfer corrects
     // the holes instead and nothing typed is lost.
@@ -310,15 +308,8 @@ void RoundWindow::save() {
     GLF.SCORE = static_cast<std::uint8_t>(score);
     GLF.PUTTS = static_cast<std::uint8_t>(putts);
     if (m_chosen) {
-        int holes = 0;
-        int parHoles = 0;
-        for (std::size_t i = 0; i < GLF.STROKES.size(); ++i) {
-            if (GLF.STROKES[i] == 0) continue;
-            ++holes;
-            parHoles += m_state.COU.HAND[i];
-        }
-        GLF.HOLES = static_cast<std::uint8_t>(holes);
-        GLF.PARHOLES = static_cast<std::int16_t>(parHoles);
+        GLF.HOLES = static_cast<std::uint8_t>(totals.holes);
+        GLF.PARHOLES = static_cast<std::int16_t>(totals.parHoles);
         GLF.NUMBER = m_chosen->NUMBER;
         GLF.COURSE = m_chosen->COURSENAME.str();
         GLF.TEES = m_chosen->TEES.str();
