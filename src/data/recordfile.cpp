@@ -241,6 +241,19 @@ struct RecordFile<Record>::Impl {
 
     void failWith(const QString& message) { error.setFileSystemError(message, QString()); }
 
+    // Renames a finished temporary file over its target; on failure the
+    // temporary goes and the target stays as it was.
+    bool moveIntoPlace(const QString& temporary, const QString& target) {
+        QString failure;
+        if (!replaceFile(temporary, target, failure)) {
+            removeWithJournal(temporary);
+            failWith(failure);
+            return false;
+        }
+        error.clear();
+        return true;
+    }
+
     bool requireOpen() {
         if (db)
             return true;
@@ -653,14 +666,7 @@ bool RecordFile<Record>::create() {
     removeWithJournal(temporary);
     if (!d->writeEmptyFile(temporary))
         return false;
-    QString failure;
-    if (!replaceFile(temporary, d->name, failure)) {
-        removeWithJournal(temporary);
-        d->failWith(failure);
-        return false;
-    }
-    m_error.clear();
-    return true;
+    return d->moveIntoPlace(temporary, d->name);
 }
 
 template <class Record>
@@ -879,14 +885,7 @@ bool RecordFile<Record>::copyTo(const QString& newName) {
     }
     target.close();
     source.close();
-    QString failure;
-    if (!replaceFile(temporary, newName, failure)) {
-        removeWithJournal(temporary);
-        d->failWith(failure);
-        return false;
-    }
-    m_error.clear();
-    return true;
+    return d->moveIntoPlace(temporary, newName);
 }
 
 template <class Record>
