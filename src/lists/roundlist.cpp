@@ -27,22 +27,24 @@ AllEntry roundListEntry(const ScorewellRecord& GLF, RecordPosition position) {
 }
 
 bool listsBefore(const RoundListEntry& a, const RoundListEntry& b, std::uint8_t LISTBYSCORE) {
-    const auto course = a.COURSE <=> b.COURSE;
-    const auto score = a.SCORE <=> b.SCORE;
-    const auto date = a.DATE <=> b.DATE;
-    std::strong_ordering order = std::strong_ordering::equal;
+    // Each field is compared only when the ones before it are equal: the
+    // texts are the costly part of sorting a large list.
+    const auto course = [&] { return a.COURSE <=> b.COURSE; };
+    const auto score = [&] { return a.SCORE <=> b.SCORE; };
+    const auto date = [&] { return a.DATE <=> b.DATE; };
+    const auto firstDifference = [](auto first, auto second, auto third) {
+        if (const auto order = first(); order != 0) return order < 0;
+        if (const auto order = second(); order != 0) return order < 0;
+        return third() < 0;
+    };
     switch (LISTBYSCORE) {
     case ByCourse:
-        order = course != 0 ? course : score != 0 ? score : date;
-        break;
+        return firstDifference(course, score, date);
     case ByScore:
-        order = score != 0 ? score : course != 0 ? course : date;
-        break;
+        return firstDifference(score, course, date);
     default:
-        order = date != 0 ? date : course != 0 ? course : score;
-        break;
+        return firstDifference(date, course, score);
     }
-    return order < 0;
 }
 
 void insertQueueEntry(ProgramState& s, const AllEntry& entry) {
