@@ -10,8 +10,9 @@ namespace scorewell::cli {
 
 CliSession::CliSession(const QString& courseFile)
     : m_courseFile(courseFile),
-      files(error, messages, Clock::system(), Settings(m_dir.filePath(QStringLiteral("Scorewell.INI")))),
-      state(files, window) {
+      session(messages, Clock::system(), Settings(m_dir.filePath(QStringLiteral("Scorewell.INI")))),
+      error(session.error), files(session.files), state(session.state) {
+    session.attachWindow(window);
     if (!m_dir.isValid())
         throw CommandFailure(m_dir.path(), QStringLiteral("cannot make a temporary folder"));
     files.COURSE.setPhysicalName(courseFile);

@@ -2,6 +2,7 @@
 
 #include "data/datafiles.h"
 #include "lists/headlessmainwindow.h"
+#include "lists/programsession.h"
 #include "lists/programstate.h"
 #include "messages/lasterror.h"
 #include "messages/scriptedmessageservice.h"
@@ -11,7 +12,7 @@
 
 namespace scorewell::cli {
 
-// The core's state for one command: the data files, a main window that
+// The core's state for one command: a program session, a main window that
 // draws nothing, and a message service that collects every box the core
 // would show, so a failure becomes the command's error instead of a window.
 //
@@ -44,11 +45,12 @@ private:
     QString m_courseFile;
 
 public:
-    LastError error;
     ScriptedMessageService messages;
-    DataFiles files;
     HeadlessMainWindow window;
-    ProgramState state;
+    ProgramSession session;
+    LastError& error;
+    DataFiles& files;
+    ProgramState& state;
 };
 
 } // namespace scorewell::cli

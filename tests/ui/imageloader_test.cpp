@@ -1,5 +1,5 @@
 #include "support/tempdir.h"
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/imageloader.h"
 #include "ui/main/pcxreader.h"
 

@@ -3,7 +3,7 @@
 #include "common/picture.h"
 #include "lists/programstate.h"
 #include "ui/course/coursedeletionwarnings.h"
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/helpservice.h"
 #include "ui/main/helpviewer.h"

@@ -1,7 +1,6 @@
 #include "ui/main/displayscorewell.h"
 
-#include "data/datafiles.h"
-#include "messages/lasterror.h"
+#include "lists/programsession.h"
 #include "ui/main/filedialogchooser.h"
 #include "ui/main/helpservice.h"
 #include "ui/main/helpviewer.h"
@@ -13,18 +12,17 @@ namespace scorewell {
 
 struct ScorewellProgram::Parts {
     explicit Parts(const ProgramOptions& options)
-        : files(error, messages, options.clock, options.settings),
-          window(files, MainWindowServices{messages, chooser, options.help ? *options.help : help,
+        : session(messages, options.clock, options.settings),
+          window(session, MainWindowServices{messages, chooser, options.help ? *options.help : help,
                                            options.run ? *options.run : run}) {
         messages.setParent(&window);
     }
 
-    LastError error;
     QtMessageService messages;
     FileDialogChooser chooser;
     ViewerHelpService help;
     DesktopRunService run;
-    DataFiles files;
+    ProgramSession session;
     MainWindow window;
 };
 
@@ -38,7 +36,11 @@ MainWindow& ScorewellProgram::window() {
 }
 
 DataFiles& ScorewellProgram::files() {
-    return m_parts->files;
+    return m_parts->session.files;
+}
+
+ProgramSession& ScorewellProgram::session() {
+    return m_parts->session;
 }
 
 HelpService& ScorewellProgram::help() {

@@ -12,6 +12,7 @@ namespace scorewell {
 
 class HelpService;
 class MainWindow;
+class ProgramSession;
 class RunService;
 struct DataFiles;
 
@@ -27,8 +28,8 @@ struct ProgramOptions {
 };
 
 // The desktop program: its services (message boxes, file dialogs, help,
-// the web browser), its data files and the main window, put together in
-// the order they depend on each other.
+// the web browser), the program session (data files and program state)
+// and the main window, put together in the order they depend on each other.
 class ScorewellProgram {
 public:
     explicit ScorewellProgram(ProgramOptions options = {});
@@ -38,6 +39,7 @@ public:
 
     MainWindow& window();
     DataFiles& files();
+    ProgramSession& session();
     HelpService& help();
 
     // The entry point names the help file; DISPLAYSCOREWELL then opens the

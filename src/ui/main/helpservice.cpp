@@ -1,6 +1,6 @@
 #include "ui/main/helpservice.h"
 
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/helpviewer.h"
 
 #include <QApplication>

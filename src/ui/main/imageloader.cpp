@@ -1,6 +1,6 @@
 #include "ui/main/imageloader.h"
 
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/pcxreader.h"
 
 #include <QBuffer>

@@ -3,9 +3,10 @@
 #include "data/filechooser.h"
 #include "data/filecommands.h"
 #include "data/playerfile.h"
+#include "lists/programsession.h"
 #include "lists/routines.h"
 #include "messages/messageservice.h"
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/helpservice.h"
 #include "ui/main/helpviewer.h"
@@ -67,17 +68,18 @@ const char* const TabTextProperty = "tabText";
 
 } // namespace
 
-MainWindow::MainWindow(DataFiles& files, MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent), m_files(files), m_services(services), m_state(files, *this),
+MainWindow::MainWindow(ProgramSession& session, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_files(session.files), m_services(services), m_state(session.state),
       m_units(mappedFont(FontFace::SansSerif, 8)) {
     setObjectName(QStringLiteral("DISPLAYSCOREWELL"));
     setFont(mappedFont(FontFace::SansSerif, 8));
     buildMenus();
     buildForm();
     m_procedures = standardProcedures(*this);
+    m_session.attachWindow(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { m_session.detachWindow(); }
 
 // ---------------------------------------------------------------- building
 

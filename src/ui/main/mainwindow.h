@@ -33,6 +33,7 @@ class MessageService;
 class PhotoBox;
 class RoundListBox;
 class RunService;
+class ProgramSession;
 class StatisticsPanel;
 struct DataFiles;
 
@@ -46,8 +47,9 @@ struct MainWindowServices {
 
 // The main window of DISPLAYSCOREWELL: the sheet of round-list tabs, the
 // round list, the statistics panel with the photo box, the List By
-// buttons, the toolbar buttons and the menus. It owns the program state
-// (lists, flags, statistics) and is the window the list routines act on.
+// buttons, the toolbar buttons and the menus. It is the window the list
+// routines act on: it attaches itself to the program session, which owns
+// the data files and the program state (lists, flags, statistics).
 //
 // Every command runs as a handler of the window's one event loop. Events
 // the routines post (a new selection of the sheet, File New, the Insert
@@ -56,9 +58,10 @@ struct MainWindowServices {
 class MainWindow : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
-    MainWindow(DataFiles& files, MainWindowServices services, QWidget* parent = nullptr);
+    MainWindow(ProgramSession& session, MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    ProgramSession& session() { return m_session; }
     ProgramState& state() { return m_state; }
     WindowGlobals& globals() { return m_globals; }
     MainWindowProcedures& procedures() { return m_procedures; }
@@ -174,9 +177,10 @@ private:
     // panel its values.
     void afterHandler();
 
+    ProgramSession& m_session;
     DataFiles& m_files;
     MainWindowServices m_services;
-    ProgramState m_state;
+    ProgramState& m_state;
     WindowGlobals m_globals;
     MainWindowProcedures m_procedures;
     DialogUnits m_units;

@@ -1,6 +1,6 @@
 #include "ui/main/windowsetup.h"
 
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/fontmap.h"
 
 #include <QDialog>

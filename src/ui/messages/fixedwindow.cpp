@@ -1,6 +1,6 @@
 #include "ui/messages/fixedwindow.h"
 
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/windowplacement.h"
 

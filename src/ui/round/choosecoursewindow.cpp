@@ -3,7 +3,7 @@
 #include "common/picture.h"
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/dialogunits.h"
 #include "ui/main/fontmap.h"
 #include "ui/round/iconbutton.h"

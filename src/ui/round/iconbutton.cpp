@@ -1,6 +1,6 @@
 #include "ui/round/iconbutton.h"
 
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>

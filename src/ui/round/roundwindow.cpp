@@ -5,7 +5,7 @@
 #include "lists/programstate.h"
 #include "lists/roundlifecycle.h"
 #include "messages/messageservice.h"
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 #include "ui/main/dialogunits.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/helpservice.h"

@@ -1,4 +1,4 @@
-#include "ui/main/builtinresources.h"
+#include "reports/builtinresources.h"
 
 #include <QDir>
 #include <QFile>

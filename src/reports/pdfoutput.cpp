@@ -1,0 +1,56 @@
+#include "reports/pdfoutput.h"
+
+#include "reports/pagerender.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace scorewell {
+
+namespace {
+
+// One dot per thousandth of an inch, so page units are device units.
+constexpr int PdfDotsPerInch = 1000;
+
+QPageLayout fullPage(QSize size) {
+    QPageLayout layout(QPageSize(QSizeF(size) / 1000.0, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+} // namespace
+
+std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title) {
+    if (pages.empty())
+        return QStringLiteral("nothing to print");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfDotsPerInch);
+        writer.setCreator(QStringLiteral("Scorewell"));
+        writer.setTitle(title);
+        writer.setPageLayout(fullPage(pages.front().size));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("cannot write a PDF file");
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                if (pages[i].size != pages[i - 1].size)
+                    writer.setPageLayout(fullPage(pages[i].size));
+                writer.newPage();
+            }
+            renderPage(pages[i], painter, 1.0);
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace scorewell
