@@ -37,6 +37,7 @@ bench: deps
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_GUI=OFF -DSCOREWELL_BENCH=ON
 	cmake --build $(BENCHBUILD) --parallel $(JOBS)
 	$(BENCHBUILD)/bench/run-benchmarks
+	$(BENCHBUILD)/bench/run-trends-benchmarks
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -17,6 +17,8 @@ QString runImportCourses(const CommandLine& line);
 QString runImportRounds(const CommandLine& line);
 QString runExportRounds(const CommandLine& line);
 QString runExportCourses(const CommandLine& line);
+QString runTrends(const CommandLine& line);
+QString runHoles(const CommandLine& line);
 
 const std::vector<CommandSpec>& commandSpecs();
 QString helpText();

@@ -17,6 +17,13 @@ const std::vector<CommandSpec>& commandSpecs() {
          &runImportRounds},
         {QStringLiteral("export-rounds"), {}, {}, {QStringLiteral("PLAYERFILE")}, &runExportRounds},
         {QStringLiteral("export-courses"), {}, {}, {}, &runExportCourses},
+        {QStringLiteral("trends"), {QStringLiteral("tab"), QStringLiteral("format")}, {}, {QStringLiteral("PLAYERFILE")},
+         &runTrends},
+        {QStringLiteral("holes"),
+         {QStringLiteral("course"), QStringLiteral("tee"), QStringLiteral("format")},
+         {},
+         {QStringLiteral("PLAYERFILE")},
+         &runHoles},
     };
     return commands;
 }
@@ -48,6 +55,16 @@ QString helpText() {
         "  export-courses\n"
         "      Every course as CSV, in the order the courses were saved, with the\n"
         "      columns import-courses reads.\n"
+        "  trends [--tab NAME] [--format text|csv|json] PLAYERFILE\n"
+        "      The complete 18-hole rounds of the tab in date order (undated last):\n"
+        "      DATE,COURSE,TEES,SCORE,OVERPAR,PUTTS,GREENS,FAIRWAYS,PENALTIES,AVG5,\n"
+        "      AVG20, with OVERPAR against the par stored with the round and AVG5 and\n"
+        "      AVG20 the mean score of the last up to 5 and 20 rounds. JSON adds DRIVE,\n"
+        "      EAGLES, BIRDIES, PARS, BOGEYS and WORSE (2 or more over par).\n"
+        "  holes --course NAME --tee TEE [--format text|csv|json] PLAYERFILE\n"
+        "      Hole by hole over the complete rounds of that course and tee:\n"
+        "      HOLE,PAR,ROUNDS,AVGSTROKES,AVGOVERPAR,AVGPUTTS,GREENPCT,FAIRWAYPCT,\n"
+        "      PENALTIES (water, out of bounds and lost balls).\n"
         "\n"
         "Commands that write (the file is created when it does not exist):\n"
         "  import-courses FILE.csv\n"

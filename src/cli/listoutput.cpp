@@ -12,9 +12,6 @@
 
 namespace scorewell::cli {
 
-namespace {
-
-// Left-justified columns two blanks apart, each as wide as its widest cell.
 QString table(const QStringList& headers, const std::vector<QStringList>& rows) {
     std::vector<qsizetype> widths;
     for (const QString& h : headers)
@@ -38,8 +35,6 @@ QString table(const QStringList& headers, const std::vector<QStringList>& rows) 
         out += line(row);
     return out;
 }
-
-} // namespace
 
 QString roundListText(const std::vector<const RoundListEntry*>& entries, std::uint8_t LISTBYSCORE, ListStyle style) {
     if (style == ListStyle::Csv) {

@@ -4,6 +4,7 @@
 #include "lists/listentries.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace scorewell::cli {
 
 enum class ListStyle { Text, Csv };
+
+// Left-justified columns two blanks apart, each as wide as its widest cell,
+// under a line of headers.
+QString table(const QStringList& headers, const std::vector<QStringList>& rows);
 
 // Round-list entries as the main window lists them for order LISTBYSCORE
 // (its columns, headers and pictures), or as CSV: COURSE,SCORE,DATE with

@@ -16,6 +16,12 @@ RoundFacts RoundFacts::of(const ScorewellRecord& GLF, RecordPosition position) {
     f.MONEY = GLF.MONEY;
     f.STROKES = GLF.STROKES;
     f.holeSums = scorewell::holeSums(GLF);
+    f.HOLEPUTTS = GLF.HOLEPUTTS;
+    f.GREEN = GLF.GREEN;
+    f.FAIRWAY = GLF.FAIRWAY;
+    f.WATER = GLF.WATER;
+    f.OOB = GLF.OOB;
+    f.LOST = GLF.LOST;
     return f;
 }
 

@@ -21,6 +21,13 @@ struct RoundFacts {
     std::int16_t MONEY = 0;
     PerHole<std::int16_t> STROKES{};
     RoundStatistics holeSums; // ROUNDADD's figures that do not depend on the pars
+    // The series the hole-by-hole figures read; the pass reads them for holeSums anyway.
+    PerHole<std::int16_t> HOLEPUTTS{};
+    PerHole<std::uint8_t> GREEN{};
+    PerHole<std::uint8_t> FAIRWAY{};
+    PerHole<std::uint8_t> WATER{};
+    PerHole<std::uint8_t> OOB{};
+    PerHole<std::uint8_t> LOST{};
 
     static RoundFacts of(const ScorewellRecord& GLF, RecordPosition position);
     // The fields of() reads: a pass that only fills RoundFacts reads no more.
