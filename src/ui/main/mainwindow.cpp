@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -334,22 +335,24 @@ void MainWindow::startUp(std::optional<QSize> sizeUnits) {
 
 void MainWindow::openWindow(std::optional<QSize> sizeUnits) {
     QSize size(MainWindowDesignWidth, MainWindowDesignHeight);
-    if (sizeUnits) {
+    if (sizeUnits)
         size = *sizeUnits;
-    } else if (const QScreen* screen = QApplication::primaryScreen()) {
-        // As large as the screen allows, in the proportions of the design.
-        const QRect available = screen->availableGeometry();
-        const double across = double(available.width()) / m_units.x(MainWindowDesignWidth);
-        const double down = double(available.height() - FrameAllowance - menuBar()->sizeHint().height()) /
-                            m_units.y(MainWindowDesignHeight);
-        const double grow = std::max(1.0, std::min(across, down));
-        size = QSize(static_cast<int>(std::floor(MainWindowDesignWidth * grow)),
-                     static_cast<int>(std::floor(MainWindowDesignHeight * grow)));
-    }
+    else if (const QScreen* screen = QApplication::primaryScreen())
+        size = unitsForScreen(screen->availableGeometry().size());
     resize(m_units.x(size.width()), m_units.y(size.height()) + menuBar()->sizeHint().height());
     show();
     setWindowIcon(builtinIcon(u"ghole.ico"));
     if (layoutScaleFactor(widthUnits())) RESOLUTION();
+}
+
+QSize MainWindow::unitsForScreen(QSize available) const {
+    // As large as the screen allows, in the proportions of the design.
+    const double across = double(available.width()) / m_units.x(MainWindowDesignWidth);
+    const double down = double(available.height() - FrameAllowance - menuBar()->sizeHint().height()) /
+                        m_units.y(MainWindowDesignHeight);
+    const double grow = std::max(1.0, std::min(across, down));
+    return QSize(static_cast<int>(std::floor(MainWindowDesignWidth * grow)),
+                 static_cast<int>(std::floor(MainWindowDesignHeight * grow)));
 }
 
 int MainWindow::widthUnits() const {
@@ -372,9 +375,9 @@ void MainWindow::RESOLUTION() {
     const std::optional<Decimal> M = layoutScaleFactor(widthUnits());
     if (!M) return;
     m_scale = M;
-    m_panel->setTextPointSize(10);
     for (const ControlPlacement& placement : scaledPlacements(designPlacements(), *M))
         placeControl(placement);
+    m_panel->setTextPointSize(10);
 }
 
 void MainWindow::placeControl(const ControlPlacement& placement) {
@@ -756,6 +759,17 @@ void MainWindow::redisplayWindow() {
     m_list->viewport()->update();
 }
 
+QSize MainWindow::photoRoom() const {
+    const QWidget& panel = *control(number(MainControl::PANEL));
+    const int gap = m_units.x(2);
+    int bottom = panel.geometry().bottom() + 1;
+    for (int button = number(MainControl::IMAGEBUTTON); button <= number(MainControl::ADDBUTTON3); ++button)
+        bottom = std::min(bottom, control(button)->y());
+    const auto* frame = qobject_cast<const QFrame*>(&panel);
+    const int right = panel.geometry().right() + 1 - (frame ? frame->frameWidth() : 0);
+    return QSize(std::max(0, right - gap - m_photo->x()), std::max(0, bottom - gap - m_photo->y()));
+}
+
 void MainWindow::refreshPhoto(const QString& graphicFile) {
     m_IWIDTH = PhotoWidth;
     m_IHEIGHT = PhotoHeight;
@@ -778,6 +792,11 @@ void MainWindow::refreshPhoto(const QString& graphicFile) {
         m_IWIDTH = FlagWidth;
         m_IHEIGHT = FlagHeight;
     }
+    // The box never reaches past the panel or onto the photo buttons: in
+    // a smaller room the photo is reduced to fit, whole.
+    const QSize room = photoRoom();
+    m_IWIDTH = std::min(m_IWIDTH, room.width() * 4 / m_units.baseWidth());
+    m_IHEIGHT = std::min(m_IHEIGHT, room.height() * 8 / m_units.baseHeight());
     m_photo->resize(m_units.size(m_IWIDTH, m_IHEIGHT));
     m_photo->update();
 }

@@ -85,6 +85,9 @@ public:
 
     // Opens the window at a size in dialog units (start-up steps 1 to 3).
     void openWindow(std::optional<QSize> sizeUnits);
+    // The size in dialog units the window opens at on a screen with this
+    // much room (pixels).
+    QSize unitsForScreen(QSize available) const;
     // The layout scaling: spreads the layout over a window wider than 429
     // dialog units. Runs at most once.
     void RESOLUTION();
@@ -159,6 +162,9 @@ private:
     void addControl(int number, QWidget* widget, ControlPlacement design);
     void placeControl(const ControlPlacement& placement);
     int tabIndexOfControl(int controlNumber) const;
+    // The room the photo box has, in pixels, from its place to the panel's
+    // right edge and down to the photo buttons.
+    QSize photoRoom() const;
 
     // The event table.
     void dispatch(MainControl control, Event event);

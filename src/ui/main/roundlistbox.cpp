@@ -5,10 +5,11 @@
 #include "ui/main/mainwindowcontrols.h"
 
 #include <QApplication>
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace scorewell {
 
@@ -130,8 +131,26 @@ RoundListBox::RoundListBox(const ProgramState& state, const DialogUnits& units, 
 
 void RoundListBox::setFormat(const ListFormat& format) {
     m_model.setFormat(format);
-    for (int column = 0; column < static_cast<int>(format.size()); ++column)
-        header()->resizeSection(column, m_units.x(format[static_cast<std::size_t>(column)].width));
+    // The score and date columns take their width from the format, or more
+    // where their widest text needs it; the course column takes what is
+    // left, so every column shows without scrolling sideways.
+    const QFontMetrics cells(font());
+    const QFontMetrics headings(header()->font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int headingMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    for (int column = 0; column < static_cast<int>(format.size()); ++column) {
+        const ListColumn& spec = format[static_cast<std::size_t>(column)];
+        if (spec.field == ListField::Course) {
+            header()->setSectionResizeMode(column, QHeaderView::Stretch);
+            continue;
+        }
+        header()->setSectionResizeMode(column, QHeaderView::Interactive);
+        // Digits are the widest characters a score or a date shows.
+        const QString widest(Picture(spec.picture).width(), u'0');
+        const int needed = std::max(cells.horizontalAdvance(widest) + margins,
+                                    headings.horizontalAdvance(spec.header) + headingMargins);
+        header()->resizeSection(column, std::max(m_units.x(spec.width), needed));
+    }
     showRow(m_row);
 }
 

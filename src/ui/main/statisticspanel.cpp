@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -96,11 +97,9 @@ void setNavy(QWidget& widget) {
     widget.setPalette(palette);
 }
 
-bool isText(int number) {
-    return number == scorewell::number(MainControl::TOTSTATS) ||
-           (number >= scorewell::number(MainControl::FIRSTSTATISTIC) &&
-            number <= scorewell::number(MainControl::LASTSTATISTIC));
-}
+// The smallest size the rows are shrunk to; below it they stay as they are.
+constexpr qreal SmallestRowPoints = 6;
+constexpr qreal RowPointStep = 0.5;
 
 } // namespace
 
@@ -113,6 +112,7 @@ void styleHeading(QLabel& heading) {
 StatisticsPanel::StatisticsPanel(QWidget& form, const ProgramState& state, const DialogUnits& units)
     : m_form(form), m_units(units) {
     auto* frame = new QFrame(&form);
+    m_frame = frame;
     frame->setObjectName(QStringLiteral("PANEL"));
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     units.place(*frame, 199, 20, 215, 223);
@@ -141,7 +141,8 @@ StatisticsPanel::StatisticsPanel(QWidget& form, const ProgramState& state, const
         m_controls.push_back({control, value, {control, row.valueX, row.y, std::nullopt, std::nullopt}});
         ++control;
     }
-    placeValues();
+    m_pointSize = m_rows.front().label->font().pointSizeF();
+    fitRows();
 }
 
 QLabel* StatisticsPanel::addText(int number, const QString& name, const QString& text, double x, double y) {
@@ -158,18 +159,21 @@ QLabel* StatisticsPanel::addText(int number, const QString& name, const QString&
 void StatisticsPanel::refresh() {
     for (const Row& row : m_rows)
         row.value->refresh();
-    placeValues();
+    fitRows();
+}
+
+double StatisticsPanel::valueX(const Row& row, int labelEnd, int textWidth) const {
+    // The text is right-aligned in a box as wide as the picture's positions.
+    const int textLeft = m_units.x(row.x) + m_units.x(3.0 * row.value->picture().width()) - textWidth;
+    const int overlap = labelEnd + m_units.x(2) - textLeft;
+    if (overlap <= 0 || textWidth == 0) return row.x;
+    return row.x + std::ceil(overlap * 4.0 / m_units.baseWidth());
 }
 
 void StatisticsPanel::placeValues() {
-    const int gap = m_units.x(2);
     for (const Row& row : m_rows) {
-        row.value->placeAt(m_units, row.x, row.y);
         const int textWidth = QFontMetrics(row.value->font()).horizontalAdvance(row.value->text());
-        const int textLeft = row.value->geometry().right() + 1 - textWidth;
-        const int overlap = row.label->geometry().right() + 1 + gap - textLeft;
-        if (overlap > 0 && !row.value->text().isEmpty())
-            row.value->placeAt(m_units, row.x + std::ceil(overlap * 4.0 / m_units.baseWidth()), row.y);
+        row.value->placeAt(m_units, valueX(row, row.label->geometry().right() + 1, textWidth), row.y);
     }
 }
 
@@ -202,16 +206,56 @@ void StatisticsPanel::place(const ControlPlacement& placement) {
 }
 
 void StatisticsPanel::setTextPointSize(qreal points) {
+    m_pointSize = points;
     for (const Control& control : m_controls) {
-        if (!isText(control.number)) continue;
+        if (control.number != number(MainControl::TOTSTATS)) continue;
         QFont font = control.widget->font();
         font.setPointSizeF(points);
         control.widget->setFont(font);
-        // A value keeps its box (its right edge); the next place() sizes it.
-        if (auto* value = qobject_cast<PictureLabel*>(control.widget))
-            value->refresh();
-        else
-            control.widget->adjustSize();
+        control.widget->adjustSize();
+    }
+    fitRows();
+}
+
+qreal StatisticsPanel::rowPointSize() const {
+    return m_rows.empty() ? m_pointSize : m_rows.front().label->font().pointSizeF();
+}
+
+int StatisticsPanel::columnEnd(const Row& row) const {
+    int end = m_frame->geometry().right() + 1 - m_frame->frameWidth() - m_units.x(2);
+    for (const Row& other : m_rows)
+        if (other.label->x() > row.label->x()) end = std::min(end, other.label->x() - m_units.x(2));
+    return end;
+}
+
+bool StatisticsPanel::rowsFit(qreal points) const {
+    for (const Row& row : m_rows) {
+        QFont font = row.label->font();
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        const int labelEnd = row.label->x() + metrics.horizontalAdvance(row.label->text()) +
+                             2 * row.label->margin();
+        const int textWidth = metrics.horizontalAdvance(row.value->text());
+        const int valueEnd = m_units.x(valueX(row, labelEnd, textWidth)) +
+                             m_units.x(3.0 * row.value->picture().width());
+        if (valueEnd > columnEnd(row)) return false;
+    }
+    return true;
+}
+
+void StatisticsPanel::fitRows() {
+    qreal points = m_pointSize;
+    while (points - RowPointStep >= SmallestRowPoints && !rowsFit(points))
+        points -= RowPointStep;
+    for (const Row& row : m_rows) {
+        if (row.label->font().pointSizeF() == points) continue;
+        QFont font = row.label->font();
+        font.setPointSizeF(points);
+        row.label->setFont(font);
+        row.label->adjustSize();
+        row.value->setFont(font);
+        // A value keeps its box (its right edge); placeValues() sizes it.
+        row.value->refresh();
     }
     placeValues();
 }

@@ -41,10 +41,15 @@ public:
 
     PictureLabel* value(const QString& name) const;
 
-    // Puts a control of the panel where RESOLUTION wants it.
+    // Puts a control of the panel where RESOLUTION wants it; the text size
+    // set next fits the rows to their new places.
     void place(const ControlPlacement& placement);
-    // The statistics texts (overall heading, labels and values) at a point size.
+    // The statistics texts (overall heading, labels and values) at a point
+    // size. Labels and values take a smaller size where a label with its
+    // value would not fit its column at that one.
     void setTextPointSize(qreal points);
+    // The point size the labels and values are shown at.
+    qreal rowPointSize() const;
 
 private:
     // A label and the value on its row, with the value's place in dialog units.
@@ -59,11 +64,24 @@ private:
     // Places each value at its row's place, moved right just far enough to
     // stand clear of its label where the font makes the label run into it.
     void placeValues();
+    // Where a row's value stands, in dialog units: at its place, or just
+    // far enough right to clear a label ending at `labelEnd` (pixels).
+    double valueX(const Row& row, int labelEnd, int textWidth) const;
+    // The right edge a row's value must end before: the next column's
+    // labels, or the frame for the last column.
+    int columnEnd(const Row& row) const;
+    // Whether every label with its value fits its column at a point size.
+    bool rowsFit(qreal points) const;
+    // Gives the labels and values the largest size, up to the one asked
+    // for, at which every row fits.
+    void fitRows();
 
     QWidget& m_form;
     DialogUnits m_units;
     std::vector<Control> m_controls;
     std::vector<Row> m_rows;
+    QFrame* m_frame = nullptr;
+    qreal m_pointSize = 0; // asked for; the rows may show a smaller one
 };
 
 // The headings' font and colour: 11-point bold italic navy.
