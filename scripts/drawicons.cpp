@@ -257,6 +257,59 @@ void magnifierPlus(QPainter& p) {
     plusSign(p, QPointF(13, 13), 11, QColor(0x2e, 0x7d, 0x32));
 }
 
+// The report preview's own: a printer with a choice of printers, a page
+// saved as PDF, and the magnifier pointer over its pages.
+void printerToChoose(QPainter& p) {
+    printer(p);
+    circleBadge(p, QRectF(17, 17, 14, 14), QColor(0x19, 0x76, 0xd2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const qreal x : {20.5, 24.0, 27.5})
+        p.drawEllipse(QPointF(x, 24), 1.3, 1.3);
+}
+
+void pdfPage(QPainter& p) {
+    QPainterPath sheet;
+    sheet.moveTo(6, 2);
+    sheet.lineTo(20, 2);
+    sheet.lineTo(27, 9);
+    sheet.lineTo(27, 30);
+    sheet.lineTo(6, 30);
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(0x78, 0x78, 0x78), 1));
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    p.setBrush(QColor(0xe0, 0xe0, 0xe0));
+    p.drawPolygon(QPolygonF({QPointF(20, 2), QPointF(20, 9), QPointF(27, 9)}));
+    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1));
+    for (const qreal y : {7.5, 11.5})
+        p.drawLine(QPointF(9, y), QPointF(17, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(flagRed);
+    p.drawRoundedRect(QRectF(2, 15, 25, 11), 2, 2);
+    letter(p, QRectF(2, 15, 25, 11), QStringLiteral("PDF"), Qt::white, 9);
+}
+
+QImage magnifierPointer() {
+    return drawn(32, 32, [](QPainter& p) {
+        // A white rim keeps the pointer visible on the grey and on black print.
+        p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 20), QPointF(28.5, 28.5));
+        p.setPen(QPen(Qt::white, 5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(13, 13), 10, 10);
+        magnifierPlus(p);
+    });
+}
+
+bool drawPreviewIcons(const std::function<bool(const char*, const Draw&)>& icon,
+                      const std::function<bool(const char*, const QImage&)>& png) {
+    bool ok = icon("printto.ico", printerToChoose);
+    ok &= icon("savepdf.ico", pdfPage);
+    ok &= png("magnifier.png", magnifierPointer());
+    return ok;
+}
+
 // The publisher's mark for the About window: a ball on a tee.
 void logo(QPainter& p, qreal s) {
     p.scale(s / 64.0, s / 64.0);
@@ -362,5 +415,6 @@ int main(int argc, char** argv) {
     ok &= png("flag.png", drawn(80, 80, flagPicture));
     ok &= png("logo.png", drawn(64, 64, [](QPainter& p) { logo(p, 64); }));
     ok &= save(wholePicture(), out.filePath(QStringLiteral("pictures/whole.bmp")), "bmp");
+    ok &= drawPreviewIcons(icon, png);
     return ok ? 0 : 1;
 }

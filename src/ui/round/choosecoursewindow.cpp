@@ -7,7 +7,6 @@
 #include "ui/main/dialogunits.h"
 #include "ui/main/fontmap.h"
 #include "ui/round/iconbutton.h"
-#include "ui/round/roundentry.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -44,11 +43,11 @@ private:
 
 } // namespace
 
-ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, HelpService& help, QWidget* parent)
+ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, const QString& procedure, Chosen chosen, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_state(s), m_help(help) {
-    setObjectName(QStringLiteral("CHOOSECOURSE"));
+      m_state(s), m_chosen(std::move(chosen)) {
+    setObjectName(procedure);
     setWindowTitle(QStringLiteral("Choose Golf Course"));
     setWindowIcon(builtinIcon(u"ghole.ico"));
     setFont(mappedFont(FontFace::SansSerif, 8));
@@ -94,8 +93,14 @@ ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, HelpService& help, QWidg
     m_list->setFocus(Qt::OtherFocusReason);
 }
 
+bool ChooseCourseWindow::rowHighlighted() const {
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    return row >= 0 && row < m_state.CQUEUE.records();
+}
+
 void ChooseCourseWindow::post(Control control) {
     if (m_acting) return;
+    if (control == Control::Okay && !rowHighlighted()) return;
     m_acting = true;
     // Handled by the window's own loop, not inside the click or focus change
     // that asked for it.
@@ -107,15 +112,14 @@ void ChooseCourseWindow::post(Control control) {
 
 void ChooseCourseWindow::okay() {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    if (row < 0 || row >= m_state.CQUEUE.records()) return;
     const CourseEntry chosen = m_state.CQUEUE.at(row);
     if (!m_state.files.COURSE.get(chosen.POINTER)) {
-        // Without its record the window would show and save another
-        // course's pars; the round is not started.
+        // Without its record the next window would show another course's
+        // pars: nothing is chosen.
         CHECKERROR(m_state.files.messages, m_state.files.error, QStringLiteral("Can't Get Course"));
         return;
     }
-    NEWROUND(m_state, m_help, chosen, this);
+    m_chosen(chosen, this);
 }
 
 } // namespace scorewell

@@ -1,22 +1,30 @@
 #pragma once
 
+#include "lists/listentries.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QTreeWidget;
 
 namespace scorewell {
 
-class HelpService;
 struct ProgramState;
 
 // The course chooser: the courses of CQUEUE in a list, with Okay and Exit.
-// Its buttons act on any event they get: a click, or the focus arriving by
-// the Tab key or a mouse press, so tabbing onto Okay opens the Add Round
-// window for the highlighted course.
+// Okay reads the highlighted course into COU and hands it to `chosen`,
+// with the window as the parent of what that opens, then closes; when the
+// record cannot be read the error check shows and the window closes with
+// nothing chosen. Okay without a highlighted row does nothing. Its buttons
+// act on any event they get: a click, or the focus arriving by the Tab key
+// or a mouse press, so tabbing onto Okay chooses the highlighted course.
 class ChooseCourseWindow : public QDialog {
     Q_OBJECT
 public:
-    ChooseCourseWindow(ProgramState& s, HelpService& help, QWidget* parent = nullptr);
+    using Chosen = std::function<void(const CourseEntry& entry, QWidget* window)>;
+    // `procedure` is the procedure's name, the window's object name.
+    ChooseCourseWindow(ProgramState& s, const QString& procedure, Chosen chosen, QWidget* parent = nullptr);
 
 private:
     enum class Control { Okay, Cancel };
@@ -24,9 +32,10 @@ private:
     // window closes after the first.
     void post(Control control);
     void okay();
+    bool rowHighlighted() const;
 
     ProgramState& m_state;
-    HelpService& m_help;
+    Chosen m_chosen;
     QTreeWidget* m_list = nullptr;
     bool m_acting = false;
 };
