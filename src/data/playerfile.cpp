@@ -59,9 +59,12 @@ void choosePlayerFileAtStartup(DataFiles& files) {
 }
 
 bool reopenPlayerFile(DataFiles& files) {
-    bindPlayerFileName(files);
-    if (!files.SCOREWELL.open())
-        return false;
+    const bool openAlready = files.SCOREWELL.isOpen() && files.SCOREWELL.physicalName() == files.SCOREWELLFILE;
+    if (!openAlready) {
+        bindPlayerFileName(files);
+        if (!files.SCOREWELL.open())
+            return false;
+    }
     files.settings.setCurrentPlayerFile(files.SCOREWELLFILE);
     return true;
 }

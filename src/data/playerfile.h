@@ -25,9 +25,11 @@ void createPlayerFile(DataFiles& files);
 // is created (and NEWFILE set) only when it does not exist yet.
 void choosePlayerFileAtStartup(DataFiles& files);
 
-// Closes SCOREWELL and opens SCOREWELLFILE again. False when that open
-// failed: the caller then offers File New and loads nothing. True once the
-// setting names the file.
+// Opens SCOREWELLFILE again, closing SCOREWELL first when it holds another
+// file; a file that is open under that name stays open, so its lock is
+// never dropped on the way (another program could take it in between).
+// False when the open failed: the caller then offers File New and loads
+// nothing. True once the setting names the file.
 bool reopenPlayerFile(DataFiles& files);
 
 } // namespace scorewell

@@ -8,6 +8,8 @@
 #include "lists/windowrelay.h"
 #include "messages/lasterror.h"
 
+#include <cstdint>
+
 namespace scorewell {
 
 class MessageService;
@@ -36,6 +38,13 @@ public:
     LastError error;
     DataFiles files;
     ProgramState state;
+
+    // SCOREWELL::USED and COURSE::USED: how many running reports rely on
+    // each file being open.
+    struct UseCounters {
+        std::int32_t SCOREWELL = 0;
+        std::int32_t COURSE = 0;
+    } USED;
 };
 
 } // namespace scorewell

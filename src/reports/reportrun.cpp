@@ -1,0 +1,203 @@
+#include "reports/reportrun.h"
+
+#include "data/checkopen.h"
+#include "lists/loadlists.h"
+#include "lists/programsession.h"
+#include "messages/standardwarning.h"
+
+#include <algorithm>
+
+namespace scorewell {
+
+ReportRun::ReportRun(ProgramSession& session, ReportSpec spec) : m_session(session), m_spec(std::move(spec)) {}
+
+ReportRun::~ReportRun() {
+    if (m_opened && !m_closed)
+        close();
+}
+
+std::int32_t& ReportRun::useCounter(ReportFileId file) {
+    return file == ReportFileId::Scorewell ? m_session.USED.SCOREWELL : m_session.USED.COURSE;
+}
+
+bool ReportRun::isFileOpen(ReportFileId file) const {
+    return file == ReportFileId::Scorewell ? m_session.files.SCOREWELL.isOpen() : m_session.files.COURSE.isOpen();
+}
+
+void ReportRun::closeFile(ReportFileId file) {
+    if (file == ReportFileId::Scorewell)
+        m_session.files.SCOREWELL.close();
+    else
+        m_session.files.COURSE.close();
+}
+
+void ReportRun::openFiles() {
+    DataFiles& files = m_session.files;
+    for (const ReportFileId file : m_spec.files) {
+        std::int32_t& used = useCounter(file);
+        if (used == 0) {
+            if (!isFileOpen(file))
+                m_openedHere.push_back(file);
+            if (file == ReportFileId::Scorewell)
+                CHECKOPEN(files, files.SCOREWELL, true);
+            else
+                CHECKOPEN(files, files.COURSE, true);
+        }
+        ++used;
+    }
+    FILESOPENED = 1;
+}
+
+void ReportRun::open() {
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_report = std::make_unique<BandReport>(m_spec.layout);
+    m_thermometer = 0;
+    LOCALRESPONSE = 2;
+    try {
+        openFiles();
+    } catch (...) {
+        // A stop inside the careful open ends the program; the counters
+        // still go back for whoever catches it.
+        m_finished = true;
+        close();
+        throw;
+    }
+    RECORDSTOPROCESS = m_spec.RECORDSTOPROCESS;
+    RECORDSPERCYCLE = m_spec.RECORDSPERCYCLE;
+    if (m_spec.oneDetail || RECORDSTOPROCESS <= 0) {
+        // Every record read counts for all of them: one record is the whole run.
+        RECORDSTOPROCESS = static_cast<std::int32_t>(std::max<long long>(1, m_spec.reader->records()));
+        m_perRecord = m_spec.oneDetail ? RECORDSTOPROCESS : 1;
+    }
+    RECORDSPROCESSED = 0;
+    PERCENTPROGRESS = 0;
+    m_percentText = QStringLiteral("0% Completed");
+
+    m_spec.reader->announceScan(true);
+    m_scanning = true;
+    if (!m_spec.reader->setUp()) {
+        // Without its filter the read would print records the report does
+        // not select: the run ends as empty.
+        STANDARDWARNING(m_session.files.messages, m_session.files.error, 36);
+        RECORDSTATUS = 1;
+    } else {
+        GETNEXTRECORD();
+        VALIDATERECORD();
+    }
+    if (RECORDSTATUS == 1) {
+        LOCALRESPONSE = 2;
+        m_finished = true;
+    }
+}
+
+void ReportRun::GETNEXTRECORD() {
+    DataFiles& files = m_session.files;
+    if (!m_spec.reader->fetch()) {
+        if (files.error.number() != RecordNotAvailable)
+            STANDARDWARNING(files.messages, files.error, 35, m_spec.warningName);
+        LOCALRESPONSE = 2;
+        return;
+    }
+    LOCALRESPONSE = 1;
+    RECORDSPROCESSED += m_perRecord;
+    if (PERCENTPROGRESS < 100) {
+        // In whole numbers: 145 of 500 is 29 percent.
+        const long long percent = std::min<long long>(
+            100, static_cast<long long>(RECORDSPROCESSED) * 100 / std::max<std::int32_t>(1, RECORDSTOPROCESS));
+        PERCENTPROGRESS = static_cast<std::uint8_t>(percent);
+        if (PERCENTPROGRESS != m_thermometer) {
+            m_thermometer = PERCENTPROGRESS;
+            m_percentText = QStringLiteral("%1% Completed").arg(static_cast<int>(PERCENTPROGRESS), 3);
+            ++m_progressChanges;
+        }
+    }
+}
+
+void ReportRun::VALIDATERECORD() { RECORDSTATUS = LOCALRESPONSE == 2 ? 1 : 0; }
+
+void ReportRun::step() {
+    if (!m_opened || m_finished)
+        return;
+    ++m_ticks;
+    for (std::int32_t i = 0; i < RECORDSPERCYCLE; ++i) {
+        if (m_spec.beforeDetail)
+            m_spec.beforeDetail();
+        m_report->printDetail();
+        if (m_spec.oneDetail) {
+            LOCALRESPONSE = 1;
+            break;
+        }
+        GETNEXTRECORD();
+        VALIDATERECORD();
+        if (RECORDSTATUS == 1) {
+            LOCALRESPONSE = 1;
+            break;
+        }
+        LOCALRESPONSE = 2;
+    }
+    if (LOCALRESPONSE == 1)
+        m_finished = true;
+}
+
+void ReportRun::cancel() {
+    if (!m_opened || m_closed)
+        return;
+    LOCALRESPONSE = 2;
+    m_finished = true;
+}
+
+void ReportRun::PROCEDURERETURN() {
+    if (FILESOPENED == 0)
+        return;
+    for (const ReportFileId file : m_spec.files) {
+        std::int32_t& used = useCounter(file);
+        used = std::max(0, used - 1);
+        if (used == 0 && std::find(m_openedHere.begin(), m_openedHere.end(), file) != m_openedHere.end())
+            closeFile(file);
+    }
+    FILESOPENED = 0;
+}
+
+ReportOutcome ReportRun::close() {
+    ReportOutcome outcome;
+    if (!m_opened || m_closed)
+        return outcome;
+    m_closed = true;
+    m_finished = true;
+    if (m_scanning) {
+        m_spec.reader->announceScan(false);
+        m_scanning = false;
+    }
+    outcome.LOCALRESPONSE = LOCALRESPONSE == 1 ? 1 : 2;
+    if (outcome.completed())
+        outcome.pages = m_report->takePages();
+    m_report.reset();
+    PROCEDURERETURN();
+    return outcome;
+}
+
+ReportOutcome runReport(ProgramSession& session, ReportSpec spec) {
+    ReportRun run(session, std::move(spec));
+    run.open();
+    while (!run.finished())
+        run.step();
+    return run.close();
+}
+
+std::int32_t globalResponseAfter(const ReportOutcome& outcome, bool printed) {
+    return outcome.completed() && printed ? 1 : 2;
+}
+
+void reloadAfterReport(ProgramSession& session, const ReportSpec& spec) {
+    const auto reads = [&spec](ReportFileId file) {
+        return std::find(spec.files.begin(), spec.files.end(), file) != spec.files.end();
+    };
+    if (reads(ReportFileId::Course))
+        OPENCOURSE(session.state);
+    if (reads(ReportFileId::Scorewell))
+        OPENSCOREWELL(session.state);
+}
+
+} // namespace scorewell

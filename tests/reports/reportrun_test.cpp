@@ -1,0 +1,260 @@
+#include "reportfixture.h"
+
+#include "reports/roundlistreports.h"
+
+namespace scorewell::test {
+namespace {
+
+// The by-course report of a file of `count` live rounds.
+class RunnerTest : public ReportTest {
+protected:
+    void writeRoundsCount(int count) {
+        const CourseRecord course = courseRecord(QStringLiteral("Pine Valley"), QStringLiteral("White"), 1);
+        writeCourses({course});
+        std::vector<ScorewellRecord> rounds;
+        for (int i = 0; i < count; ++i)
+            rounds.push_back(roundOn(course, 3 + i % 4, 80000 + i));
+        writeRounds(rounds);
+    }
+    ReportSpec byCourse() {
+        return makeReport(ReportKind::ByCourse, session, ReportInputs{{}, {}, {}, LetterPage});
+    }
+};
+
+struct ProgressCase {
+    int records;
+    int ticks;
+    const char* lastText;
+    int changes; // how often the percentage was redrawn
+    int pages;
+};
+
+class RunnerProgress : public RunnerTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(RunnerProgress, PrintsAtMostTwentyFiveDetailsATickAndCountsWholePercents) {
+    const ProgressCase c = GetParam();
+    writeRoundsCount(c.records);
+    load();
+    ReportRun run(session, byCourse());
+    run.open();
+    EXPECT_EQ(run.percentText(), QStringLiteral("0% Completed"));
+    while (!run.finished())
+        run.step();
+    EXPECT_EQ(run.ticks(), c.ticks);
+    EXPECT_EQ(run.percentText(), QLatin1String(c.lastText));
+    EXPECT_EQ(run.progressChanges(), c.changes);
+    EXPECT_EQ(run.RECORDSPROCESSED, c.records);
+    const ReportOutcome outcome = run.close();
+    EXPECT_EQ(outcome.LOCALRESPONSE, c.records == 0 ? 2 : 1);
+    EXPECT_EQ(static_cast<int>(outcome.pages.size()), c.pages);
+    EXPECT_TRUE(messages.shown().isEmpty()); // an empty report says nothing
+    EXPECT_EQ(session.USED.SCOREWELL, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RunnerProgress,
+                         ::testing::Values(ProgressCase{0, 0, "0% Completed", 0, 0},
+                                           ProgressCase{25, 1, "  5% Completed", 5, 2},
+                                           ProgressCase{26, 2, "  5% Completed", 5, 2},
+                                           ProgressCase{50, 2, " 10% Completed", 10, 3},
+                                           ProgressCase{145, 6, " 29% Completed", 29, 7},
+                                           ProgressCase{500, 20, "100% Completed", 100, 23},
+                                           ProgressCase{600, 24, "100% Completed", 100, 28}));
+
+TEST_F(RunnerTest, TheTotalsPageIsCompleteAtItsFirstTickWhateverTheCourseFileHolds) {
+    std::vector<CourseRecord> courses;
+    for (int i = 0; i < 40; ++i)
+        courses.push_back(courseRecord(QStringLiteral("Course %1").arg(i), QStringLiteral("White"), i + 1));
+    writeCourses(courses);
+    writeRounds({});
+    load();
+    ReportRun run(session, makeReport(ReportKind::Totals, session));
+    run.open();
+    EXPECT_EQ(run.RECORDSTOPROCESS, 41);
+    run.step();
+    EXPECT_TRUE(run.finished());
+    EXPECT_EQ(run.ticks(), 1);
+    EXPECT_EQ(run.percentText(), QStringLiteral("100% Completed"));
+    EXPECT_EQ(run.close().pages.size(), 1u);
+
+    // A course file without a single record, not even its header.
+    files.COURSE.close();
+    ASSERT_TRUE(files.COURSE.create());
+    EXPECT_EQ(run.spec().name, QStringLiteral("TOTALSREPORT"));
+    const ReportOutcome empty = runReport(session, makeReport(ReportKind::Totals, session));
+    EXPECT_TRUE(empty.completed());
+    EXPECT_EQ(empty.pages.size(), 1u);
+    EXPECT_EQ(session.USED.COURSE, 0);
+    EXPECT_FALSE(files.COURSE.isOpen()); // the report opened it, so the report closed it
+}
+
+TEST_F(RunnerTest, CancelBetweenTicksGivesNoPagesAndReleasesTheFiles) {
+    writeRoundsCount(100);
+    load();
+    ReportRun run(session, byCourse());
+    run.open();
+    run.step();
+    EXPECT_FALSE(run.finished());
+    run.cancel();
+    EXPECT_TRUE(run.finished());
+    run.step(); // a tick that was already queued does nothing
+    EXPECT_EQ(run.ticks(), 1);
+    const ReportOutcome outcome = run.close();
+    EXPECT_EQ(outcome.LOCALRESPONSE, 2);
+    EXPECT_TRUE(outcome.pages.empty());
+    EXPECT_EQ(globalResponseAfter(outcome, true), 2);
+    EXPECT_EQ(session.USED.SCOREWELL, 0);
+}
+
+TEST_F(RunnerTest, GlobalResponseIsOneOnlyWhenACompletedReportIsPrinted) {
+    ReportOutcome outcome;
+    outcome.LOCALRESPONSE = 1;
+    EXPECT_EQ(globalResponseAfter(outcome, true), 1);
+    EXPECT_EQ(globalResponseAfter(outcome, false), 2);
+}
+
+// Stands for the file's read, failing the fetch numbered `failAt` with a
+// store error, and recording the read-ahead hints between the fetches.
+class FailingReader : public ReportReader {
+public:
+    FailingReader(std::unique_ptr<ReportReader> inner, LastError& error, int failAt, QStringList& log)
+        : m_inner(std::move(inner)), m_error(error), m_failAt(failAt), m_log(log) {}
+    bool setUp() override { return m_inner->setUp(); }
+    bool fetch() override {
+        m_log << QStringLiteral("fetch");
+        if (++m_fetches == m_failAt) {
+            m_error.setFileSystemError(QStringLiteral("disk I/O error"), QStringLiteral("10"));
+            return false;
+        }
+        return m_inner->fetch();
+    }
+    void announceScan(bool on) override {
+        m_log << (on ? QStringLiteral("scan on") : QStringLiteral("scan off"));
+        m_inner->announceScan(on);
+    }
+    long long records() override { return m_inner->records(); }
+
+private:
+    std::unique_ptr<ReportReader> m_inner;
+    LastError& m_error;
+    int m_failAt;
+    int m_fetches = 0;
+    QStringList& m_log;
+};
+
+TEST_F(RunnerTest, AFailedFetchWarnsNamingTheFileAndEndsTheReadThere) {
+    const struct {
+        int failAt;
+        int localResponse;
+        std::size_t pages;
+    } cases[] = {{1, 2, 0}, {31, 1, 2}};
+    writeRoundsCount(60);
+    load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failAt);
+        messages.clearRecord();
+        QStringList log;
+        ReportSpec spec = byCourse();
+        spec.reader = std::make_unique<FailingReader>(std::move(spec.reader), session.error, c.failAt, log);
+        const ReportOutcome outcome = runReport(session, std::move(spec));
+        EXPECT_EQ(outcome.LOCALRESPONSE, c.localResponse);
+        EXPECT_EQ(outcome.pages.size(), c.pages); // 30 rounds printed: 22 and 8
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown().first().title, QStringLiteral("Record Retrieval Error"));
+        EXPECT_TRUE(messages.shown().first().text.contains(QStringLiteral("from the Scorewell file")));
+        EXPECT_EQ(session.USED.SCOREWELL, 0);
+        // The read-ahead hint is on for exactly the read.
+        EXPECT_EQ(log.first(), QStringLiteral("scan on"));
+        EXPECT_EQ(log.last(), QStringLiteral("scan off"));
+        EXPECT_EQ(log.count(QStringLiteral("fetch")), c.failAt);
+    }
+}
+
+// A reader whose filter cannot be set.
+class UnfilteredReader : public FailingReader {
+public:
+    using FailingReader::FailingReader;
+    bool setUp() override { return false; }
+};
+
+TEST_F(RunnerTest, AFilterThatCannotBeSetWarnsAndPrintsNothing) {
+    writeRoundsCount(5);
+    load();
+    QStringList log;
+    ReportSpec spec = byCourse();
+    spec.reader = std::make_unique<UnfilteredReader>(std::move(spec.reader), session.error, 0, log);
+    const ReportOutcome outcome = runReport(session, std::move(spec));
+    EXPECT_FALSE(outcome.completed());
+    EXPECT_TRUE(outcome.pages.empty());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().title, QStringLiteral("View Open Error"));
+    EXPECT_EQ(log.count(QStringLiteral("fetch")), 0);
+}
+
+TEST_F(RunnerTest, TheMainWindowsFilesStayOpenAndLockedThroughTheReportAndTheReload) {
+    writeRoundsCount(3);
+    load();
+    ASSERT_TRUE(files.SCOREWELL.isOpen());
+    const auto otherProgramCanOpen = [this] {
+        LastError otherError;
+        ScorewellFile other(otherError, files.SCOREWELLFILE);
+        const bool opened = other.open();
+        EXPECT_TRUE(opened || otherError.number() == FileLocked);
+        return opened;
+    };
+    for (const ReportKind kind : {ReportKind::ByCourse, ReportKind::Round}) {
+        ReportSpec spec = makeReport(kind, session);
+        ReportRun run(session, std::move(spec));
+        run.open();
+        EXPECT_EQ(session.USED.SCOREWELL, 1);
+        while (!run.finished())
+            run.step();
+        EXPECT_TRUE(run.close().completed());
+        EXPECT_EQ(session.USED.SCOREWELL, 0);
+        EXPECT_EQ(session.USED.COURSE, 0);
+        EXPECT_TRUE(files.SCOREWELL.isOpen());
+        EXPECT_FALSE(otherProgramCanOpen());
+        reloadAfterReport(session, run.spec());
+        EXPECT_TRUE(files.SCOREWELL.isOpen());
+        EXPECT_TRUE(files.COURSE.isOpen());
+        EXPECT_FALSE(otherProgramCanOpen());
+        EXPECT_EQ(s.ALLQUEUE.size(), 3u);
+    }
+}
+
+TEST_F(RunnerTest, TheReloadAfterAReportKeepsTheOpenFileRatherThanOpeningItAgain) {
+    writeRoundsCount(3);
+    load();
+    ASSERT_TRUE(run(ReportKind::ByDate).completed());
+    // Were the file closed and opened again, a file that cannot be opened
+    // now would leave the window without one.
+    ASSERT_TRUE(QFile::rename(files.SCOREWELLFILE, files.SCOREWELLFILE + QStringLiteral(".moved")));
+    HeadlessMainWindow window;
+    session.attachWindow(window);
+    reloadAfterReport(session, makeReport(ReportKind::ByDate, session));
+    session.detachWindow();
+    EXPECT_EQ(window.postedFileNew(), 0);
+    EXPECT_TRUE(files.SCOREWELL.isOpen());
+    EXPECT_EQ(s.ALLQUEUE.size(), 3u);
+}
+
+TEST_F(RunnerTest, AFileTheReportOpensItselfIsClosedAtTheEnd) {
+    writeRoundsCount(3);
+    load();
+    files.SCOREWELL.close();
+    files.COURSE.close();
+    EXPECT_TRUE(run(ReportKind::Round).completed());
+    EXPECT_FALSE(files.SCOREWELL.isOpen());
+    EXPECT_FALSE(files.COURSE.isOpen());
+    EXPECT_EQ(session.USED.SCOREWELL, 0);
+    EXPECT_EQ(session.USED.COURSE, 0);
+}
+
+TEST_F(RunnerTest, AMissingCourseFileIsCreatedAndTheCourseListIsEmpty) {
+    writeRounds({});
+    EXPECT_FALSE(run(ReportKind::CourseList).completed());
+    EXPECT_TRUE(QFile::exists(files.COURSE.physicalName()));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+} // namespace
+} // namespace scorewell::test
