@@ -36,16 +36,16 @@ bool fail(const QString& file, const LastError& error) {
 }
 
 template <class Record>
-bool createEmpty(RecordFile<Record>& file, const QString& path, LastError& error) {
+bool createWithHeader(RecordFile<Record>& file, const QString& path, const Record& header, LastError& error) {
     QFile::remove(path);
     file.setPhysicalName(path);
-    return (file.create() && file.open()) || fail(path, error);
+    return (file.create(header) && file.open()) || fail(path, error);
 }
 
 bool writeCourses(const QString& path, const GeneratorOptions& o, Dice& dice, std::vector<CourseRecord>& courses) {
     LastError error;
     CourseFile file(error);
-    if (!createEmpty(file, path, error) || !file.beginTransaction(1) || !addCourseFileHeader(file))
+    if (!createWithHeader(file, path, CourseRecord{}, error) || !file.beginTransaction(1))
         return fail(path, error);
     const char* const tees[] = {"Blue", "White"};
     for (int i = 0; i < o.courses; ++i) {
@@ -116,7 +116,7 @@ bool writeRounds(const QString& path, int positions, int supersededEvery, int co
     LastError error;
     ScorewellFile file(error);
     Clock clock = Clock::fixed(*DayNumber::fromYmd(2024, 1, 1), 1);
-    if (!createEmpty(file, path, error) || !file.beginTransaction(1) || !addPlayerFileHeader(file, clock))
+    if (!createWithHeader(file, path, playerFileHeader(clock), error) || !file.beginTransaction(1))
         return fail(path, error);
     for (int position = 2; position <= positions; ++position) {
         const CourseRecord& course = courses[static_cast<std::size_t>(dice.between(0, static_cast<int>(courses.size()) - 1))];

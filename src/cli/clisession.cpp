@@ -16,6 +16,7 @@ CliSession::CliSession(const QString& courseFile)
     if (!m_dir.isValid())
         throw CommandFailure(m_dir.path(), QStringLiteral("cannot make a temporary folder"));
     files.COURSE.setPhysicalName(courseFile);
+    files.offerKeyRebuild = false; // a command reports damaged keys; it never rebuilds them
 }
 
 QString CliSession::copyOf(const QString& file, const QString& copyName) {

@@ -7,7 +7,7 @@
 namespace scorewell {
 
 // Text of a fixed-width field. It is held trimmed of trailing blanks and cut
-// to its width on assignment; comparisons ignore trailing blanks, exactly as
+// to its width in whole characters on assignment; comparisons ignore trailing blanks, exactly as
 // blank-padded fixed strings compare.
 template <int Width>
 class FixedText {
@@ -38,7 +38,7 @@ public:
     static QString trimRight(const QString& text) { return Text::trimRight(text); }
 
 private:
-    void assign(const QString& text) { m_text = trimRight(text.left(Width)); }
+    void assign(const QString& text) { m_text = trimRight(Text::leftChars(text, Width)); }
 
     QString m_text;
 };

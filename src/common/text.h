@@ -11,6 +11,11 @@ struct Text {
     static QString trimRight(const QString& text);
     // The text without leading blanks.
     static QString trimLeft(const QString& text);
+    // The first n characters of the text, a character being a whole code
+    // point: a character outside the basic plane is never cut in half.
+    static QString leftChars(const QString& text, int n);
+    // The number of characters (code points) of the text.
+    static int charCount(const QString& text);
     // The first n characters after leading blanks are removed, trailing blanks dropped.
     static QString firstChars(const QString& text, int n);
     // Equal when they differ only in trailing blanks.

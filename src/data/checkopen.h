@@ -12,16 +12,16 @@ namespace scorewell {
 // keys when the user agrees, and otherwise ends the program through the
 // standard warnings or the "Disk Error" stop. On return the file is open.
 //
-// A file it creates gets its header record, as every data file does, so the
-// first record added later is not taken for the header by the next load.
+// A file it creates holds its header record from the start, as every data
+// file does, so the first record added later is not taken for the header.
 void CHECKOPEN(DataFiles& files, ScorewellFile& file, bool create);
 void CHECKOPEN(DataFiles& files, CourseFile& file, bool create);
 
 // The steps themselves, for any file with open(), create(), build(),
-// send(option) and physicalName() that reports through `error`.
-// addHeader writes the header record into the newly created, open file.
-template <class File, class AddHeader>
-void CHECKOPEN(MessageService& messages, const LastError& error, File& file, bool create, AddHeader addHeader) {
+// send(option) and physicalName() that reports through `error`. `header`
+// is the header record a created file holds.
+template <class File, class Header>
+void CHECKOPEN(MessageService& messages, const LastError& error, File& file, bool create, const Header& header) {
     const QString name = file.physicalName();
     file.open();
     if (error.number() == FileLocked) {
@@ -34,12 +34,10 @@ void CHECKOPEN(MessageService& messages, const LastError& error, File& file, boo
     case FileNotFound:
         if (!create)
             STANDARDWARNING(messages, error, 4, name);
-        if (!file.create())
+        if (!file.create(header))
             STANDARDWARNING(messages, error, 4, name);
         if (!file.open())
             STANDARDWARNING(messages, error, 5, name);
-        if (!addHeader())
-            STANDARDWARNING(messages, error, 4, name);
         return;
     case InvalidRecordDeclaration: STANDARDWARNING(messages, error, 1, name); break;
     case KeyFileMustBeRebuilt:

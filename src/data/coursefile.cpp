@@ -4,23 +4,14 @@
 
 namespace scorewell {
 
-bool addCourseFileHeader(CourseFile& file) {
-    file.buffer.clear();
-    return file.add();
-}
-
 void openCourseFile(DataFiles& files) {
     if (files.COURSE.open() || files.error.number() != FileNotFound)
         return;
     files.COURSE.close();
-    files.COURSE.create();
+    files.COURSE.create(); // with its cleared header record, written before the file takes its name
     CHECKERROR(files.messages, files.error, QStringLiteral("Can't Create File"));
     files.COURSE.open();
     CHECKERROR(files.messages, files.error, QStringLiteral("Can't Open New File"));
-    addCourseFileHeader(files.COURSE);
-    CHECKERROR(files.messages, files.error, QStringLiteral("Can't Add First Record"));
-    files.COURSE.close();
-    files.COURSE.open();
 }
 
 } // namespace scorewell

@@ -30,6 +30,10 @@ struct DataFiles {
     QString SCOREWELLFILE;   // path of the current player file, held whole
     QString CHANGEFILE;      // target of Save Player File As, held whole
     std::uint8_t NEWFILE = 0;
+
+    // A load that finds damaged keys asks whether to rebuild them; without
+    // windows (the command line) it reports the damage instead.
+    bool offerKeyRebuild = true;
 };
 
 } // namespace scorewell

@@ -15,23 +15,22 @@ void bindPlayerFileName(DataFiles& files) {
     files.SCOREWELL.setPhysicalName(files.SCOREWELLFILE);
 }
 
-bool addPlayerFileHeader(ScorewellFile& file, const Clock& clock) {
-    ScorewellRecord& GLF = file.buffer;
-    GLF.clear();
+ScorewellRecord playerFileHeader(const Clock& clock) {
+    ScorewellRecord GLF;
     GLF.CREATEDDATE = clock.today();
     GLF.CREATEDTIME = clock.now();
     GLF.copyCreatedToChanged();
-    return file.add();
+    return GLF;
 }
 
 void createPlayerFile(DataFiles& files) {
     bindPlayerFileName(files);
-    files.SCOREWELL.create();
+    // The header is written with the file, before it takes its name: a
+    // program stopped half-way leaves no file without its header.
+    files.SCOREWELL.create(playerFileHeader(files.clock));
     CHECKERROR(files.messages, files.error, QStringLiteral("Can't Create File"));
     files.SCOREWELL.open();
     CHECKERROR(files.messages, files.error, QStringLiteral("Can't Open New File"));
-    addPlayerFileHeader(files.SCOREWELL, files.clock);
-    CHECKERROR(files.messages, files.error, QStringLiteral("Can't Add First Record"));
     files.SCOREWELL.close();
 }
 

@@ -12,9 +12,9 @@ QString defaultPlayerFileName();  // "Player1.GLF"
 // open file keeps the name it was opened under.
 void bindPlayerFileName(DataFiles& files);
 
-// Clears the buffer, stamps its created and changed groups with the clock's
-// moment and adds it as the header record of the open player file.
-bool addPlayerFileHeader(ScorewellFile& file, const Clock& clock);
+// The header record of a new player file: a cleared record whose created
+// and changed groups hold the clock's moment.
+ScorewellRecord playerFileHeader(const Clock& clock);
 
 // Creates SCOREWELLFILE as a new player file holding only its header record,
 // checking each step, and leaves it closed.

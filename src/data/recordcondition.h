@@ -88,20 +88,16 @@ private:
         void integer(const char* base, int hole, const T& value) {
             if (&value != target)
                 return;
-            // A stored number is cut to the field's width when it is read.
-            if constexpr (sizeof(T) < sizeof(long long)) {
-                constexpr unsigned long long mask = (1ULL << (8 * sizeof(T))) - 1;
-                sql = "(" + column(base, hole) + " & " + QByteArray::number(mask) + ") = 0";
-            } else {
-                sql = column(base, hole) + " = 0";
-            }
+            // A stored number that does not fit its field is damage that the
+            // read reports, so it never counts as blank here.
+            sql = column(base, hole) + " = 0";
         }
         template <int Width>
         void text(const char* base, int hole, const FixedText<Width>& value) {
             if (&value == target)
-                sql = "rtrim(substr(" + column(base, hole) + ", 1, " + QByteArray::number(Width) + "), ' ') = ''";
+                sql = "rtrim(" + column(base, hole) + ", ' ') = ''";
         }
-        void decimal(const char* base, int hole, const Decimal& value, int) {
+        void decimal(const char* base, int hole, const Decimal& value, DecimalShape) {
             if (&value == target)
                 sql = column(base, hole) + " = 0"; // the stored mantissa
         }

@@ -59,7 +59,7 @@ private:
         void text(const char*, int, const T& value) {
             mark(&value);
         }
-        void decimal(const char*, int, const Decimal& value, int) { mark(&value); }
+        void decimal(const char*, int, const Decimal& value, DecimalShape) { mark(&value); }
     };
 
     template <class... T>

@@ -39,6 +39,14 @@ std::optional<long long> storedMantissa(const Decimal& value, int places) {
     return static_cast<long long>(mantissa);
 }
 
+// Whether a stored mantissa has no more digits than its field.
+bool fitsDigits(long long mantissa, DecimalShape shape) {
+    long long limit = 1;
+    for (int digit = 0; digit < shape.digits; ++digit)
+        limit *= 10;
+    return mantissa > -limit && mantissa < limit;
+}
+
 // Binds the fields of a record to ?1..?n in layout order.
 struct FieldBinder {
     sqlite3_stmt* statement;
@@ -59,36 +67,69 @@ struct FieldBinder {
         sqlite3_bind_text64(statement, index++, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
                             SQLITE_TRANSIENT, SQLITE_UTF8);
     }
-    void decimal(const char* name, int, const Decimal& value, int places) {
-        const auto mantissa = storedMantissa(value, places);
+    void decimal(const char* name, int, const Decimal& value, DecimalShape shape) {
+        auto mantissa = storedMantissa(value, shape.places);
+        if (mantissa && !fitsDigits(*mantissa, shape))
+            mantissa.reset();
         if (!mantissa && !badField)
             badField = name;
         sqlite3_bind_int64(statement, index++, mantissa.value_or(0));
     }
 };
 
-// Reads columns 1..n of the current row into the fields of a record.
+// A stored value that does not fit its field: the file was changed by
+// something other than this program, or damaged.
+struct Misfit {
+    QString column;
+    QString value;
+};
+
+QString columnName(const char* base, int hole) {
+    return hole > 0 ? QLatin1String(base) + QString::number(hole) : QString::fromLatin1(base);
+}
+
+// Reads columns 1..n of the current row into the fields of a record. A
+// value its field cannot hold is noted (the first one) instead of wrapping
+// or being cut.
 struct FieldReader {
     sqlite3_stmt* statement;
     int index = 1;
+    std::optional<Misfit> misfit;
+
+    void note(const char* base, int hole, const QString& value) {
+        if (!misfit)
+            misfit = Misfit{columnName(base, hole), value};
+    }
 
     template <class T>
-    void integer(const char*, int, T& value) {
-        value = static_cast<T>(sqlite3_column_int64(statement, index++));
+    void integer(const char* base, int hole, T& value) {
+        const long long stored = sqlite3_column_int64(statement, index++);
+        if (stored < std::numeric_limits<T>::min() || stored > std::numeric_limits<T>::max())
+            note(base, hole, QString::number(stored));
+        value = static_cast<T>(stored);
     }
     template <int Width>
-    void text(const char*, int, FixedText<Width>& value) {
+    void text(const char* base, int hole, FixedText<Width>& value) {
         // The file is UTF-8, so asking for the length first converts nothing;
         // most text fields are blank and need no further call.
         const int size = sqlite3_column_bytes(statement, index);
-        if (size == 0)
+        if (size == 0) {
             value.clear();
-        else
-            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)), size);
+        } else {
+            const QString stored =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)), size);
+            // A character takes at least one byte, so only a long value can be too long.
+            if (size > Width && Text::charCount(Text::trimRight(stored)) > Width)
+                note(base, hole, QStringLiteral("%1 characters").arg(Text::charCount(stored)));
+            value = stored;
+        }
         ++index;
     }
-    void decimal(const char*, int, Decimal& value, int places) {
-        value = Decimal::fromMantissa(sqlite3_column_int64(statement, index++), places);
+    void decimal(const char* base, int hole, Decimal& value, DecimalShape shape) {
+        const long long stored = sqlite3_column_int64(statement, index++);
+        value = Decimal::fromMantissa(stored, shape.places);
+        if (!fitsDigits(stored, shape))
+            note(base, hole, value.toString());
     }
 };
 
@@ -112,9 +153,9 @@ struct ChosenFieldReader {
         else
             value.clear();
     }
-    void decimal(const char* name, int hole, Decimal& value, int places) {
+    void decimal(const char* name, int hole, Decimal& value, DecimalShape shape) {
         if (*chosen++)
-            reader.decimal(name, hole, value, places);
+            reader.decimal(name, hole, value, shape);
         else
             value = Decimal();
     }
@@ -177,6 +218,9 @@ struct RecordFile<Record>::Impl {
     SqliteConnection db;
     FileLock lock;
     RecordPosition current = 0;
+    bool callerTransaction = false; // between beginTransaction() and commit() or rollback()
+    bool transactionUndone = false; // a failure rolled back the caller's transaction
+    LastError undoneBy;             // ... and this was the failure
 
     SqliteStatement insertStatement;
     SqliteStatement updateStatement;
@@ -237,6 +281,23 @@ struct RecordFile<Record>::Impl {
             stopScan();
             db.exec("ROLLBACK");
         }
+        // SQLite itself rolls back on some failures (a full disk, an I/O
+        // error), so the caller's transaction is tracked here.
+        if (callerTransaction) {
+            callerTransaction = false;
+            undoneBy = error;
+            transactionUndone = true;
+        }
+    }
+
+    // After a failure undid the caller's transaction, every write and the
+    // commit fail with that failure until the caller rolls back or begins
+    // anew: a write after it would commit on its own.
+    bool refusedAfterUndo() {
+        if (!transactionUndone)
+            return false;
+        error = undoneBy;
+        return true;
     }
 
     void failWith(const QString& message) { error.setFileSystemError(message, QString()); }
@@ -374,12 +435,13 @@ struct RecordFile<Record>::Impl {
             lastSeen = position;
             if (filter) {
                 Record candidate;
-                readRow(row, candidate);
+                if (const auto misfit = readRow(row, candidate))
+                    return failDamaged(position, *misfit);
                 if (!filter(candidate))
                     continue;
                 buffer = std::move(candidate);
-            } else {
-                readRow(row, buffer);
+            } else if (const auto misfit = readRow(row, buffer)) {
+                return failDamaged(position, *misfit);
             }
             current = position;
             currentIsPartial = !chosen.empty();
@@ -388,18 +450,27 @@ struct RecordFile<Record>::Impl {
         }
     }
 
-    static void read(sqlite3_stmt* row, Record& record) {
-        FieldReader reader{row};
+    static std::optional<Misfit> read(sqlite3_stmt* row, Record& record) {
+        FieldReader reader{row, 1, std::nullopt};
         Layout::visit(record, reader);
+        return reader.misfit;
     }
 
-    void readRow(sqlite3_stmt* row, Record& record) const {
-        if (chosen.empty()) {
-            read(row, record);
-            return;
-        }
-        ChosenFieldReader reader{FieldReader{row}, chosenFlags.data()};
+    std::optional<Misfit> readRow(sqlite3_stmt* row, Record& record) const {
+        if (chosen.empty())
+            return read(row, record);
+        ChosenFieldReader reader{FieldReader{row, 1, std::nullopt}, chosenFlags.data()};
         Layout::visit(record, reader);
+        return reader.reader.misfit;
+    }
+
+    // A record holding a value its field cannot hold is damage: the read
+    // fails (and with it the transaction) rather than show a wrapped value.
+    bool failDamaged(RecordPosition position, const Misfit& misfit) {
+        failWith(QStringLiteral("Record %1 is damaged: %2 holds %3, which does not fit its field")
+                     .arg(QString::number(position), misfit.column, misfit.value));
+        abortTransaction();
+        return false;
     }
 
     // --- writes
@@ -433,7 +504,7 @@ struct RecordFile<Record>::Impl {
 
     // Rewrites (with `fields`) or deletes (without) the current record.
     bool writeCurrent(SqliteStatement& slot, const QByteArray& sql, const Record* fields) {
-        if (!requireOpen())
+        if (!requireOpen() || refusedAfterUndo())
             return false;
         if (current == 0) {
             error.set(RecordNotAvailable);
@@ -509,12 +580,66 @@ struct RecordFile<Record>::Impl {
         // and is only taken as pages are read.
         rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF; "
                      "PRAGMA cache_size = -32768");
+        if (rc == SQLITE_OK)
+            rc = ensureHeader();
         if (rc != SQLITE_OK) {
             fail(rc, Touches::Table);
             db.close();
             return false;
         }
         return true;
+    }
+
+    // Gives a file whose first record is not a header (made by a create that
+    // was cut short, or elsewhere) a header in front of its records, so that
+    // no record takes the header's place and is never listed. Positions
+    // move up by one when the first record holds position 1.
+    int ensureHeader() {
+        const QByteArray table = schema.table();
+        const QByteArray blank = Layout::headerBlankColumn;
+        SqliteStatement first;
+        int rc = db.prepare("SELECT RECORDPOSITION, rtrim(" + blank + ", ' ') = '' AND DELETED = 0 FROM " + table +
+                                " ORDER BY RECORDPOSITION LIMIT 1",
+                            first);
+        if (rc != SQLITE_OK)
+            return rc;
+        rc = first.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return rc;
+        const bool empty = rc == SQLITE_DONE;
+        const long long firstPosition = empty ? 0 : sqlite3_column_int64(first.get(), 0);
+        if (!empty && sqlite3_column_int(first.get(), 1) != 0)
+            return SQLITE_OK;
+        first = {};
+
+        QByteArray repair = "BEGIN IMMEDIATE; ";
+        long long header = firstPosition - 1;
+        if (empty) {
+            repair += "INSERT INTO " + table + " DEFAULT VALUES; ";
+        } else {
+            if (firstPosition == 1) {
+                long long last = 0;
+                if ((rc = db.queryInt(("SELECT max(RECORDPOSITION) FROM " + table).constData(), last)) != SQLITE_OK)
+                    return rc;
+                if (last > std::numeric_limits<RecordPosition>::max() / 2)
+                    return SQLITE_FULL;
+                const QByteArray shift = QByteArray::number(last);
+                repair += "UPDATE " + table + " SET RECORDPOSITION = RECORDPOSITION + " + shift + "; UPDATE " +
+                          table + " SET RECORDPOSITION = RECORDPOSITION - " + shift +
+                          " + 1; UPDATE sqlite_sequence SET seq = max(seq, " + QByteArray::number(last + 1) +
+                          ") WHERE name = '" + table + "'; ";
+                header = 1;
+            }
+            repair += "INSERT INTO " + table + " (RECORDPOSITION) VALUES (" + QByteArray::number(header) + "); ";
+        }
+        if constexpr (Layout::headerHoldsHighestNumber)
+            repair += "UPDATE " + table + " SET NUMBER = (SELECT max(NUMBER) FROM " + table +
+                      ") WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM " + table + "); ";
+        repair += "COMMIT";
+        rc = db.exec(repair.constData());
+        if (rc != SQLITE_OK && db.inTransaction())
+            db.exec("ROLLBACK");
+        return rc;
     }
 
     bool takeLock(FileLock& target, const QString& path) {
@@ -527,14 +652,25 @@ struct RecordFile<Record>::Impl {
         return false;
     }
 
-    // Writes a new empty file of this kind at `path` (which must not exist).
-    bool writeEmptyFile(const QString& path) {
+    // Writes a new file of this kind at `path` (which must not exist): empty,
+    // or holding only `header`.
+    bool writeEmptyFile(const QString& path, const Record* header = nullptr) {
         SqliteConnection fresh;
         int rc = fresh.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK)
             rc = fresh.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
         if (rc == SQLITE_OK)
             rc = schema.createIn(fresh);
+        if (rc == SQLITE_OK && header) {
+            SqliteStatement insert;
+            rc = fresh.prepare(insertSql, insert);
+            if (rc == SQLITE_OK) {
+                FieldBinder binder{insert.get()};
+                Layout::visit(*header, binder);
+                rc = insert.step();
+                rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+            }
+        }
         if (rc == SQLITE_OK)
             rc = fresh.exec("COMMIT");
         if (rc != SQLITE_OK) {
@@ -598,6 +734,8 @@ struct RecordFile<Record>::Impl {
         }
         lock.release();
         current = 0;
+        callerTransaction = false;
+        transactionUndone = false;
     }
 };
 
@@ -648,7 +786,7 @@ bool RecordFile<Record>::open() {
 }
 
 template <class Record>
-bool RecordFile<Record>::create() {
+bool RecordFile<Record>::create(const Record& header) {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
@@ -664,7 +802,7 @@ bool RecordFile<Record>::create() {
     // the old file as it was.
     const QString temporary = d->temporaryFor(d->name);
     removeWithJournal(temporary);
-    if (!d->writeEmptyFile(temporary))
+    if (!d->writeEmptyFile(temporary, &header))
         return false;
     return d->moveIntoPlace(temporary, d->name);
 }
@@ -715,7 +853,7 @@ bool RecordFile<Record>::next() {
 
 template <class Record>
 bool RecordFile<Record>::add() {
-    if (!d->requireOpen())
+    if (!d->requireOpen() || d->refusedAfterUndo())
         return false;
     SqliteStatement* statement = d->prepared(d->insertStatement, d->insertSql);
     if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement))
@@ -748,7 +886,7 @@ bool RecordFile<Record>::remove() {
 
 template <class Record>
 bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
-    if (!d->requireOpen())
+    if (!d->requireOpen() || d->refusedAfterUndo())
         return false;
     d->current = 0;
     SqliteStatement* statement = d->prepared(d->deleteStatement, d->deleteSql);
@@ -771,7 +909,7 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
 
 template <class Record>
 bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
-    if (!d->requireOpen())
+    if (!d->requireOpen() || d->refusedAfterUndo())
         return false;
     d->current = 0;
     SqliteStatement statement;
@@ -795,8 +933,10 @@ bool RecordFile<Record>::get(RecordPosition pos) {
     sqlite3_bind_int64(statement->get(), 1, pos);
     const int rc = statement->step();
     if (rc == SQLITE_ROW) {
-        Impl::read(statement->get(), buffer);
+        const auto misfit = Impl::read(statement->get(), buffer);
         statement->reset();
+        if (misfit)
+            return d->failDamaged(pos, *misfit);
         d->current = pos;
         d->currentIsPartial = false;
         m_error.clear();
@@ -937,6 +1077,25 @@ bool RecordFile<Record>::build() {
 }
 
 template <class Record>
+bool RecordFile<Record>::recordsReadable(QString& why) {
+    if (!d->requireOpen()) {
+        why = m_error.text();
+        return false;
+    }
+    QByteArray columns = "RECORDPOSITION";
+    for (const RecordFileSchema::Column& column : d->schema.fields())
+        columns += ", " + column.name;
+    SqliteStatement all;
+    int rc = d->db.prepare("SELECT " + columns + " FROM " + d->schema.table() + " NOT INDEXED", all);
+    while (rc == SQLITE_OK && (rc = all.step()) == SQLITE_ROW)
+        rc = SQLITE_OK;
+    if (rc == SQLITE_DONE)
+        return true;
+    why = d->db.message();
+    return false;
+}
+
+template <class Record>
 void RecordFile<Record>::send(const QString& option) {
     const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
     if (name.compare(QLatin1String("Recover"), Qt::CaseInsensitive) == 0 && !d->db)
@@ -950,6 +1109,7 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
     if (!d->requireOpen())
         return false;
     d->stopScan();
+    d->transactionUndone = false;
     sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
     const int rc = d->db.exec("BEGIN IMMEDIATE");
     sqlite3_busy_timeout(d->db.get(), BusyMilliseconds);
@@ -957,6 +1117,7 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
+    d->callerTransaction = true;
     m_error.clear();
     return true;
 }
@@ -966,7 +1127,12 @@ bool RecordFile<Record>::commit() {
     if (!d->requireOpen())
         return false;
     d->stopScan();
+    if (d->refusedAfterUndo()) {
+        d->transactionUndone = false;
+        return false;
+    }
     const int rc = d->db.exec("COMMIT");
+    d->callerTransaction = false; // a failed commit rolls back and ends it too
     if (rc != SQLITE_OK) {
         d->failInside(rc, Impl::Touches::Keys);
         return false;
@@ -977,6 +1143,8 @@ bool RecordFile<Record>::commit() {
 
 template <class Record>
 void RecordFile<Record>::rollback() {
+    d->transactionUndone = false;
+    d->callerTransaction = false;
     if (d->db && d->db.inTransaction()) {
         d->stopScan();
         if (const int rc = d->db.exec("ROLLBACK"); rc != SQLITE_OK) {

@@ -38,7 +38,10 @@ public:
     const QString& physicalName() const;
 
     bool open();        // read/write, others denied write; 2 when missing
-    bool create();      // makes an empty file (replacing an existing one)
+    // Makes a file (replacing an existing one) that holds only `header`, its
+    // header record. The file is written whole under a temporary name and
+    // then renamed, so no file of that name is ever without its header.
+    bool create(const Record& header = Record{});
     void close();       // harmless when not open
     bool isOpen() const;
 
@@ -71,6 +74,10 @@ public:
     // no-op.
     bool copyTo(const QString& newName);
     bool build();                        // rebuilds damaged keys, open or closed
+    // Reads every record of the open file without its keys, as build()
+    // does: false, with the store's message in `why`, when some cannot be
+    // read, so that a rebuild would not recover them.
+    bool recordsReadable(QString& why);
     void send(const QString& option);    // "Recover=10", "QUICKSCAN=on|off"
     long long records();
 

@@ -23,7 +23,7 @@ struct KeyDeclaration {
 // declaration order. visit() calls, for each field,
 //   v.integer(name, hole, member)
 //   v.text(name, hole, member)
-//   v.decimal(name, hole, member, places)
+//   v.decimal(name, hole, member, shape)   (shape: the DecimalShape of the field)
 // where hole is 1..18 for a member of a numbered series (column name + hole)
 // and 0 for a single field. Record may be const for writing visitors.
 template <class Record>
@@ -47,6 +47,9 @@ struct RecordLayout<ScorewellRecord> {
     static constexpr const char* table = "SCOREWELL";
     static constexpr const char* prefix = "GLF";
     static constexpr std::int32_t applicationId = 0x53575046; // "SWPF", Scorewell player file
+    // The header record is the first row; it is not deleted and this column is blank.
+    static constexpr const char* headerBlankColumn = "COURSE";
+    static constexpr bool headerHoldsHighestNumber = false;
 
     static constexpr std::array<KeyDeclaration, 11> keys{{
         {"CREATEDKEY", {"CREATEDDATE", "CREATEDTIME", "DELETED"}, 3, true, false, false},
@@ -86,11 +89,11 @@ struct RecordLayout<ScorewellRecord> {
         texts(v, "CUST", r.CUST);
         v.text("COURSE", 0, r.COURSE);
         v.text("DATE", 0, r.DATE);
-        v.decimal("COURSERATING", 0, r.COURSERATING, CourseRatingShape.places);
+        v.decimal("COURSERATING", 0, r.COURSERATING, CourseRatingShape);
         v.integer("SCORE", 0, r.SCORE);
         v.integer("PUTTS", 0, r.PUTTS);
         v.integer("SLOPE", 0, r.SLOPE);
-        v.decimal("HANDICAP", 0, r.HANDICAP, HandicapShape.places);
+        v.decimal("HANDICAP", 0, r.HANDICAP, HandicapShape);
         v.integer("MONEY", 0, r.MONEY);
         v.integer("CREATEDDATE", 0, r.CREATEDDATE);
         v.integer("CREATEDTIME", 0, r.CREATEDTIME);
@@ -107,6 +110,9 @@ struct RecordLayout<CourseRecord> {
     static constexpr const char* table = "COURSE";
     static constexpr const char* prefix = "COU";
     static constexpr std::int32_t applicationId = 0x53574346; // "SWCF", Scorewell course file
+    static constexpr const char* headerBlankColumn = "COURSENAME";
+    // NUMBER of the header: the highest course number ever handed out.
+    static constexpr bool headerHoldsHighestNumber = true;
 
     static constexpr std::array<KeyDeclaration, 1> keys{{
         {"KEYCOURSENAME", {"COURSENAME"}, 1, true, false, true},
@@ -119,10 +125,10 @@ struct RecordLayout<CourseRecord> {
         v.text("COURSENAME", 0, r.COURSENAME);
         v.integer("NUMBER", 0, r.NUMBER);
         v.integer("DELETED", 0, r.DELETED);
-        v.decimal("SLOPE", 0, r.SLOPE, CourseSmallShape.places);
-        v.decimal("LENGTH", 0, r.LENGTH, CourseLengthShape.places);
-        v.decimal("PAR", 0, r.PAR, CourseSmallShape.places);
-        v.decimal("RATING", 0, r.RATING, CourseSmallShape.places);
+        v.decimal("SLOPE", 0, r.SLOPE, CourseSmallShape);
+        v.decimal("LENGTH", 0, r.LENGTH, CourseLengthShape);
+        v.decimal("PAR", 0, r.PAR, CourseSmallShape);
+        v.decimal("RATING", 0, r.RATING, CourseSmallShape);
         v.text("TEES", 0, r.TEES);
         v.text("CUSTOM", 0, r.CUSTOM);
         integers(v, "LENGTH", r.HOLELENGTH);

@@ -90,7 +90,7 @@ struct RecordFileColumns {
         columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Text});
     }
     // Decimals are stored as the integer mantissa at the field's places.
-    void decimal(const char* base, int hole, const Decimal&, int) {
+    void decimal(const char* base, int hole, const Decimal&, DecimalShape) {
         columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Integer});
     }
 };

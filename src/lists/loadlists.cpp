@@ -5,6 +5,7 @@
 #include "data/playerfile.h"
 #include "lists/coursetabs.h"
 #include "lists/displayselection.h"
+#include "lists/loadfailure.h"
 #include "lists/programstate.h"
 #include "lists/roundlifecycle.h"
 #include "lists/roundlist.h"
@@ -68,19 +69,36 @@ void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
         s.COURSEQUEUE.insert(it, entry);
 }
 
-} // namespace
+// Notes the failure of a purge; a position already gone (33) is none.
+void notePurge(LoadFailure& failure, const LastError& error) {
+    if (error.number() != RecordNotAvailable)
+        failure.note(error);
+}
 
-void OPENCOURSE(ProgramState& s) {
+const QString& cantReadScorewell() {
+    static const QString caption = QStringLiteral("Can't Read Scorewell");
+    return caption;
+}
+
+// The course load; true when it found damaged keys and rebuilt them, so
+// that it has to run again.
+bool loadCourses(ProgramState& s, bool offerRebuild) {
     openCourseFile(s.files);
     s.CQUEUE.clear();
     s.COURSENUMBER = 0;
     CourseFile& file = s.files.COURSE;
+    LoadFailure failure;
     const bool inTransaction = file.beginTransaction(1);
+    if (file.isOpen())
+        failure.note(s.files.error);
     file.removeAfterHeader(deadCourse());
+    failure.note(s.files.error);
     std::vector<RecordPosition> dead;
     file.setPhysicalOrder();
+    int read = 0;
     if (file.next()) { // the header record
         while (file.next()) {
+            ++read;
             const CourseRecord& COU = file.buffer;
             if (deadCourse()(COU)) {
                 dead.push_back(file.position());
@@ -90,13 +108,28 @@ void OPENCOURSE(ProgramState& s) {
             s.CQUEUE.append(courseListEntry(COU, file.position()));
         }
     }
+    if (file.isOpen())
+        failure.notePassEnd(s.files.error, read);
     s.CQUEUE.sort();
-    purge(file, dead);
-    if (inTransaction)
-        file.commit();
+    if (!purge(file, dead))
+        notePurge(failure, s.files.error);
+    if (inTransaction && !file.commit())
+        failure.note(s.files.error);
+    return reportLoadFailure(s.files, file, failure, QStringLiteral("Can't Read Courses"), offerRebuild);
 }
 
-void OPENSCOREWELL(ProgramState& s) {
+} // namespace
+
+void OPENCOURSE(ProgramState& s) {
+    if (loadCourses(s, s.files.offerKeyRebuild))
+        loadCourses(s, false);
+}
+
+namespace {
+
+// OPENSCOREWELL; after damaged keys were rebuilt it runs once more, without
+// offering the rebuild again.
+void openScorewell(ProgramState& s, bool offerRebuild) {
     MainWindowPort& w = s.window;
     w.setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" (") +
                      FixedText<100>::trimRight(s.files.SCOREWELLFILE) + QStringLiteral(")"));
@@ -126,14 +159,19 @@ void OPENSCOREWELL(ProgramState& s) {
     s.TABQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
     ScorewellRecord& GLF = file.buffer;
+    LoadFailure failure;
     const bool inTransaction = file.beginTransaction(1);
+    failure.note(s.files.error);
     const bool purged = file.removeAfterHeader(deadRound());
+    failure.note(s.files.error);
     std::vector<RecordPosition> dead;
     std::vector<CourseRefresh> refreshed;
     s.liveRounds.reset();
     file.setPhysicalOrder({}, roundListFields());
+    int read = 0;
     if (file.next()) { // the header record
         while (file.next()) {
+            ++read;
             const RecordPosition position = file.position();
             if (deadRound()(GLF)) {
                 dead.push_back(position);
@@ -164,7 +202,11 @@ void OPENSCOREWELL(ProgramState& s) {
         }
     }
     bool inStep = s.files.error.number() == RecordNotAvailable && purged; // the pass read to the end
-    inStep = purge(file, dead) && inStep;
+    failure.notePassEnd(s.files.error, read);
+    if (!purge(file, dead)) {
+        inStep = false;
+        notePurge(failure, s.files.error);
+    }
     for (const CourseRefresh& refresh : refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);
@@ -174,10 +216,14 @@ void OPENSCOREWELL(ProgramState& s) {
             GLF.TEES = refresh.TEES;
             rewritten = file.put();
         }
+        if (!rewritten)
+            failure.note(s.files.error);
         inStep = rewritten && inStep;
     }
-    if (inTransaction)
-        inStep = file.commit() && inStep;
+    if (inTransaction && !file.commit()) {
+        inStep = false;
+        failure.note(s.files.error);
+    }
     if (!inStep)
         s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
     sortAllQueue(s);
@@ -196,13 +242,22 @@ void OPENSCOREWELL(ProgramState& s) {
     w.redisplayList();
     w.selectRow(1);
     DISPLAYSELECTION(s);
+    if (reportLoadFailure(s.files, file, failure, cantReadScorewell(), offerRebuild))
+        openScorewell(s, false);
 }
+
+} // namespace
+
+void OPENSCOREWELL(ProgramState& s) { openScorewell(s, s.files.offerKeyRebuild); }
 
 void changeListOrder(ProgramState& s) {
     DELETEPENDINGADD(s);
     s.ALLQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
+    LoadFailure failure;
     const bool inTransaction = file.beginTransaction(1);
+    if (file.isOpen())
+        failure.note(s.files.error);
     if (s.liveRounds.valid() && file.isOpen()) {
         // The file holds the header, these live rounds and these dead records.
         s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
@@ -218,11 +273,14 @@ void changeListOrder(ProgramState& s) {
     } else {
         const ScorewellRecord& GLF = file.buffer;
         const bool purged = file.removeAfterHeader(deadRoundOrPlaceholder());
+        failure.note(s.files.error);
         std::vector<RecordPosition> dead;
         s.liveRounds.reset();
         file.setPhysicalOrder({}, roundListFields());
+        int read = 0;
         if (file.next()) { // the header record
             while (file.next()) {
+                ++read;
                 if (deadRoundOrPlaceholder()(GLF)) {
                     dead.push_back(file.position());
                 } else {
@@ -232,12 +290,18 @@ void changeListOrder(ProgramState& s) {
             }
         }
         bool inStep = s.files.error.number() == RecordNotAvailable && purged;
-        inStep = purge(file, dead) && inStep;
+        failure.notePassEnd(s.files.error, read);
+        if (!purge(file, dead)) {
+            inStep = false;
+            notePurge(failure, s.files.error);
+        }
         if (!inStep)
             s.liveRounds.invalidate();
     }
-    if (inTransaction && !file.commit())
+    if (inTransaction && !file.commit()) {
+        failure.note(s.files.error);
         s.liveRounds.invalidate();
+    }
     sortAllQueue(s);
 
     MainWindowPort& w = s.window;
@@ -262,6 +326,7 @@ void changeListOrder(ProgramState& s) {
     s.CURRENTSORTKEY.clear();
     w.enableNewRound();
     w.enableListBy();
+    reportLoadFailure(s.files, file, failure, cantReadScorewell(), false);
 }
 
 } // namespace scorewell

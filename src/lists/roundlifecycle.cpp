@@ -225,13 +225,18 @@ void finishDeleteRound(ProgramState& s) {
     } else {
         const RecordPosition position = s.CURRENTPOINTER;
         ScorewellFile& file = s.files.SCOREWELL;
-        if (isListed(s, position) && file.get(position)) {
-            s.GLF.DELETED = 1;
-            if (file.put()) {
-                s.liveRounds.remove(position);
-                s.liveRounds.markDead(position);
-                deleteQueueEntries(s, position);
+        if (isListed(s, position)) {
+            // The round leaves the lists only once the file says so; a failed
+            // rewrite is shown as a failed save is, and the round stays listed.
+            if (file.get(position)) {
+                s.GLF.DELETED = 1;
+                if (file.put()) {
+                    s.liveRounds.remove(position);
+                    s.liveRounds.markDead(position);
+                    deleteQueueEntries(s, position);
+                }
             }
+            CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Delete Round"));
         }
         const int count = s.activeCount();
         if (w.selectedRow() < 1 || w.selectedRow() > count)

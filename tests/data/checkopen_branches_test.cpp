@@ -30,8 +30,8 @@ struct FakeFile {
         }
         return leave(number);
     }
-    bool create() {
-        calls << QStringLiteral("create");
+    bool create(int header) {
+        calls << QStringLiteral("create with header %1").arg(header);
         return leave(createError);
     }
     bool build() {
@@ -55,7 +55,6 @@ struct Case {
     bool create = true;
     int createError = 0;
     int buildError = 0;
-    bool headerAdded = true;
     std::vector<int> answers;
     QStringList calls;
     QStringList boxTitles;
@@ -73,29 +72,27 @@ QStringList L(std::initializer_list<const char*> items) {
 
 TEST(CheckOpenBranches, EveryErrorIsRepairedOrEndsTheProgram) {
     const Case cases[] = {
-        {"opens", {0}, true, 0, 0, true, {}, L({"open"}), {}, nullptr},
-        {"already open", {52}, true, 0, 0, true, {}, L({"open"}), {}, nullptr},
-        {"stale lock recovered", {32, 0}, true, 0, 0, true, {}, L({"open", "send Recover=10", "open"}), {}, nullptr},
-        {"lock held", {32, 32}, true, 0, 0, true, {}, L({"open", "send Recover=10", "open"}),
+        {"opens", {0}, true, 0, 0, {}, L({"open"}), {}, nullptr},
+        {"already open", {52}, true, 0, 0, {}, L({"open"}), {}, nullptr},
+        {"stale lock recovered", {32, 0}, true, 0, 0, {}, L({"open", "send Recover=10", "open"}), {}, nullptr},
+        {"lock held", {32, 32}, true, 0, 0, {}, L({"open", "send Recover=10", "open"}),
          L({"File Access Error"}), "Disk Error"},
-        {"missing, created", {2, 0}, true, 0, 0, true, {}, L({"open", "create", "open", "header"}), {}, nullptr},
-        {"missing, creation not asked", {2}, false, 0, 0, true, {}, L({"open"}), L({"File Creation Error"}),
+        {"missing, created", {2, 0}, true, 0, 0, {}, L({"open", "create with header 7", "open"}), {}, nullptr},
+        {"missing, creation not asked", {2}, false, 0, 0, {}, L({"open"}), L({"File Creation Error"}),
          "File Creation Error!"},
-        {"missing, creation fails", {2}, true, 5, 0, true, {}, L({"open", "create"}), L({"File Creation Error"}),
+        {"missing, creation fails", {2}, true, 5, 0, {}, L({"open", "create with header 7"}), L({"File Creation Error"}),
          "File Creation Error!"},
-        {"missing, created file will not open", {2, 90}, true, 0, 0, true, {}, L({"open", "create", "open"}),
+        {"missing, created file will not open", {2, 90}, true, 0, 0, {}, L({"open", "create with header 7", "open"}),
          L({"File Creation Error"}), "File Creation Error!"},
-        {"missing, header not written", {2, 0}, true, 0, 0, false, {}, L({"open", "create", "open", "header"}),
-         L({"File Creation Error"}), "File Creation Error!"},
-        {"not a data file of ours", {47}, true, 0, 0, true, {}, L({"open"}), L({"Invalid File"}), "Invalid File!"},
-        {"keys rebuilt", {46, 0}, true, 0, 0, true, {ButtonYes}, L({"open", "build", "open"}), L({"Invalid Key"}),
+        {"not a data file of ours", {47}, true, 0, 0, {}, L({"open"}), L({"Invalid File"}), "Invalid File!"},
+        {"keys rebuilt", {46, 0}, true, 0, 0, {ButtonYes}, L({"open", "build", "open"}), L({"Invalid Key"}),
          nullptr},
-        {"rebuild declined", {46}, true, 0, 0, true, {ButtonNo}, L({"open"}), L({"Invalid Key"}), "Invalid Key!"},
-        {"rebuild fails", {46}, true, 0, 90, true, {ButtonYes}, L({"open", "build"}),
+        {"rebuild declined", {46}, true, 0, 0, {ButtonNo}, L({"open"}), L({"Invalid Key"}), "Invalid Key!"},
+        {"rebuild fails", {46}, true, 0, 90, {ButtonYes}, L({"open", "build"}),
          L({"Invalid Key", "Key Rebuild Error"}), "Error Rebuilding Key!"},
-        {"rebuilt file still fails", {46, 46}, true, 0, 0, true, {ButtonYes}, L({"open", "build", "open"}),
+        {"rebuilt file still fails", {46, 46}, true, 0, 0, {ButtonYes}, L({"open", "build", "open"}),
          L({"Invalid Key", "File Access Error"}), "Disk Error"},
-        {"any other error", {5}, true, 0, 0, true, {}, L({"open"}), L({"File Access Error"}), "Disk Error"},
+        {"any other error", {5}, true, 0, 0, {}, L({"open"}), L({"File Access Error"}), "Disk Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,10 +103,7 @@ TEST(CheckOpenBranches, EveryErrorIsRepairedOrEndsTheProgram) {
         FakeFile file{error, {c.openErrors.begin(), c.openErrors.end()}, c.createError, c.buildError, {}};
         bool stopped = false;
         try {
-            CHECKOPEN(messages, error, file, c.create, [&] {
-                file.calls << QStringLiteral("header");
-                return file.leave(c.headerAdded ? 0 : FileSystemError);
-            });
+            CHECKOPEN(messages, error, file, c.create, 7);
         } catch (const ProgramStop& stop) {
             stopped = true;
             EXPECT_EQ(stop.text(), QString::fromUtf8(c.stopText ? c.stopText : ""));
@@ -128,7 +122,7 @@ TEST(CheckOpenBranches, WarningsNameTheFileAndTheError) {
     LastError error;
     ScriptedMessageService messages;
     FakeFile file{error, {5}, 0, 0, {}};
-    EXPECT_THROW(CHECKOPEN(messages, error, file, true, [] { return true; }), ProgramStop);
+    EXPECT_THROW(CHECKOPEN(messages, error, file, true, 0), ProgramStop);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().front().text,
               QStringLiteral("File (Rounds.GLF) could not be opened.  Error: Access Denied (5)."));
@@ -137,7 +131,7 @@ TEST(CheckOpenBranches, WarningsNameTheFileAndTheError) {
     ScriptedMessageService messages2;
     messages2.answer(ButtonNo);
     FakeFile damaged{error2, {46}, 0, 0, {}};
-    EXPECT_THROW(CHECKOPEN(messages2, error2, damaged, true, [] { return true; }), ProgramStop);
+    EXPECT_THROW(CHECKOPEN(messages2, error2, damaged, true, 0), ProgramStop);
     EXPECT_EQ(messages2.shown().front().text,
               QStringLiteral("Rounds.GLF key file is invalid.  Do you want to rebuild the key?"));
 }

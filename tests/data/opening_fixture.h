@@ -48,9 +48,8 @@ protected:
     static void writePlayerFile(const QString& path, const QStringList& courses) {
         LastError own;
         ScorewellFile file(own, path);
-        ASSERT_TRUE(file.create());
+        ASSERT_TRUE(file.create(playerFileHeader(Clock::fixed(1, 1))));
         ASSERT_TRUE(file.open());
-        ASSERT_TRUE(addPlayerFileHeader(file, Clock::fixed(1, 1)));
         for (const QString& course : courses) {
             file.buffer.clear();
             file.buffer.COURSE = course;

@@ -201,7 +201,7 @@ TEST_F(StoreOpen, CreateReplacesAnExistingFile) {
     ScorewellFile file(error, path);
     ASSERT_TRUE(file.create());
     ASSERT_TRUE(file.open());
-    EXPECT_EQ(file.records(), 0);
+    EXPECT_EQ(file.records(), 1) << "its header";
     EXPECT_FALSE(file.create());
     EXPECT_EQ(error.number(), FileAlreadyOpen);
 

@@ -16,21 +16,19 @@ protected:
     }
 };
 
-TEST_F(StoreOperations, NewFileIsEmptyAndTheHeaderIsTheFirstRecord) {
-    EXPECT_EQ(file.records(), 0);
-    file.setPhysicalOrder();
-    EXPECT_FALSE(file.next());
-    EXPECT_EQ(error.number(), RecordNotAvailable);
-
-    file.buffer.clear();
-    file.buffer.CREATEDDATE = 81234;
-    file.buffer.copyCreatedToChanged();
-    ASSERT_TRUE(file.add());
+TEST_F(StoreOperations, NewFileHoldsItsHeaderAsTheFirstRecord) {
+    file.close();
+    ScorewellRecord header;
+    header.CREATEDDATE = 81234;
+    header.copyCreatedToChanged();
+    ASSERT_TRUE(file.create(header));
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.records(), 1);
     file.buffer = sampleRound(1);
     ASSERT_TRUE(file.add());
     const auto all = readAll(file);
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0].second.CHANGEDDATE, 81234);
+    EXPECT_EQ(all[0].second, header);
     EXPECT_LT(all[0].first, all[1].first);
 }
 
@@ -73,7 +71,7 @@ TEST_F(StoreOperations, DecimalsAreStoredExactlyAtTheirPlaces) {
         EXPECT_EQ(file.buffer.HANDICAP, *Decimal::parse(c.stored)) << QString::fromUtf16(c.given).toStdString();
     }
     RawDatabase raw(path);
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT HANDICAP FROM SCOREWELL ORDER BY RECORDPOSITION LIMIT 1")),
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT HANDICAP FROM SCOREWELL ORDER BY RECORDPOSITION LIMIT 1 OFFSET 1")),
               QStringLiteral("725"));
 }
 
@@ -83,9 +81,9 @@ TEST_F(StoreOperations, TextIsStoredTrimmedAndBoundAsAValue) {
     file.buffer.TEES = QStringLiteral("Grün");
     ASSERT_TRUE(file.add());
     RawDatabase raw(path);
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT COURSE FROM SCOREWELL")).toStdString(),
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT COURSE FROM SCOREWELL WHERE RECORDPOSITION > 1")).toStdString(),
               "  Tom's \"Old\" x'); DROP TABLE T;--");
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT TEES FROM SCOREWELL")).toStdString(), "Grün");
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT TEES FROM SCOREWELL WHERE RECORDPOSITION > 1")).toStdString(), "Grün");
 }
 
 TEST_F(StoreOperations, PutRemoveAndGetWorkOnTheCurrentRecord) {
@@ -93,7 +91,7 @@ TEST_F(StoreOperations, PutRemoveAndGetWorkOnTheCurrentRecord) {
         file.buffer = sampleRound(n);
         ASSERT_TRUE(file.add());
     }
-    const RecordPosition second = readAll(file)[1].first;
+    const RecordPosition second = readAll(file)[2].first; // after the header and the first
 
     ASSERT_TRUE(file.get(second));
     file.buffer.DELETED = 1;
@@ -102,7 +100,7 @@ TEST_F(StoreOperations, PutRemoveAndGetWorkOnTheCurrentRecord) {
     EXPECT_EQ(file.buffer.DELETED, 1);
 
     ASSERT_TRUE(file.remove());
-    EXPECT_EQ(file.records(), 2);
+    EXPECT_EQ(file.records(), 3);
     EXPECT_FALSE(file.get(second));
     EXPECT_EQ(error.number(), RecordNotAvailable);
     EXPECT_FALSE(file.put()) << "the current record is gone";
@@ -141,8 +139,8 @@ TEST_F(StoreOperations, PositionsBeyondSixteenBitsWork) {
     ASSERT_TRUE(file.get(70001));
     EXPECT_EQ(file.buffer, sampleRound(2));
     const auto all = readAll(file);
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[1].first, 70001);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].first, 70001);
 }
 
 TEST_F(StoreOperations, RemoveAllDeletesTheListedRecordsFromTableAndKeys) {
@@ -165,13 +163,13 @@ TEST_F(StoreOperations, RemoveAllDeletesTheListedRecordsFromTableAndKeys) {
     EXPECT_FALSE(file.removeAll(doomed));
     EXPECT_EQ(error.number(), RecordNotAvailable);
     EXPECT_EQ(file.position(), 0);
-    EXPECT_EQ(file.records(), 3);
+    EXPECT_EQ(file.records(), 4);
     EXPECT_EQ(scoresByKey(), (std::vector<int>{81, 83, 85}));
 
     ASSERT_TRUE(file.beginTransaction());
     ASSERT_TRUE(file.removeAll(std::vector<RecordPosition>{added[0], added[4]}));
     EXPECT_EQ(error.number(), NoError);
-    EXPECT_EQ(file.records(), 1);
+    EXPECT_EQ(file.records(), 2);
     file.rollback();
     EXPECT_EQ(scoresByKey(), (std::vector<int>{81, 83, 85}));
     ASSERT_TRUE(file.get(added[4]));
@@ -186,6 +184,7 @@ TEST_F(StoreOperations, RemoveAfterHeaderTakesWhatTheConditionSaysOfTheBuffer) {
         const char* name;
         const char* stored; // SQL assignments made beside the store, or ""
         bool dead;
+        bool damaged = false; // a value does not fit its field: the read refuses the record
     };
     const Case cases[] = {
         {"marked deleted", "DELETED = 1", true},
@@ -194,13 +193,11 @@ TEST_F(StoreOperations, RemoveAfterHeaderTakesWhatTheConditionSaysOfTheBuffer) {
         {"no score but a course", "SCORE = 0", false},
         {"a course after leading blanks", "COURSE = '  x', SCORE = 0", false},
         {"blanks as stored by another program", "COURSE = '   ', SCORE = 0", true},
-        {"text beyond the field's 40 characters", "COURSE = printf('%40sx', ''), SCORE = 0", true},
-        {"a deleted flag an 8-bit field reads as 0", "DELETED = 256", false},
-        {"a score a byte reads as 0", "COURSE = '', SCORE = 512", true},
+        {"text beyond the field's 40 characters", "COURSE = printf('%40sx', ''), SCORE = 0", false, true},
+        {"a deleted flag beyond its byte still marks", "DELETED = 256", true, true},
+        {"a score beyond its byte is not blank", "COURSE = '', SCORE = 512", false, true},
     };
-    file.buffer.clear(); // the header meets the condition too, and stays
-    ASSERT_TRUE(file.add());
-    const RecordPosition header = file.position();
+    const RecordPosition header = 1; // the header meets the condition too, and stays
     std::vector<RecordPosition> positions;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         file.buffer = sampleRound(static_cast<int>(i));
@@ -219,16 +216,21 @@ TEST_F(StoreOperations, RemoveAfterHeaderTakesWhatTheConditionSaysOfTheBuffer) {
     }
     ASSERT_TRUE(file.open());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        ASSERT_TRUE(file.get(positions[i]));
-        EXPECT_EQ(dead(file.buffer), cases[i].dead) << "in memory: " << cases[i].name;
+        ASSERT_EQ(file.get(positions[i]), !cases[i].damaged) << cases[i].name;
+        if (!cases[i].damaged) {
+            EXPECT_EQ(dead(file.buffer), cases[i].dead) << "in memory: " << cases[i].name;
+        }
     }
 
     ASSERT_TRUE(file.removeAfterHeader(dead));
     EXPECT_EQ(file.position(), 0);
     EXPECT_TRUE(file.get(header));
+    EXPECT_EQ(file.records(), 6) << "the header, three live records and two damaged ones";
+    RawDatabase raw(path);
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(!file.get(positions[i]), cases[i].dead) << "in the file: " << cases[i].name;
-    EXPECT_EQ(file.records(), 5);
+        EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM SCOREWELL WHERE RECORDPOSITION = %1").arg(positions[i])),
+                  cases[i].dead ? QStringLiteral("0") : QStringLiteral("1"))
+            << "in the file: " << cases[i].name;
 }
 
 TEST_F(StoreOperations, PartialPassFillsTheChosenFieldsAndClearsTheRest) {
@@ -254,6 +256,7 @@ TEST_F(StoreOperations, PartialPassFillsTheChosenFieldsAndClearsTheRest) {
     file.buffer = sampleRound(9);
     file.setPhysicalOrder({}, fields);
     ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.next()); // the header
     ASSERT_TRUE(file.next());
     EXPECT_EQ(file.buffer, expected(1));
     ASSERT_TRUE(file.commit()); // the pass resumes after the transaction
@@ -298,10 +301,10 @@ TEST_F(StoreOperations, PhysicalPassMayPurgeAndRewriteAsItGoes) {
     }
     EXPECT_EQ(error.number(), RecordNotAvailable);
     ASSERT_TRUE(file.commit());
-    EXPECT_EQ(seen, 6);
+    EXPECT_EQ(seen, 7); // the header and six rounds
 
     const auto all = readAll(file);
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     for (const auto& [pos, round] : all) {
         EXPECT_EQ(round.DELETED, 0);
         EXPECT_EQ(round.SLOPE, 99);
@@ -314,6 +317,7 @@ TEST_F(StoreOperations, PassGoesOnAfterAWriteOutsideATransaction) {
         ASSERT_TRUE(file.add());
     }
     file.setPhysicalOrder();
+    ASSERT_TRUE(file.next()); // the header
     ASSERT_TRUE(file.next());
     ASSERT_TRUE(file.next());
     file.buffer.MONEY = 12;

@@ -66,6 +66,27 @@ inline void smashIndexPage(const QString& path, const QString& index) {
     file.write(QByteArray(static_cast<int>(pageSize), '\xA5'));
 }
 
+// Overwrites the nth leaf page (from 0, in page order) of `table` with
+// garbage: the records on it can no longer be read.
+inline void smashTableLeaf(const QString& path, const QString& table, int nth) {
+    long long page = 0;
+    long long pageSize = 0;
+    {
+        RawDatabase raw(path);
+        page = raw.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' "
+                                        "ORDER BY pageno LIMIT 1 OFFSET %2")
+                             .arg(table)
+                             .arg(nth))
+                   .toLongLong();
+        pageSize = raw.value(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    ASSERT_GT(page, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * pageSize);
+    file.write(QByteArray(static_cast<int>(pageSize), '\xA5'));
+}
+
 // Runs `child` in a forked process and returns its exit status; the child
 // ends with _exit so none of this process's state is torn down twice.
 inline int inChildProcess(const std::function<int()>& child) {
@@ -144,8 +165,6 @@ inline void makePlayerFile(const QString& path, int rounds) {
     ScorewellFile file(error, path);
     ASSERT_TRUE(file.create()) << error.text().toStdString();
     ASSERT_TRUE(file.open()) << error.text().toStdString();
-    file.buffer.clear();
-    ASSERT_TRUE(file.add());
     ASSERT_TRUE(file.beginTransaction());
     for (int n = 1; n <= rounds; ++n) {
         file.buffer = sampleRound(n);

@@ -73,8 +73,6 @@ struct CourseSpec {
 inline void writeCourseFile(CourseFile& file, const std::vector<CourseSpec>& courses) {
     ASSERT_TRUE(file.create());
     ASSERT_TRUE(file.open());
-    file.buffer.clear();
-    ASSERT_TRUE(file.add());
     for (const CourseSpec& c : courses) {
         file.buffer.clear();
         file.buffer.COURSENAME = c.name;
@@ -128,11 +126,10 @@ protected:
         ScorewellFile& file = files.SCOREWELL;
         file.close();
         file.setPhysicalName(files.SCOREWELLFILE);
-        ASSERT_TRUE(file.create());
+        ScorewellRecord header;
+        header.CREATEDDATE = 1;
+        ASSERT_TRUE(file.create(header));
         ASSERT_TRUE(file.open());
-        file.buffer.clear();
-        file.buffer.CREATEDDATE = 1;
-        ASSERT_TRUE(file.add());
         for (const ScorewellRecord& r : records) {
             file.buffer = r;
             ASSERT_TRUE(file.add());

@@ -17,7 +17,7 @@ struct DistinctValues {
     void text(const char*, int, FixedText<Width>& value) {
         value = QStringLiteral("t%1").arg(next++);
     }
-    void decimal(const char*, int, Decimal& value, int) { value = Decimal(next++); }
+    void decimal(const char*, int, Decimal& value, DecimalShape) { value = Decimal(next++ % 100); }
 };
 
 TEST_F(ListsTest, RoundFactsNeedNoFieldBeyondTheirOwnList) {

@@ -152,12 +152,14 @@ TEST_F(Totals, SumsBeyondTheRangeOfTheAveragesStayExact) {
 TEST_F(Totals, CourseTabCountsOnlyItsRoundsAndTheHeaderNever) {
     writeCourses({Pines, Oaks});
     writeRounds({makeRound(Pines, 4), makeRound(Oaks, 5), makeRound(Pines, 5)});
-    // A header that looks like a counted round.
+    // A header with the figures of a counted round (its course name is
+    // blank, or it would be a round standing where the header belongs).
     files.SCOREWELL.open();
     files.SCOREWELL.setPhysicalOrder();
     ASSERT_TRUE(files.SCOREWELL.next());
     const ScorewellRecord header = files.SCOREWELL.buffer;
     files.SCOREWELL.buffer = makeRound(Pines, 3);
+    files.SCOREWELL.buffer.COURSE.clear();
     files.SCOREWELL.buffer.CREATEDDATE = header.CREATEDDATE;
     ASSERT_TRUE(files.SCOREWELL.put());
     load();

@@ -95,8 +95,6 @@ protected:
         file.setPhysicalName(name);
         ASSERT_TRUE(file.create());
         ASSERT_TRUE(file.open());
-        file.buffer.clear();
-        ASSERT_TRUE(file.add());
         for (const ScorewellRecord& r : rounds) {
             file.buffer = r;
             ASSERT_TRUE(file.add());

@@ -1,0 +1,53 @@
+#include "lists/loadfailure.h"
+
+#include "messages/checkerror.h"
+
+namespace scorewell {
+
+void LoadFailure::notePassEnd(const LastError& error, int recordsRead) {
+    // A short list weighs more than any failure before it: it is the one shown.
+    if (error.number() == RecordNotAvailable || !error.failed())
+        return;
+    m_first = error;
+    const QString unread =
+        QStringLiteral("only the first %1 records could be read, the rest of the file is not listed").arg(recordsRead);
+    if (error.number() == FileSystemError)
+        m_first.setFileSystemError(error.driverMessage() + QStringLiteral("; ") + unread, error.driverCode());
+    else
+        m_first.setFileSystemError(error.text() + QStringLiteral("; ") + unread, QString::number(error.number()));
+}
+
+template <class Record>
+bool reportLoadFailure(DataFiles& files, RecordFile<Record>& file, const LoadFailure& failure,
+                       const QString& caption, bool offerRebuild) {
+    if (!failure.failed())
+        return false;
+    LastError shown = failure.error();
+    if (shown.number() == KeyFileMustBeRebuilt) {
+        // Damage met while writing may lie in the records as well as in the
+        // keys; a rebuild is offered only when it would recover every record.
+        QString why;
+        if (!file.recordsReadable(why))
+            shown.setFileSystemError(why + QStringLiteral("; some records cannot be read, so the keys cannot be rebuilt"),
+                                     QString());
+    }
+    if (shown.number() == KeyFileMustBeRebuilt && offerRebuild) {
+        const QString name = file.physicalName();
+        const int answer = files.messages.message(
+            {name + QStringLiteral(" key file is invalid.  Do you want to rebuild the key?"),
+             QStringLiteral("Invalid Key"), MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes});
+        if (answer != ButtonYes)
+            return false;
+        if (file.build())
+            return true;
+        CHECKERROR(files.messages, files.error, QStringLiteral("Can't Rebuild Keys"));
+        return false;
+    }
+    CHECKERROR(files.messages, shown, caption);
+    return false;
+}
+
+template bool reportLoadFailure(DataFiles&, RecordFile<ScorewellRecord>&, const LoadFailure&, const QString&, bool);
+template bool reportLoadFailure(DataFiles&, RecordFile<CourseRecord>&, const LoadFailure&, const QString&, bool);
+
+} // namespace scorewell
