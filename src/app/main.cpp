@@ -1,9 +1,15 @@
+#include "common/version.h"
 #include "ui/main/displayscorewell.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,9 +32,53 @@ void reportFatal(QtMsgType type, const QMessageLogContext&, const QString& messa
     }
 }
 
+const auto DataFolderOption = QStringLiteral("data-folder");
+
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Scorewell keeps every round of golf you play."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({DataFolderOption,
+                      QStringLiteral("Work in the data folder $XDG_DATA_HOME/Scorewell (created when missing) "
+                                     "instead of the folder the program is started in. The desktop menu "
+                                     "starts it so.")});
+    parser.addPositionalArgument(QStringLiteral("PLAYERFILE"),
+                                 QStringLiteral("A player file to open at start, as File, Open would."),
+                                 QStringLiteral("[PLAYERFILE]"));
+}
+
+// --help and --version only print, so they need no window system.
+bool onlyPrints(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--help", "-h", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+// The folder the desktop menu starts the program in, where the course file
+// and the player files are found again at every start.
+bool enterDataFolder() {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Scorewell");
+    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "scorewell: cannot work in the data folder %s\n", qPrintable(folder));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
+    QCoreApplication::setApplicationVersion(scorewell::programVersion());
+    if (onlyPrints(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app); // prints and ends the program
+        return EXIT_SUCCESS;
+    }
     if (!hasDisplay()) {
         std::fputs("No display found.\n", stderr);
         std::fputs(DisplayHint, stderr);
@@ -37,6 +87,19 @@ int main(int argc, char** argv) {
     const QtMessageHandler standard = qInstallMessageHandler(reportFatal);
     QApplication app(argc, argv);
     qInstallMessageHandler(standard);
-    QApplication::setApplicationName(QStringLiteral("Scorewell"));
-    return scorewell::DISPLAYSCOREWELL();
+
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app); // Qt's own options are gone by now
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs("scorewell: give at most one player file\n", stderr);
+        return 2;
+    }
+    scorewell::ProgramOptions options;
+    // Made absolute before the program changes folder; the setting then
+    // names the file from wherever the program is started next.
+    if (!files.isEmpty()) options.playerFile = QFileInfo(files.first()).absoluteFilePath();
+    if (parser.isSet(DataFolderOption) && !enterDataFolder()) return EXIT_FAILURE;
+    return scorewell::DISPLAYSCOREWELL(std::move(options));
 }

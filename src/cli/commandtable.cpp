@@ -31,6 +31,7 @@ const std::vector<CommandSpec>& commandSpecs() {
 QString helpText() {
     return QStringLiteral(
         "Usage: scorewell-cli COMMAND [OPTIONS] [ARGUMENTS]\n"
+        "       scorewell-cli --version\n"
         "\n"
         "Works on a player file and the course file without opening a window.\n"
         "Options may stand before or after the command and its arguments.\n"

@@ -1,5 +1,6 @@
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
+#include "common/version.h"
 #include "messages/messageservice.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
     using namespace scorewell::cli;
 
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments == QStringList(QStringLiteral("--version"))) {
+        write(stdout, QStringLiteral("scorewell-cli ") + scorewell::programVersion() + QLatin1Char('\n'));
+        return 0;
+    }
     try {
-        const CommandLine line = CommandLine::parse(QCoreApplication::arguments().mid(1), commandSpecs());
+        const CommandLine line = CommandLine::parse(arguments, commandSpecs());
         if (line.helpRequested()) {
             write(stdout, helpText());
             return 0;

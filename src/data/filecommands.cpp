@@ -39,9 +39,13 @@ bool openExistingPlayerFile(DataFiles& files, FileChooser& chooser) {
         choosePlayerFile(chooser, QStringLiteral("Open a Different Scorewell File"), FileChooserKind::Open);
     if (!path)
         return false;
-    files.SCOREWELLFILE = *path;
-    files.SCOREWELL.close();
+    usePlayerFile(files, *path);
     return true;
+}
+
+void usePlayerFile(DataFiles& files, const QString& path) {
+    files.SCOREWELLFILE = path;
+    files.SCOREWELL.close();
 }
 
 bool savePlayerFileAs(DataFiles& files, FileChooser& chooser) {

@@ -17,6 +17,10 @@ bool newPlayerFile(DataFiles& files, FileChooser& chooser);
 // "Open a Different Scorewell File".
 bool openExistingPlayerFile(DataFiles& files, FileChooser& chooser);
 
+// What Open does with the path chosen (or given on the command line): it
+// becomes the player file, closed until OPENSCOREWELL opens it.
+void usePlayerFile(DataFiles& files, const QString& path);
+
 // "Save Scorewell File As ...": copies the player file to CHANGEFILE, which
 // then becomes the current file. Choosing the file that is open is nothing
 // to do and returns false.

@@ -70,6 +70,7 @@ protected:
     RecordingHelp help;
     std::unique_ptr<ScorewellProgram> program;
     QStringList modalsSeen;
+    QString playerFileArgument; // the player file named on the command line
 
     QString iniPath() const { return dir.filePath(QStringLiteral("config/Scorewell.INI")); }
     Settings settings() const { return Settings(iniPath()); }
@@ -117,6 +118,7 @@ protected:
         options.windowSize = size;
         options.run = &run;
         options.help = &help;
+        options.playerFile = playerFileArgument;
         program = std::make_unique<ScorewellProgram>(options);
         whenModal([this, afterSplash](QWidget& splash) {
             modalsSeen << splash.objectName();

@@ -49,7 +49,7 @@ HelpService& ScorewellProgram::help() {
 
 void ScorewellProgram::startUp() {
     help().setHelpFile(QStringLiteral("GOLF.HLP"));
-    m_parts->window.startUp(m_options.windowSize);
+    m_parts->window.startUp(m_options.windowSize, m_options.playerFile);
 }
 
 int ScorewellProgram::run() {

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 
 #include <QSize>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ struct ProgramOptions {
     // The window's size in dialog units; by default as large as the
     // screen allows in the proportions of the design.
     std::optional<QSize> windowSize;
+    // A player file named on the command line, opened at start-up as File,
+    // Open would open it; empty for none.
+    QString playerFile;
     // Replacements for the desktop's services (not owned); null: the program's own.
     RunService* run = nullptr;
     HelpService* help = nullptr;

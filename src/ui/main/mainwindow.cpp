@@ -311,7 +311,7 @@ void MainWindow::buildForm() {
 
 // ----------------------------------------------------------------- start-up
 
-void MainWindow::startUp(std::optional<QSize> sizeUnits) {
+void MainWindow::startUp(std::optional<QSize> sizeUnits, const QString& playerFile) {
     m_services.help.setHelpFile(QStringLiteral("golf.hlp"));
     openWindow(sizeUnits);
     m_state.CURRENTTEXT = QStringLiteral("ALL");
@@ -320,9 +320,7 @@ void MainWindow::startUp(std::optional<QSize> sizeUnits) {
     redisplayWindow();
 
     ++m_handlerDepth; // the loads run as a command does
-    choosePlayerFileAtStartup(m_files);
-    OPENCOURSE(m_state);
-    OPENSCOREWELL(m_state);
+    loadFiles(playerFile);
     --m_handlerDepth;
     afterHandler();
 
@@ -331,6 +329,24 @@ void MainWindow::startUp(std::optional<QSize> sizeUnits) {
         m_procedures.NEWFILEOPENED();
         m_files.NEWFILE = 0;
     }
+}
+
+void MainWindow::loadFiles(const QString& playerFile) {
+    if (playerFile.isEmpty()) {
+        choosePlayerFileAtStartup(m_files);
+        OPENCOURSE(m_state);
+        OPENSCOREWELL(m_state);
+        return;
+    }
+    OPENCOURSE(m_state);
+    usePlayerFile(m_files, playerFile);
+    OPENSCOREWELL(m_state);
+    if (m_files.SCOREWELL.isOpen() && m_files.SCOREWELLFILE == playerFile) return;
+    // The open failed and said so as File, Open does; instead of offering a
+    // new file the program starts as it would without one named.
+    withdrawPosted(MainControl::FILENEW);
+    choosePlayerFileAtStartup(m_files);
+    OPENSCOREWELL(m_state);
 }
 
 void MainWindow::openWindow(std::optional<QSize> sizeUnits) {
@@ -471,6 +487,10 @@ void MainWindow::runPostedEvents() {
         m_postScheduled = true;
         QTimer::singleShot(0, this, &MainWindow::runPostedEvents);
     }
+}
+
+void MainWindow::withdrawPosted(MainControl control) {
+    std::erase_if(m_posted, [control](const Posted& posted) { return posted.control == control; });
 }
 
 void MainWindow::dispatch(MainControl control, Event event) {

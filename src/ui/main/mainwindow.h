@@ -72,8 +72,9 @@ public:
     // large as the screen allows in the design's proportions), rescales the
     // layout when it is wider than the design, chooses and loads the data
     // files, shows the splash window and, for a new default player file,
-    // the new-file notice.
-    void startUp(std::optional<QSize> sizeUnits = std::nullopt);
+    // the new-file notice. A `playerFile` (from the command line) is opened
+    // as File, Open would; when that fails the start goes on without it.
+    void startUp(std::optional<QSize> sizeUnits = std::nullopt, const QString& playerFile = {});
     // Runs the event loop until File, Exit or the close box; then closes
     // the player file, the course file and the window. Returns the exit
     // code (non-zero after a stop).
@@ -170,6 +171,8 @@ private:
     void dispatch(MainControl control, Event event);
     void accepted(MainControl control);
     void runPostedEvents();
+    void withdrawPosted(MainControl control);
+    void loadFiles(const QString& playerFile);
     void newRound();
     void editRound();
     void deleteRound();

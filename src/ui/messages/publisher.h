@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/version.h"
+
 #include <QString>
 
 namespace scorewell {
@@ -13,7 +15,7 @@ struct Publisher {
     static QString webAddressText() { return QStringLiteral("scorewell.app/developers"); }
     static QString productHomePage() { return QStringLiteral("https://scorewell.app/"); }
     static QString noticeLine() { return QStringLiteral("Free software for every golfer."); }
-    static QString version() { return QStringLiteral("5.0"); }
+    static QString version() { return programVersion(); }
 };
 
 } // namespace scorewell
