@@ -1,12 +1,13 @@
 # make run    builds and starts the desktop program
 # make test   builds and runs every test (windows on the offscreen platform)
 # make bench  builds and runs the benchmarks
+# make package builds the Debian package (in $(BUILD))
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Scorewell
 
-.PHONY: all deps configure build test run bench format clean
+.PHONY: all deps configure build test run bench package format clean
 
 all: build
 
@@ -38,6 +39,9 @@ bench: deps
 	cmake --build $(BENCHBUILD) --parallel $(JOBS)
 	$(BENCHBUILD)/bench/run-benchmarks
 	$(BENCHBUILD)/bench/run-trends-benchmarks
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -11,7 +11,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -366,6 +369,171 @@ QImage wholePicture() {
     return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 }
 
+// The desktop's icons: the program's badge and the player file's page. Each
+// is drawn at every size in whole pixels (outlines, pole) rather than
+// shrunk from one large image, so the small sizes stay sharp; details that
+// a small size cannot show are left out there.
+constexpr int DesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const QColor poleGrey(0x45, 0x5a, 0x64);
+const QColor skyTop(0x64, 0xb5, 0xf6);
+const QColor skyLow(0xe3, 0xf2, 0xfd);
+
+// Line width in whole pixels: one pixel up to 64, then growing with the size.
+qreal outlineWidth(qreal s) { return std::max<qreal>(1, std::round(s / 64)); }
+
+// A putting green with the flag in its hole, the pole on whole pixels.
+// `area` is the square the mark is laid out in, `s` the icon's size.
+void flagOnGreen(QPainter& p, QRectF area, qreal s, bool withBall) {
+    const qreal a = area.width();
+    const auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * a, area.top() + y * a); };
+    const qreal edge = outlineWidth(s);
+
+    QRadialGradient turf(at(0.46, 0.7), a * 0.3);
+    turf.setColorAt(0, grassLight.lighter(125));
+    turf.setColorAt(1, grassLight);
+    p.setPen(s >= 32 ? QPen(grassDark, edge) : Qt::NoPen);
+    p.setBrush(turf);
+    p.drawEllipse(at(0.46, 0.71), a * 0.3, a * 0.11);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1b, 0x1b, 0x1b));
+    p.drawEllipse(at(0.56, 0.71), std::max(a * 0.05, 1.0), std::max(a * 0.024, 0.75));
+
+    const qreal pole = std::max<qreal>(1, std::round(s / 48));
+    const qreal poleLeft = std::round(at(0.56, 0).x() - pole / 2);
+    const qreal top = std::round(at(0, 0.14).y());
+    const qreal foot = std::round(at(0, 0.71).y());
+    p.fillRect(QRectF(poleLeft, top, pole, foot - top), poleGrey);
+
+    // Never smaller than a small size can show as a flag.
+    const qreal flagHeight = std::max<qreal>(4, std::round(a * 0.22));
+    const qreal flagWidth = std::max<qreal>(4, std::round(a * 0.3));
+    QPolygonF cloth;
+    cloth << QPointF(poleLeft + pole, top) << QPointF(poleLeft + pole + flagWidth, top + flagHeight / 2)
+          << QPointF(poleLeft + pole, top + flagHeight);
+    p.setPen(s >= 48 ? QPen(flagRed.darker(140), edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : Qt::NoPen);
+    p.setBrush(flagRed);
+    p.drawPolygon(cloth);
+
+    if (withBall) {
+        p.setPen(QPen(QColor(0x78, 0x90, 0x9c), edge));
+        p.setBrush(Qt::white);
+        p.drawEllipse(at(0.3, 0.74), a * 0.05, a * 0.05);
+    }
+}
+
+// The program's icon: a round badge of sky over a hill, with the flag on
+// its green.
+void desktopIcon(QPainter& p, qreal s) {
+    const qreal edge = outlineWidth(s);
+    const qreal margin = s >= 48 ? s / 32 : 0;
+    const QRectF badge(margin + edge / 2, margin + edge / 2, s - 2 * margin - edge, s - 2 * margin - edge);
+    QPainterPath round;
+    round.addEllipse(badge);
+
+    QLinearGradient sky(0, badge.top(), 0, badge.bottom());
+    sky.setColorAt(0, skyTop);
+    sky.setColorAt(0.6, skyLow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawPath(round);
+
+    QPainterPath hill;
+    hill.addEllipse(QRectF(-0.25 * s, 0.6 * s, 1.5 * s, 0.8 * s));
+    QLinearGradient grass(0, 0.6 * s, 0, s);
+    grass.setColorAt(0, grassLight);
+    grass.setColorAt(1, grassDark);
+    p.setBrush(grass);
+    p.drawPath(hill.intersected(round));
+
+    flagOnGreen(p, QRectF(0, 0, s, s), s, s >= 32);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(grassDark.darker(140), edge));
+    p.drawPath(round);
+}
+
+// The player file's icon: a score card with a folded corner and the flag
+// on its green.
+void playerFileIcon(QPainter& p, qreal s) {
+    const qreal edge = outlineWidth(s);
+    const qreal half = edge / 2;
+    const qreal left = std::round(s * 0.16) + half, right = std::round(s * 0.84) - half;
+    const qreal top = std::round(s * 0.04) + half, bottom = std::round(s * 0.96) - half;
+    const qreal fold = std::round(s * 0.22);
+    QPainterPath page;
+    page.moveTo(left, top);
+    page.lineTo(right - fold, top);
+    page.lineTo(right, top + fold);
+    page.lineTo(right, bottom);
+    page.lineTo(left, bottom);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(0x78, 0x78, 0x78), edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(0xfd, 0xfd, 0xf6));
+    p.drawPath(page);
+    QPainterPath corner;
+    corner.moveTo(right - fold, top);
+    corner.lineTo(right - fold, top + fold);
+    corner.lineTo(right, top + fold);
+    p.setBrush(QColor(0xe0, 0xe0, 0xd8));
+    p.drawPath(corner);
+
+    // The card's rows above the flag, one pixel high at the small sizes.
+    const qreal rule = std::max<qreal>(1, std::round(s / 96));
+    const int rows = s >= 48 ? 3 : 2;
+    const qreal step = std::max<qreal>(2, std::round(s * 0.08));
+    const qreal start = std::round(s * 0.26);
+    for (int row = 0; row < rows; ++row) {
+        const qreal y = std::round(s * 0.14) + row * step;
+        const qreal end = y < top + fold ? right - fold - std::round(s * 0.04) : right - std::round(s * 0.1);
+        p.fillRect(QRectF(start, y, end - start, rule), QColor(0x64, 0x95, 0xc8));
+    }
+    flagOnGreen(p, QRectF(s * 0.08, s * 0.3, s * 0.66, s * 0.66), s, false);
+}
+
+bool saveSvg(const QString& path, const QString& title, const std::function<void(QPainter&, qreal)>& draw) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(title);
+    svg.setDescription(QStringLiteral("Drawn by Scorewell's icon generator"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, 256);
+    return painter.end();
+}
+
+// hicolor/<size>x<size>/<context>/<name>.png at every size, and the
+// scalable SVG.
+bool desktopIconSet(const QDir& hicolor, const QString& context, const QString& name,
+                    const std::function<void(QPainter&, qreal)>& draw) {
+    bool ok = true;
+    for (const int size : DesktopIconSizes) {
+        const QString folder = QStringLiteral("%1x%1/").arg(size) + context;
+        hicolor.mkpath(folder);
+        ok &= save(drawn(size, size, [&](QPainter& p) { draw(p, size); }),
+                   hicolor.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png")), "png");
+    }
+    const QString scalable = QStringLiteral("scalable/") + context;
+    hicolor.mkpath(scalable);
+    ok &= saveSvg(hicolor.filePath(scalable + QLatin1Char('/') + name + QStringLiteral(".svg")), name, draw);
+    return ok;
+}
+
+bool desktopIcons(const QDir& resources) {
+    const QDir hicolor(resources.filePath(QStringLiteral("desktop/icons/hicolor")));
+    resources.mkpath(QStringLiteral("desktop/icons/hicolor"));
+    bool ok = desktopIconSet(hicolor, QStringLiteral("apps"), QStringLiteral("app.scorewell.Scorewell"), desktopIcon);
+    ok &= desktopIconSet(hicolor, QStringLiteral("mimetypes"), QStringLiteral("application-x-scorewell-player"),
+                         playerFileIcon);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -416,5 +584,6 @@ int main(int argc, char** argv) {
     ok &= png("logo.png", drawn(64, 64, [](QPainter& p) { logo(p, 64); }));
     ok &= save(wholePicture(), out.filePath(QStringLiteral("pictures/whole.bmp")), "bmp");
     ok &= drawPreviewIcons(icon, png);
+    ok &= desktopIcons(out);
     return ok ? 0 : 1;
 }
