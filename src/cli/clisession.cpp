@@ -2,6 +2,7 @@
 
 #include "cli/commandfailure.h"
 #include "cli/datafilesnapshot.h"
+#include "lists/coursetabs.h"
 #include "lists/loadlists.h"
 
 #include <QFileInfo>
@@ -57,6 +58,18 @@ void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
     OPENSCOREWELL(state);
     if (window.postedFileNew() > 0)
         throw CommandFailure(playerFile, error.text());
+    failOnMessages(playerFile);
+}
+
+void CliSession::selectTab(const QString& playerFile, const QString& name) {
+    if (FixedText<80>(name) == QStringLiteral("ALL"))
+        return;
+    const int index = window.tabIndexOf(name);
+    if (index == 0)
+        throw CommandFailure(playerFile, QStringLiteral("no course tab \"%1\"").arg(name));
+    window.selectTab(index);
+    sheetNewSelection(state);
+    window.runPostedEvents(state);
     failOnMessages(playerFile);
 }
 

@@ -34,6 +34,11 @@ public:
     // OPENSCOREWELL on a copy of the player file (after loadCoursesReadOnly).
     void loadPlayerFileReadOnly(const QString& playerFile);
 
+    // Shows the tab `name` as if it had been chosen in the main window,
+    // which also computes its statistics; "ALL" is there already. Throws
+    // CommandFailure naming `playerFile` when there is no such tab.
+    void selectTab(const QString& playerFile, const QString& name);
+
     // Throws CommandFailure naming `file` when the core has shown a box
     // since the last call.
     void failOnMessages(const QString& file);

@@ -2,6 +2,7 @@
 
 #include "cli/commandfailure.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace scorewell::cli {
@@ -78,7 +79,9 @@ CommandLine CommandLine::parse(const QStringList& arguments, const std::vector<C
         if (!known)
             throw UsageError(QStringLiteral("%1 has no option --%2").arg(command.name, option));
     }
-    if (positional.size() != command.arguments.size())
+    const qsizetype required = std::count_if(command.arguments.begin(), command.arguments.end(),
+                                             [](const QString& a) { return !a.startsWith(QLatin1Char('[')); });
+    if (positional.size() < required || positional.size() > command.arguments.size())
         throw UsageError(QStringLiteral("%1 takes %2").arg(
             command.name, command.arguments.isEmpty() ? QStringLiteral("no arguments") : command.arguments.join(QLatin1Char(' '))));
     line.m_arguments = positional;

@@ -11,7 +11,8 @@ namespace scorewell::cli {
 class CommandLine;
 
 // A command: its options that take a value, its flags, the names of its
-// arguments, and what runs it (returning what goes to stdout).
+// arguments (a name in brackets, "[PLAYERFILE]", may be left out; only the
+// last ones may be), and what runs it (returning what goes to stdout).
 struct CommandSpec {
     QString name;
     QStringList valueOptions;
@@ -39,6 +40,7 @@ public:
     QString choice(const QString& name, const QStringList& allowed) const;
     bool flag(const QString& name) const { return m_flags.contains(name); }
     const QString& argument(int index) const { return m_arguments.at(index); }
+    int argumentCount() const { return static_cast<int>(m_arguments.size()); }
     // --course-file, by default "CourseFl" in the working directory.
     QString courseFile() const { return option(QStringLiteral("course-file"), QStringLiteral("CourseFl")); }
 

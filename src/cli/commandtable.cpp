@@ -24,6 +24,11 @@ const std::vector<CommandSpec>& commandSpecs() {
          {},
          {QStringLiteral("PLAYERFILE")},
          &runHoles},
+        {QStringLiteral("report"),
+         {QStringLiteral("pdf"), QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("tab")},
+         {},
+         {QStringLiteral("NAME"), QStringLiteral("[PLAYERFILE]")},
+         &runReport},
     };
     return commands;
 }
@@ -66,6 +71,18 @@ QString helpText() {
         "      Hole by hole over the complete rounds of that course and tee:\n"
         "      HOLE,PAR,ROUNDS,AVGSTROKES,AVGOVERPAR,AVGPUTTS,GREENPCT,FAIRWAYPCT,\n"
         "      PENALTIES (water, out of bounds and lost balls).\n"
+        "  report NAME --pdf OUT.pdf [OPTIONS] [PLAYERFILE]\n"
+        "      Prints a report as the Reports menu does, into the PDF file OUT.pdf\n"
+        "      (on the locale's paper, Letter or A4). NAME is one of:\n"
+        "        by-course, by-score, by-date  every round, in that order\n"
+        "        round --course NAME --score N the rounds of that course and score\n"
+        "        totals [--tab NAME]           the statistics of the tab (default ALL)\n"
+        "        course-list                   every course and tee\n"
+        "        course --course NAME          the holes of every tee of the course\n"
+        "        score-card --course NAME      a blank score card per tee\n"
+        "      The round reports and totals read PLAYERFILE; the course reports\n"
+        "      only the course file. A report with nothing to print writes no file\n"
+        "      and fails with \"nothing to print\".\n"
         "\n"
         "Commands that write (the file is created when it does not exist):\n"
         "  import-courses FILE.csv\n"

@@ -3,7 +3,7 @@
 #include "common/version.h"
 #include "messages/messageservice.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -16,12 +16,31 @@ void write(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+QtMessageHandler& standardHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
 void fail(const QString& message) { write(stderr, QStringLiteral("scorewell-cli: ") + message + QLatin1Char('\n')); }
+
+// The GUI module warns about a missing runtime folder, which the command
+// line never uses; everything else Qt says still goes to stderr.
+void quietQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (standardHandler())
+        standardHandler()(type, context, message);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Reports measure and draw text, which needs the GUI module; the
+    // command line never shows a window, so it needs no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler() = qInstallMessageHandler(quietQt);
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
     using namespace scorewell::cli;
 

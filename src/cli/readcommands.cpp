@@ -3,25 +3,10 @@
 #include "cli/commands.h"
 #include "cli/listoutput.h"
 #include "cli/statisticsoutput.h"
-#include "lists/coursetabs.h"
 
 namespace scorewell::cli {
 
 namespace {
-
-// Shows the tab `name` as if it had been chosen in the main window, which
-// also computes its statistics.
-void selectTab(CliSession& session, const QString& playerFile, const QString& name) {
-    if (FixedText<80>(name) == QStringLiteral("ALL"))
-        return;
-    const int index = session.window.tabIndexOf(name);
-    if (index == 0)
-        throw CommandFailure(playerFile, QStringLiteral("no course tab \"%1\"").arg(name));
-    session.window.selectTab(index);
-    sheetNewSelection(session.state);
-    session.window.runPostedEvents(session.state);
-    session.failOnMessages(playerFile);
-}
 
 ListStyle listStyle(const CommandLine& line) {
     return line.choice(QStringLiteral("format"), {QStringLiteral("text"), QStringLiteral("csv")}) ==
@@ -37,7 +22,7 @@ QString runStats(const CommandLine& line) {
     CliSession session(line.courseFile());
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
-    selectTab(session, player, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
+    session.selectTab(player, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
     const OverallStatistics& totals = session.state.totals;
     return line.flag(QStringLiteral("json")) ? statisticsJson(totals) : statisticsLines(totals);
 }
@@ -52,7 +37,7 @@ QString runRounds(const CommandLine& line) {
     s.LISTBYSCORE = order == QLatin1String("course") ? ByCourse : order == QLatin1String("score") ? ByScore : ByDate;
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
-    selectTab(session, player, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
+    session.selectTab(player, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
 
     std::vector<const RoundListEntry*> entries;
     for (int row = 1; row <= s.activeCount(); ++row)

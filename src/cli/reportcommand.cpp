@@ -1,0 +1,85 @@
+#include "cli/clisession.h"
+#include "cli/commandfailure.h"
+#include "cli/commands.h"
+#include "common/text.h"
+#include "lists/roundlist.h"
+#include "reports/pdfoutput.h"
+#include "reports/reportcatalogue.h"
+#include "reports/reportrun.h"
+
+namespace scorewell::cli {
+
+namespace {
+
+bool readsPlayerFile(ReportKind kind) {
+    return kind != ReportKind::CourseList && kind != ReportKind::CourseOnly && kind != ReportKind::ScoreCard;
+}
+
+QString requiredOption(const CommandLine& line, const QString& report, const QString& name, const QString& value) {
+    const QString given = line.option(name);
+    if (given.trimmed().isEmpty())
+        throw UsageError(QStringLiteral("report %1 needs --%2 %3").arg(report, name, value));
+    return given;
+}
+
+// The course key the round report prints: the round's course name (its
+// first 30 characters, as a round holds it), " - " and the score.
+QString courseKeyOf(const QString& course, const QString& scoreText) {
+    bool number = false;
+    const int score = scoreText.trimmed().toInt(&number);
+    if (!number || score < 0 || score > 255)
+        throw UsageError(QStringLiteral("--score must be a whole number from 0 to 255"));
+    ScorewellRecord round;
+    round.COURSE = Text::firstChars(course, 30);
+    round.SCORE = static_cast<std::uint8_t>(score);
+    BUILDKEYS(round);
+    return round.COURSEKEY.str();
+}
+
+} // namespace
+
+QString runReport(const CommandLine& line) {
+    const QString name = line.argument(0);
+    const std::optional<ReportKind> kind = reportKindNamed(name);
+    if (!kind)
+        throw UsageError(QStringLiteral("no report \"%1\": the reports are %2")
+                             .arg(name, reportCommandNames().join(QStringLiteral(", "))));
+    const QString pdf = requiredOption(line, name, QStringLiteral("pdf"), QStringLiteral("OUT.pdf"));
+    const bool playerFileGiven = line.argumentCount() > 1;
+    if (readsPlayerFile(*kind) != playerFileGiven)
+        throw UsageError(playerFileGiven ? QStringLiteral("report %1 reads no player file").arg(name)
+                                         : QStringLiteral("report %1 needs a PLAYERFILE").arg(name));
+
+    ReportInputs inputs;
+    if (*kind == ReportKind::Round)
+        inputs.courseKey = courseKeyOf(requiredOption(line, name, QStringLiteral("course"), QStringLiteral("NAME")),
+                                       requiredOption(line, name, QStringLiteral("score"), QStringLiteral("N")));
+    if (*kind == ReportKind::CourseOnly || *kind == ReportKind::ScoreCard)
+        inputs.courseName = requiredOption(line, name, QStringLiteral("course"), QStringLiteral("NAME"));
+
+    CliSession session(line.courseFile());
+    session.loadCoursesReadOnly();
+    QString readFile = line.courseFile();
+    if (playerFileGiven) {
+        readFile = line.argument(1);
+        session.loadPlayerFileReadOnly(readFile);
+        inputs.playerFileName = readFile;
+        if (*kind == ReportKind::Totals)
+            session.selectTab(readFile, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
+    }
+
+    ReportSpec spec = makeReport(*kind, session.session, inputs);
+    const QString title = spec.title;
+    const ReportOutcome outcome = scorewell::runReport(session.session, std::move(spec));
+    session.failOnMessages(readFile);
+    if (!outcome.completed())
+        throw CommandFailure(readFile, QStringLiteral("nothing to print"));
+    if (const auto failure = writePdf(outcome.pages, pdf, title))
+        throw CommandFailure(pdf, *failure);
+    return QStringLiteral("%1: %2 %3\n")
+        .arg(pdf)
+        .arg(outcome.pages.size())
+        .arg(outcome.pages.size() == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+}
+
+} // namespace scorewell::cli

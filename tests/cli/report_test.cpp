@@ -1,0 +1,105 @@
+#include "clifixture.h"
+
+#include "data/recordfile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace scorewell::test {
+namespace {
+
+// 23 rounds on two courses, one of them also kept as a superseded version.
+class ReportCommandTest : public CliTest {
+protected:
+    void SetUp() override {
+        importTwoCourses();
+        QStringList lines;
+        for (int i = 0; i < 23; ++i) {
+            const bool pine = i % 2 == 0;
+            lines << (pine ? q("Pine Valley,Blue,") : q("Oak Hills,White,")) +
+                         QStringLiteral("2024-05-%1,10,").arg(i + 1, 2, 10, QLatin1Char('0')) +
+                         holes(QList<int>(18, 4 + i % 3)) + q(",") + holes(QList<int>(18, 2));
+        }
+        write(q("rounds.csv"), roundsCsv(lines));
+        ok(args({"import-rounds", "p.glf", "rounds.csv"}));
+        LastError error;
+        ScorewellFile rounds(error, path(q("p.glf")));
+        ASSERT_TRUE(rounds.open());
+        ASSERT_TRUE(rounds.get(2));
+        rounds.buffer.DELETED = 1;
+        rounds.buffer.COURSE = q("Superseded Links");
+        ASSERT_TRUE(rounds.add());
+        rounds.close();
+    }
+
+    static QString poppler(const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(ReportCommandTest, EveryReportWritesItsPagesAndLeavesTheDataFilesAsTheyWere) {
+    const FileState player = state(q("p.glf"));
+    const FileState courses = state(q("CourseFl"));
+    const struct {
+        QStringList arguments;
+        int pages;
+        QStringList texts;
+    } cases[] = {
+        {args({"report", "by-course", "--pdf", "out.pdf", "p.glf"}), 2, {q("- By Course"), q("Oak Hills"), q("p.glf"), q("Page 2")}},
+        {args({"report", "by-score", "p.glf", "--pdf", "out.pdf"}), 2, {q("- By Score"), q("05/23/24")}},
+        {args({"report", "by-date", "--pdf=out.pdf", "p.glf"}), 2, {q("- By Date"), q("05/01/24")}},
+        {args({"report", "round", "--course", "pine valley", "--score", "90", "--pdf", "out.pdf", "p.glf"}), 4,
+         {q("Totals and Averages"), q("Pine Valley"), q("Blue")}},
+        {args({"report", "totals", "--tab", "Oak Hills", "--pdf", "out.pdf", "p.glf"}), 1,
+         {q("Scorewell - Totals"), q("Number of Rounds:"), q("11")}},
+        {args({"report", "course-list", "--pdf", "out.pdf"}), 1, {q("- Course List"), q("Oak Hills"), q("6100")}},
+        {args({"report", "course", "--course", "PINE VALLEY", "--pdf", "out.pdf"}), 1, {q("Pine Valley"), q("Tees:")}},
+        {args({"report", "score-card", "--course", "Oak Hills", "--pdf", "out.pdf"}), 1, {q("L.Balls"), q("White")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QFile::remove(path(q("out.pdf")));
+        const QString out = ok(c.arguments);
+        EXPECT_TRUE(out.contains(QStringLiteral("out.pdf: %1 page").arg(c.pages))) << out.toStdString();
+        const QString info = poppler(q("pdfinfo"), {path(q("out.pdf"))});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages)))) << info.toStdString();
+        const QString text = poppler(q("pdftotext"), {q("-layout"), path(q("out.pdf")), q("-")});
+        for (const QString& expected : c.texts)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(q("Superseded Links")));
+        EXPECT_EQ(state(q("p.glf")), player);
+        EXPECT_EQ(state(q("CourseFl")), courses);
+    }
+}
+
+TEST_F(ReportCommandTest, AReportWithNothingToPrintWritesNoFile) {
+    const CliResult r = run(args({"report", "course", "--course", "Nowhere", "--pdf", "out.pdf"}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(q("nothing to print"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(q("out.pdf"))));
+}
+
+TEST_F(ReportCommandTest, AWrongReportCommandLineIsAUsageError) {
+    const QStringList wrong[] = {
+        args({"report", "by-week", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "by-course", "p.glf"}),
+        args({"report", "by-course", "--pdf", "out.pdf"}),
+        args({"report", "course-list", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "round", "--course", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "round", "--course", "Oak Hills", "--score", "7x", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "score-card", "--pdf", "out.pdf"}),
+    };
+    for (const QStringList& arguments : wrong) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = run(arguments);
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path(q("out.pdf"))));
+    }
+}
+
+} // namespace
+} // namespace scorewell::test
