@@ -29,6 +29,7 @@ public:
         m_done = std::min(m_records, m_done + m_perTick);
         return m_done == m_records;
     }
+    void cancel() override { ++cancels; }
     int thermometer() const override { return std::min(100, m_done * 100 / 500); }
     QString percentText() const override {
         return m_done == 0 ? QStringLiteral("0% Completed")
@@ -37,6 +38,7 @@ public:
 
     int starts = 0;
     int ticks = 0;
+    int cancels = 0;
     std::function<void(int)> onTick;
 
 private:
@@ -59,6 +61,7 @@ TEST(ProgressWindow, RunsTheTicksToTheEnd) {
     EXPECT_EQ(PROGRESSWINDOW(run), 1);
     EXPECT_EQ(run.starts, 1);
     EXPECT_EQ(run.ticks, 3);
+    EXPECT_EQ(run.cancels, 0);
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Generating Report/0% Completed"),
                                   QStringLiteral("Generating Report/  5% Completed"),
                                   QStringLiteral("Generating Report/ 10% Completed")}));
@@ -85,6 +88,7 @@ TEST(ProgressWindow, CancelAndTheCloseBoxCancel) {
         };
         EXPECT_EQ(PROGRESSWINDOW(run), 2) << how;
         EXPECT_EQ(run.ticks, 2) << how << ": no tick after the cancel";
+        EXPECT_EQ(run.cancels, 1) << how;
     }
 }
 

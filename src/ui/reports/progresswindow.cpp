@@ -100,6 +100,7 @@ void ProgressWindow::cancel() {
         return;
     m_finished = true;
     m_timer.setPeriod(0);
+    m_run.cancel();
     m_response = 2;
     done(Rejected);
 }

@@ -19,6 +19,8 @@ public:
     virtual bool start() = 0;
     // One timer tick's slice. True once the run has completed.
     virtual bool tick() = 0;
+    // The Cancel button (or the close box): no tick follows.
+    virtual void cancel() = 0;
     // PROGRESS:THERMOMETER, 0 to 100, and the percent text beside it.
     virtual int thermometer() const = 0;
     virtual QString percentText() const = 0;
