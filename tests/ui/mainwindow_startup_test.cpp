@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
     EXPECT_FALSE(window().windowIcon().isNull());
 }
 
-TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndDisabledReports) {
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndEnabledReports) {
     start(QSize(429, 262), [](QWidget& notice) { notice.close(); });
     const struct {
         MainControl control;
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndDisabledReports) {
     }
     for (int report = number(MainControl::COURSEREPORT); report <= number(MainControl::SCORECARDREPORT);
          ++report)
-        EXPECT_FALSE(window().action(static_cast<MainControl>(report))->isEnabled()) << report;
+        EXPECT_TRUE(window().action(static_cast<MainControl>(report))->isEnabled()) << report;
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensSearchAndTheTwoAddresses) {

@@ -131,7 +131,6 @@ void MainWindow::buildMenus() {
     action(MainControl::ROUNDNEW)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     action(MainControl::ROUNDDELETE)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
-    // The reports are not part of the program yet: present, but disabled.
     QMenu* reports = menu("REPORTSMENU", "&Reports");
     items(*reports, {{MainControl::COURSEREPORT, "COURSEREPORT", "Print Rounds by Course"},
                      {MainControl::DATEREPORT, "DATEREPORT", "Print Rounds by Date"},
@@ -144,9 +143,6 @@ void MainWindow::buildMenus() {
                      {MainControl::COURSELISTREPORT, "COURSELISTREPORT", "Print Course List"},
                      {MainControl::COURSEONLYREPORT, "COURSEONLYREPORT", "Print Selected Course"},
                      {MainControl::SCORECARDREPORT, "SCORECARDREPORT", "Print Score Card for Course"}});
-    for (int report = number(MainControl::COURSEREPORT); report <= number(MainControl::SCORECARDREPORT);
-         ++report)
-        action(static_cast<MainControl>(report))->setEnabled(false);
 
     QMenu* photos = menu("PHOTOSMENU", "&Photos");
     items(*photos, {{MainControl::GRAPHICVIEW, "GRAPHICVIEW", "View Main Photo #1\tCtrl I"},
@@ -604,6 +600,16 @@ void MainWindow::accepted(MainControl control) {
     case MainControl::TOTALS:
         m_procedures.TOTALS();
         break;
+    case MainControl::COURSEREPORT:
+    case MainControl::DATEREPORT:
+    case MainControl::SCOREREPORT:
+    case MainControl::ROUNDREPORT:
+    case MainControl::TOTALSREPORT:
+    case MainControl::COURSELISTREPORT:
+    case MainControl::COURSEONLYREPORT:
+    case MainControl::SCORECARDREPORT:
+        report(control);
+        break;
     default:
         break; // every other event ends normally
     }
@@ -635,6 +641,49 @@ void MainWindow::deleteRound() {
     }
     m_procedures.DELETEWARNING();
     finishDeleteRound(m_state);
+}
+
+void MainWindow::report(MainControl control) {
+    // Each report closes nothing the window holds, but the lists are
+    // reloaded (with their purge) from the files it read, and the panel
+    // shows the selected round again: a course report leaves the last
+    // course it read in COU.
+    struct Command {
+        MainControl control;
+        ReportKind kind;
+        bool printsSelection; // shows the selected round first, so the report prints the round on screen
+        bool reloadsCourses;
+        bool reloadsRounds;
+    };
+    static constexpr Command commands[] = {
+        {MainControl::COURSEREPORT, ReportKind::ByCourse, false, false, true},
+        {MainControl::DATEREPORT, ReportKind::ByDate, false, false, true},
+        {MainControl::SCOREREPORT, ReportKind::ByScore, false, false, true},
+        {MainControl::ROUNDREPORT, ReportKind::Round, true, true, true},
+        {MainControl::TOTALSREPORT, ReportKind::Totals, false, true, false},
+        {MainControl::COURSELISTREPORT, ReportKind::CourseList, false, true, false},
+        {MainControl::COURSEONLYREPORT, ReportKind::CourseOnly, true, true, false},
+    };
+    ProgramState& s = m_state;
+    if (control == MainControl::SCORECARDREPORT) {
+        s.PRINTED = 0;
+        m_procedures.CHOOSEPRINTCOURSE();
+        if (s.PRINTED == 1) OPENCOURSE(s);
+        DISPLAYSELECTION(s);
+        return;
+    }
+    const auto command = std::find_if(std::begin(commands), std::end(commands),
+                                      [control](const Command& c) { return c.control == control; });
+    if (command == std::end(commands)) return;
+    if (command->kind == ReportKind::Round && s.ALLQUEUE.empty()) {
+        m_procedures.NOROUNDS();
+        return;
+    }
+    if (command->printsSelection) DISPLAYSELECTION(s);
+    m_procedures.REPORT(command->kind, this);
+    if (command->reloadsCourses) OPENCOURSE(s);
+    if (command->reloadsRounds) OPENSCOREWELL(s);
+    DISPLAYSELECTION(s);
 }
 
 void MainWindow::courseWindow() {

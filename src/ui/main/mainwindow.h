@@ -177,6 +177,8 @@ private:
     void editRound();
     void deleteRound();
     void courseWindow();
+    // The eight items of the Reports menu, with the reloads after them.
+    void report(MainControl control);
     void viewPhoto(int photo, bool fromMenu);
     void choosePhoto(int photo);
     void listOrderChosen(int order);

@@ -1,12 +1,15 @@
 #include "ui/main/mainwindowprocedures.h"
 
 #include "ui/course/coursewindow.h"
+#include "ui/course/printcoursechooser.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/totalswindow.h"
 #include "ui/messages/aboutwindow.h"
 #include "ui/messages/noticewindows.h"
 #include "ui/messages/photoviewer.h"
 #include "ui/messages/splashwindow.h"
+#include "ui/reports/reportcommand.h"
+#include "ui/reports/reportprinter.h"
 #include "ui/round/roundentry.h"
 
 namespace scorewell {
@@ -24,6 +27,15 @@ MainWindowProcedures standardProcedures(MainWindow& w) {
     p.DELETEWARNING = [&w] { DELETEWARNING(&w, w.globals(), w.state().RDELETE); };
     p.NOROUNDS = [&w] { NOROUNDS(&w, w.globals()); };
     p.NOCOURSES = [&w] { NOCOURSES(&w, w.globals()); };
+    p.REPORT = [&w](ReportKind kind, QWidget* parent) {
+        SystemReportPrinter printer;
+        runReportWindows(w.session(), kind, {w.services().messages, w.services().chooser, printer}, w.globals(),
+                         parent);
+    };
+    p.CHOOSEPRINTCOURSE = [&w] {
+        CHOOSEPRINTCOURSE(w.state(), [&w](QWidget* chooser) { w.procedures().REPORT(ReportKind::ScoreCard, chooser); },
+                          &w);
+    };
     return p;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reports/reportcatalogue.h"
+
 #include <functional>
+
+class QWidget;
 
 namespace scorewell {
 
@@ -23,6 +27,11 @@ struct MainWindowProcedures {
     std::function<void()> DELETEWARNING;  // sets RDELETE
     std::function<void()> NOROUNDS;
     std::function<void()> NOCOURSES;
+    // A report with its progress window and preview; the windows open over
+    // the parent given. GLOBALRESPONSE is left as the preview left it.
+    std::function<void(ReportKind, QWidget* parent)> REPORT;
+    // The score card's course chooser; it runs REPORT(ScoreCard) on Okay.
+    std::function<void()> CHOOSEPRINTCOURSE;
 };
 
 MainWindowProcedures standardProcedures(MainWindow& window);

@@ -42,6 +42,7 @@ public:
     ~ReportPreviewWindow() override;
 
     const PreviewState& state() const { return m_state; }
+    const PageSource& pages() const { return m_pages; }
     // True once the pages were printed (RETURNVALUE).
     bool printed() const { return m_returnValue; }
 

@@ -1,0 +1,251 @@
+#include "mainwindow_fixture.h"
+
+#include "reports/pagedump.h"
+#include "ui/reports/reportpages.h"
+#include "ui/reports/reportpreview.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace scorewell::mainwindowtest {
+namespace {
+
+// Three rounds (90 and 72 at Augusta Pines, 108 at Meadow Links) over
+// three courses, as in the rounds tests.
+class ReportsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        writeCourses({Augusta, Cedar, Meadow});
+        writePlayerFile({makeRound(Augusta, 5, 80100), makeRound(Augusta, 4, 80200), makeRound(Meadow, 6, 80300)});
+        start(QSize(640, 400));
+        settle();
+    }
+
+    // True when another holder is refused the player file: the program
+    // still has it open and locked.
+    bool playerFileLocked() {
+        LastError otherError;
+        ScorewellFile other(otherError, program->files().SCOREWELLFILE);
+        const bool opened = other.open();
+        if (opened)
+            other.close();
+        return !opened && otherError.number() == FileLocked;
+    }
+
+    // Runs the menu item; `inPreview` acts on the preview when one opens
+    // (progress windows on the way are let run), then it is left by Exit.
+    // Returns the objectNames of the windows seen.
+    QStringList runReport(const char* item, std::function<void(ReportPreviewWindow&)> inPreview = {}) {
+        QStringList seen;
+        std::function<void(QWidget&)> act;
+        act = [&](QWidget& w) {
+            seen << w.objectName();
+            if (w.objectName() == QLatin1String("PROGRESSWINDOW")) {
+                EXPECT_TRUE(playerFileLocked()) << "during the run";
+                whenModal(act);
+                return;
+            }
+            if (auto* preview = qobject_cast<ReportPreviewWindow*>(&w)) {
+                EXPECT_TRUE(playerFileLocked()) << "in the preview";
+                if (inPreview)
+                    inPreview(*preview);
+            }
+            if (w.isVisible())
+                w.close();
+        };
+        whenModal(act);
+        window().findChild<QAction*>(QLatin1String(item))->trigger();
+        settle();
+        return seen;
+    }
+
+    static QString dumpOf(const ReportPreviewWindow& preview) {
+        const auto* pages = dynamic_cast<const ReportPages*>(&preview.pages());
+        return pages ? dumpPages(pages->pages()) : QString();
+    }
+};
+
+// Every report ends in the preview; afterwards the lists of the files it
+// read are reloaded from them (a round or course changed behind the lists
+// shows), the panel shows the selected round with its own course, and the
+// player file was never let go.
+TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
+    struct Case {
+        const char* item;
+        bool reloadsRounds;
+        bool reloadsCourses;
+    };
+    const Case cases[] = {
+        {"COURSEREPORT", true, false},     {"DATEREPORT", true, false},
+        {"SCOREREPORT", true, false},      {"ROUNDREPORT", true, true},
+        {"TOTALSREPORT", false, true},     {"COURSELISTREPORT", false, true},
+        {"COURSEONLYREPORT", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(window().findChild<QAction*>(QLatin1String(c.item))->isEnabled());
+        clickRow(QStringLiteral("Augusta Pines|72"));
+        const int roundsBefore = static_cast<int>(state().ALLQUEUE.size());
+        const int coursesBefore = state().CQUEUE.records();
+        // A round and a course gone from the files, but still in the lists.
+        const ScorewellRecord extraRound = makeRound(Cedar, 3, 80400);
+        program->files().SCOREWELL.buffer = extraRound;
+        ASSERT_TRUE(program->files().SCOREWELL.add());
+        CourseRecord extraCourse;
+        extraCourse.COURSENAME = QStringLiteral("Zebra Dunes");
+        extraCourse.TEES = QStringLiteral("Gold");
+        extraCourse.NUMBER = 9;
+        program->files().COURSE.buffer = extraCourse;
+        ASSERT_TRUE(program->files().COURSE.add());
+
+        int response = 0;
+        const QStringList seen = runReport(c.item, [&](ReportPreviewWindow& preview) {
+            EXPECT_GE(preview.state().IMAGECOUNT, 1);
+            scorewell::test::saveScreenshot(preview, QStringLiteral("report-") + QString::fromLatin1(c.item).toLower());
+            QTest::keyClick(&preview, Qt::Key_Escape);
+        });
+        response = window().globals().GLOBALRESPONSE;
+        EXPECT_TRUE(seen.contains(QStringLiteral("REPORTPREVIEW"))) << seen.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(response, 2);
+        EXPECT_EQ(static_cast<int>(state().ALLQUEUE.size()), roundsBefore + (c.reloadsRounds ? 1 : 0));
+        EXPECT_EQ(state().CQUEUE.records(), coursesBefore + (c.reloadsCourses ? 1 : 0));
+        EXPECT_TRUE(playerFileLocked()) << "after the report";
+        // The panel shows a round of the list with its own course's par.
+        const QString shownCourse = state().GLF.COURSE.str();
+        EXPECT_EQ(value(QStringLiteral("COU:RATING")),
+                  shownCourse == Meadow.name ? QStringLiteral("71")
+                                             : shownCourse == Cedar.name ? QStringLiteral("70") : QStringLiteral("72"))
+            << shownCourse.toStdString();
+        EXPECT_EQ(state().COU.COURSENAME.str(), shownCourse);
+
+        // Back to the three rounds and courses for the next case.
+        program->window().closeDown();
+        program.reset();
+        SetUp();
+    }
+}
+
+TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
+    for (const char* item : {"ROUNDREPORT", "COURSEONLYREPORT"}) {
+        clickRow(QStringLiteral("Meadow Links"));
+        // Something else in the round buffer, as the statistics pass leaves it.
+        ASSERT_TRUE(program->files().SCOREWELL.get(state().ALLQUEUE.front().POINTER));
+        ASSERT_NE(state().GLF.COURSE.str(), Meadow.name);
+        QString dump;
+        runReport(item, [&](ReportPreviewWindow& preview) { dump = dumpOf(preview); });
+        EXPECT_TRUE(dump.contains(Meadow.name)) << item;
+        EXPECT_FALSE(dump.contains(Augusta.name)) << item;
+    }
+}
+
+TEST_F(ReportsTest, CancelInTheProgressWindowGivesNoPreview) {
+    program->window().closeDown();
+    program.reset();
+    // Enough rounds for several ticks of 25, written in one go.
+    {
+        LastError error;
+        ScriptedMessageService messages;
+        DataFiles files(error, messages, Clock::fixed(80000, 1), settings());
+        ScorewellFile& file = files.SCOREWELL;
+        file.setPhysicalName(QStringLiteral("Rounds.GLF"));
+        ASSERT_TRUE(file.create());
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.beginTransaction());
+        file.buffer.clear();
+        ASSERT_TRUE(file.add());
+        for (int i = 0; i < 400; ++i) {
+            file.buffer = makeRound(i % 2 ? Augusta : Meadow, 4 + i % 3, 80000 + i);
+            ASSERT_TRUE(file.add());
+        }
+        ASSERT_TRUE(file.commit());
+    }
+    start(QSize(640, 400));
+    settle();
+
+    QStringList seen;
+    whenModal([&](QWidget& w) {
+        seen << w.objectName();
+        clickButton(w, QStringLiteral("PROGRESS:CANCEL"));
+        // Whatever opens after the cancel is noted and closed.
+        QTimer::singleShot(300, &window(), [&seen] {
+            if (QWidget* next = QApplication::activeModalWidget()) {
+                seen << next->objectName();
+                next->close();
+            }
+        });
+    });
+    window().findChild<QAction*>(QStringLiteral("COURSEREPORT"))->trigger();
+    QTest::qWait(400);
+    settle();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("PROGRESSWINDOW")});
+    EXPECT_EQ(window().globals().GLOBALRESPONSE, 2);
+    EXPECT_EQ(state().ALLQUEUE.size(), 400u);
+    EXPECT_TRUE(playerFileLocked());
+}
+
+TEST_F(ReportsTest, SelectedRoundReportWithoutRoundsShowsTheNotice) {
+    program->window().closeDown();
+    program.reset();
+    writePlayerFile({});
+    start(QSize(640, 400));
+    settle();
+    QString shown;
+    whenModal([&](QWidget& notice) {
+        shown = notice.objectName();
+        clickButton(notice, QStringLiteral("OK"));
+    });
+    window().findChild<QAction*>(QStringLiteral("ROUNDREPORT"))->trigger();
+    settle();
+    EXPECT_EQ(shown, QStringLiteral("NOROUNDS"));
+}
+
+TEST_F(ReportsTest, ScoreCardRunsThroughTheChooserAndReloadsCoursesOnlyWhenPrinted) {
+    // A course the list does not hold yet.
+    CourseRecord extra;
+    extra.COURSENAME = QStringLiteral("Zebra Dunes");
+    extra.NUMBER = 9;
+    program->files().COURSE.buffer = extra;
+    ASSERT_TRUE(program->files().COURSE.add());
+    const int coursesBefore = state().CQUEUE.records();
+    for (const bool okay : {false, true}) {
+        SCOPED_TRACE(okay ? "Okay" : "Exit");
+
+        QStringList seen;
+        QString dump;
+        std::function<void(QWidget&)> inReport;
+        inReport = [&](QWidget& w) {
+            seen << w.objectName();
+            if (w.objectName() == QLatin1String("PROGRESSWINDOW")) {
+                whenModal(inReport);
+                return;
+            }
+            if (auto* preview = qobject_cast<ReportPreviewWindow*>(&w))
+                dump = dumpOf(*preview);
+            w.close();
+        };
+        whenModal([&](QWidget& chooser) {
+            seen << chooser.objectName();
+            if (!okay) {
+                clickButton(chooser, QStringLiteral("CANCEL"));
+                return;
+            }
+            auto& list = *chooser.findChild<QTreeWidget*>(QStringLiteral("CHOOSECOURSELIST"));
+            list.setCurrentItem(list.topLevelItem(1)); // Cedar Creek
+            whenModal(inReport);
+            clickButton(chooser, QStringLiteral("OKAY"));
+        });
+        window().findChild<QAction*>(QStringLiteral("SCORECARDREPORT"))->trigger();
+        settle();
+        EXPECT_EQ(state().PRINTED, okay ? 1 : 0);
+        EXPECT_EQ(state().CQUEUE.records(), coursesBefore + (okay ? 1 : 0));
+        if (okay) {
+            EXPECT_TRUE(seen.contains(QStringLiteral("REPORTPREVIEW")));
+            EXPECT_TRUE(dump.contains(Cedar.name));
+        }
+        EXPECT_TRUE(playerFileLocked());
+    }
+}
+
+} // namespace
+} // namespace scorewell::mainwindowtest
