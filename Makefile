@@ -39,6 +39,7 @@ bench: deps
 	cmake --build $(BENCHBUILD) --parallel $(JOBS)
 	$(BENCHBUILD)/bench/run-benchmarks
 	$(BENCHBUILD)/bench/run-trends-benchmarks
+	$(BENCHBUILD)/bench/run-report-benchmarks
 
 package: build
 	cd $(BUILD) && cpack -G DEB
