@@ -1,5 +1,7 @@
 #include "reportfixture.h"
 
+#include "reports/pagerender.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -76,6 +78,69 @@ TEST_F(GoldenTest, Courses) {
     expectGolden(QStringLiteral("course-list"), ReportKind::CourseList);
     expectGolden(QStringLiteral("course"), ReportKind::CourseOnly, {{}, QStringLiteral("PINE VALLEY"), {}, {}});
     expectGolden(QStringLiteral("score-card"), ReportKind::ScoreCard, {{}, QStringLiteral("Pine Valley"), {}, {}});
+}
+
+TEST_F(GoldenTest, EveryReportFitsLetterAndA4Paper) {
+    const struct {
+        ReportKind kind;
+        ReportInputs inputs;
+    } reports[] = {
+        {ReportKind::ByCourse, {}},
+        {ReportKind::ByScore, {}},
+        {ReportKind::ByDate, {}},
+        {ReportKind::Round, {QStringLiteral("Pine Valley - 72"), {}, {}, {}}},
+        {ReportKind::Totals, {}},
+        {ReportKind::CourseList, {}},
+        {ReportKind::CourseOnly, {{}, QStringLiteral("Pine Valley"), {}, {}}},
+        {ReportKind::ScoreCard, {{}, QStringLiteral("Pine Valley"), {}, {}}},
+    };
+    const QRect a4(QPoint(0, 0), A4Page);
+    const QRect letter(QPoint(0, 0), LetterPage);
+    for (const auto& r : reports) {
+        const ReportOutcome outcome = run(r.kind, r.inputs);
+        ASSERT_TRUE(outcome.completed()) << static_cast<int>(r.kind);
+        for (const ReportPage& page : outcome.pages)
+            for (const PageItem& item : page.items) {
+                EXPECT_TRUE(a4.contains(item.rect)) << dumpPage({page.size, {item}}).toStdString();
+                EXPECT_TRUE(letter.contains(item.rect)) << dumpPage({page.size, {item}}).toStdString();
+            }
+    }
+}
+
+TEST_F(GoldenTest, AReportPageShowsItsTextsAtTheSamePlaceInInchesOnScreenAndInPrint) {
+    const ReportOutcome outcome = run(ReportKind::ByCourse);
+    ASSERT_TRUE(outcome.completed());
+    const ReportPage& page = outcome.pages.front();
+    const QImage screen = renderPageImage(page, 96);
+    const QImage print = renderPageImage(page, 300);
+    EXPECT_EQ(renderPageImage(page, 96), screen);
+    // The ink inside each text's box, in thousandths of an inch.
+    const auto inkIn = [](const QImage& image, qreal dpi, const QRect& box) {
+        const qreal k = dpi / 1000.0;
+        const QRect pixels = QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect() &
+                             image.rect();
+        QRectF ink;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    ink |= QRectF(x / k, y / k, 1 / k, 1 / k);
+        return ink;
+    };
+    int compared = 0;
+    for (const PageItem& item : page.items) {
+        if (item.kind != PageItem::Kind::Text || item.text.isEmpty())
+            continue;
+        const QRectF low = inkIn(screen, 96, item.rect);
+        const QRectF high = inkIn(print, 300, item.rect);
+        ASSERT_FALSE(low.isEmpty()) << item.text.toStdString();
+        ASSERT_FALSE(high.isEmpty()) << item.text.toStdString();
+        const qreal pixel = 1000.0 / 96;
+        EXPECT_NEAR(low.left(), high.left(), 2 * pixel) << item.text.toStdString();
+        EXPECT_NEAR(low.right(), high.right(), 3 * pixel) << item.text.toStdString();
+        EXPECT_NEAR(low.center().y(), high.center().y(), 2 * pixel) << item.text.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
 }
 
 } // namespace
