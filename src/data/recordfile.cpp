@@ -288,6 +288,7 @@ struct RecordFile<Record>::Impl {
             undoneBy = error;
             transactionUndone = true;
         }
+        transactionEnded();
     }
 
     // After a failure undid the caller's transaction, every write and the
@@ -298,6 +299,23 @@ struct RecordFile<Record>::Impl {
             return false;
         error = undoneBy;
         return true;
+    }
+
+    // --- the page cache
+
+    bool wholeFileCache = false; // until the transaction ends
+
+    // Before a write that may change pages all over the file.
+    void bulkWriteAhead() {
+        if (!wholeFileCache && db.inTransaction())
+            wholeFileCache = db.useWholeFileCache() == SQLITE_OK;
+    }
+
+    void transactionEnded() {
+        if (wholeFileCache && db) {
+            db.useReadingCache();
+            wholeFileCache = false;
+        }
     }
 
     void failWith(const QString& message) { error.setFileSystemError(message, QString()); }
@@ -573,13 +591,9 @@ struct RecordFile<Record>::Impl {
             db.close();
             return false;
         }
-        // A load purges records all over the file in one transaction. With
-        // SQLite's 2 MiB default cache the changed pages spill into the file
-        // before the commit, each spill with its own journal syncs; 32 MiB
-        // holds every page of a 32,767-position player file (about 20 MiB)
-        // and is only taken as pages are read.
-        rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF; "
-                     "PRAGMA cache_size = -32768");
+        rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
+        if (rc == SQLITE_OK)
+            rc = db.useReadingCache();
         if (rc == SQLITE_OK)
             rc = ensureHeader();
         if (rc != SQLITE_OK) {
@@ -732,6 +746,7 @@ struct RecordFile<Record>::Impl {
                 db.exec("ROLLBACK");
             db.close();
         }
+        wholeFileCache = false;
         lock.release();
         current = 0;
         callerTransaction = false;
@@ -892,6 +907,8 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
     SqliteStatement* statement = d->prepared(d->deleteStatement, d->deleteSql);
     if (!statement)
         return false;
+    if (positions.size() > 1)
+        d->bulkWriteAhead();
     bool all = true;
     for (const RecordPosition position : positions) {
         sqlite3_bind_int64(statement->get(), 1, position);
@@ -917,6 +934,7 @@ bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condit
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
+    d->bulkWriteAhead();
     if (!d->runWrite(statement))
         return false;
     m_error.clear();
@@ -1137,6 +1155,7 @@ bool RecordFile<Record>::commit() {
         d->failInside(rc, Impl::Touches::Keys);
         return false;
     }
+    d->transactionEnded();
     m_error.clear();
     return true;
 }
@@ -1151,6 +1170,7 @@ void RecordFile<Record>::rollback() {
             d->fail(rc, Impl::Touches::Table);
             return;
         }
+        d->transactionEnded();
     }
     m_error.clear();
 }

@@ -1,5 +1,7 @@
 #include "data/sqliteconnection.h"
 
+#include <algorithm>
+
 namespace scorewell {
 
 int SqliteConnection::open(const QString& path, int flags) {
@@ -36,6 +38,25 @@ int SqliteConnection::queryInt(const char* sql, long long& value) {
         return SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int SqliteConnection::useReadingCache() {
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(ReadingCacheKiB);
+    return exec(sql.constData());
+}
+
+int SqliteConnection::useWholeFileCache() {
+    long long pages = 0;
+    long long pageSize = 0;
+    int rc = queryInt("PRAGMA page_count", pages);
+    if (rc == SQLITE_OK)
+        rc = queryInt("PRAGMA page_size", pageSize);
+    if (rc != SQLITE_OK)
+        return rc;
+    // A little room besides: the journal's bookkeeping and pages that split.
+    const long long kib = std::max<long long>(ReadingCacheKiB, pages * pageSize / 1024 * 9 / 8 + 1024);
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kib);
+    return exec(sql.constData());
 }
 
 QString SqliteConnection::message() const {

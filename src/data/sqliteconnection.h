@@ -39,6 +39,15 @@ public:
     // Runs a statement that yields one integer (a pragma, a count).
     int queryInt(const char* sql, long long& value);
 
+    // The page cache. A pass that reads keeps a small one; a bulk write (a
+    // purge all over the file) gets room for every page of the file until
+    // its transaction ends, so it never spills changed pages before its
+    // commit, each spill with its own journal syncs. SQLite takes the memory
+    // only as pages are touched, and gives it back when the cache shrinks.
+    static constexpr int ReadingCacheKiB = 8 * 1024;
+    int useReadingCache();
+    int useWholeFileCache();
+
     QString message() const;
     int extendedCode() const { return m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE; }
     bool inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
