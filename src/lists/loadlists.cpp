@@ -26,13 +26,6 @@ bool purge(RecordFile<Record>& file, const std::vector<RecordPosition>& position
     return positions.empty() || file.removeAll(positions);
 }
 
-// What a load of the round list reads of each record: what the live rounds
-// keep, and whether the record is dead.
-const RecordFields<ScorewellRecord>& roundListFields() {
-    static const RecordFields<ScorewellRecord> fields = RoundFacts::fields().with(&ScorewellRecord::DELETED);
-    return fields;
-}
-
 // A round whose course fields the load changes, rewritten after the pass.
 struct CourseRefresh {
     RecordPosition position;
@@ -61,12 +54,22 @@ const RecordCondition<ScorewellRecord>& deadRoundOrPlaceholder() {
     return dead;
 }
 
-void addCourseTabName(ProgramState& s, const FixedText<40>& course) {
-    CourseTabEntry entry{course};
-    auto it = std::lower_bound(s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
-                               [](const CourseTabEntry& a, const CourseTabEntry& b) { return a.COURSE < b.COURSE; });
-    if (it == s.COURSEQUEUE.end() || !(it->COURSE == course))
-        s.COURSEQUEUE.insert(it, entry);
+// What a round takes over from its course at a load, worked out once per
+// course: the name and tee as their first 30 characters after leading
+// blanks, and the par.
+struct CourseFieldsOfRounds {
+    FixedText<40> COURSE;
+    Decimal COURSERATING;
+    FixedText<30> TEES;
+};
+
+std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses) {
+    std::vector<CourseFieldsOfRounds> fields;
+    fields.reserve(static_cast<std::size_t>(courses.records()));
+    for (const CourseEntry& course : courses)
+        fields.push_back({FixedText<40>(Text::firstChars(course.COURSENAME, 30)), Decimal(course.RATING),
+                          FixedText<30>(Text::firstChars(course.TEES, 30))});
+    return fields;
 }
 
 // Notes the failure of a purge; a position already gone (33) is none.
@@ -120,6 +123,12 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
 
 } // namespace
 
+// What the live rounds keep, and whether the record is dead.
+const RecordFields<ScorewellRecord>& roundListFields() {
+    static const RecordFields<ScorewellRecord> fields = RoundFacts::fields().with(&ScorewellRecord::DELETED);
+    return fields;
+}
+
 void OPENCOURSE(ProgramState& s) {
     if (loadCourses(s, s.files.offerKeyRebuild))
         loadCourses(s, false);
@@ -166,6 +175,8 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     failure.note(s.files.error);
     std::vector<RecordPosition> dead;
     std::vector<CourseRefresh> refreshed;
+    const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
+    const FixedText<40> deleted(QStringLiteral("Deleted"));
     s.liveRounds.reset();
     file.setPhysicalOrder({}, roundListFields());
     int read = 0;
@@ -179,25 +190,20 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
             }
             const auto found = s.CQUEUE.findNumber(GLF.NUMBER);
             if (found) {
-                const CourseEntry& course = s.CQUEUE.at(*found);
-                // A round holds its course's name and tee as their first 30
-                // characters after leading blanks.
-                const FixedText<40> name(Text::firstChars(course.COURSENAME, 30));
-                const Decimal rating(course.RATING);
-                const FixedText<30> tees(Text::firstChars(course.TEES, 30));
+                const CourseFieldsOfRounds& course = courseFields[static_cast<std::size_t>(*found)];
                 // Only a round whose course fields actually change is rewritten.
-                if (!(GLF.COURSE == name) || GLF.COURSERATING != rating || !(GLF.TEES == tees)) {
-                    GLF.COURSE = name;
-                    GLF.COURSERATING = rating;
-                    GLF.TEES = tees;
-                    refreshed.push_back({position, name, rating, tees});
+                if (!(GLF.COURSE == course.COURSE) || GLF.COURSERATING != course.COURSERATING ||
+                    !(GLF.TEES == course.TEES)) {
+                    refreshed.push_back({position, course.COURSE, course.COURSERATING, course.TEES});
                 }
+                // Shared with the course's own texts rather than copied per round.
+                GLF.COURSE = course.COURSE;
+                GLF.COURSERATING = course.COURSERATING;
+                GLF.TEES = course.TEES;
             }
             s.liveRounds.add(position, GLF);
             if (!found)
-                GLF.COURSE = QStringLiteral("Deleted"); // listed only; the record keeps its name
-            if (!GLF.COURSE.isBlank())
-                addCourseTabName(s, GLF.COURSE);
+                GLF.COURSE = deleted; // listed only; the record keeps its name
             s.ALLQUEUE.push_back(roundListEntry(GLF, position));
         }
     }
@@ -226,7 +232,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     }
     if (!inStep)
         s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
-    sortAllQueue(s);
+    sortAllQueue(s, &s.COURSEQUEUE);
 
     for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
         w.createCourseTab(32 + n);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "data/recordfields.h"
+
 namespace scorewell {
 
 struct ProgramState;
+
+// What a load of the round list reads of each record of the player file.
+const RecordFields<ScorewellRecord>& roundListFields();
 
 // Opens (or creates) the course file, purges dead and nameless course
 // records in one transaction and loads CQUEUE; sets COURSENUMBER.

@@ -59,12 +59,6 @@ void INSERTQUEUE(ProgramState& s) {
     s.window.redisplayList();
 }
 
-void sortAllQueue(ProgramState& s) {
-    const auto order = s.LISTBYSCORE;
-    std::stable_sort(s.ALLQUEUE.begin(), s.ALLQUEUE.end(),
-                     [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
-}
-
 void BUILDTABQUEUE(ProgramState& s) {
     // Every copied entry has the same course, so a sorted add on TAB:COURSE
     // keeps the order of ALLQUEUE.

@@ -4,6 +4,7 @@
 #include "lists/listentries.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace scorewell {
 
@@ -26,8 +27,10 @@ void insertQueueEntry(ProgramState& s, const AllEntry& entry);
 // Adds the round buffer (the current record of SCOREWELL) to ALLQUEUE that
 // way and redisplays the list.
 void INSERTQUEUE(ProgramState& s);
-// Re-sorts ALLQUEUE by the current order (stable).
-void sortAllQueue(ProgramState& s);
+// Re-sorts ALLQUEUE by the current order (stable). With `courseNames`,
+// also gives the distinct non-blank course names of the list in ascending
+// order, as COURSEQUEUE holds them.
+void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames = nullptr);
 
 // Rebuilds TABQUEUE from the ALLQUEUE entries of CURRENTTEXT. When none
 // is left, selects the tab "ALL" and posts a new selection to the sheet.

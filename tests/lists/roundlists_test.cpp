@@ -99,6 +99,43 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Oaks 90 70001", "Pines 85 70001", "Pines 100 70002", "Pines 85 70003"},
                   QStringLiteral("Date")}));
 
+// The sort of a large list works on ranks of the texts; it must give
+// exactly the order of listsBefore, ties in list order, for texts that
+// differ in case or length and for blank ones.
+TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
+    const QStringList courses = {QStringLiteral("Pines"), QStringLiteral("pines"), QStringLiteral("Oaks"),
+                                 QString(), QStringLiteral("Pines West"), QStringLiteral("Deleted")};
+    const QStringList dates = {QStringLiteral("70001"), QStringLiteral("9999"), QStringLiteral("70001"),
+                               QString(), QStringLiteral("100000"), QStringLiteral("70002")};
+    std::vector<AllEntry> entries;
+    std::uint32_t dice = 7;
+    for (int i = 0; i < 300; ++i) {
+        dice = dice * 1103515245U + 12345U;
+        AllEntry e;
+        e.COURSE = courses[static_cast<int>(dice >> 8) % courses.size()];
+        e.DATE = dates[static_cast<int>(dice >> 16) % dates.size()];
+        e.SCORE = static_cast<std::uint8_t>(std::array{85, 100, 0, 255, 90}[(dice >> 24) % 5]);
+        e.POINTER = i + 2;
+        entries.push_back(e);
+    }
+    for (const std::uint8_t order : {ByCourse, ByScore, ByDate}) {
+        SCOPED_TRACE(order);
+        s.LISTBYSCORE = order;
+        s.ALLQUEUE = entries;
+        std::vector<CourseTabEntry> names;
+        sortAllQueue(s, &names);
+        std::vector<AllEntry> expected = entries;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
+        EXPECT_EQ(s.ALLQUEUE, expected);
+        QStringList namesGiven;
+        for (const CourseTabEntry& name : names)
+            namesGiven << name.COURSE.str();
+        EXPECT_EQ(namesGiven, (QStringList{QStringLiteral("Deleted"), QStringLiteral("Oaks"), QStringLiteral("Pines"),
+                                           QStringLiteral("Pines West"), QStringLiteral("pines")}));
+    }
+}
+
 TEST_F(ListsTest, LoadPurgesDeadRecordsAndPlaceholdersFromBothFiles) {
     CourseSpec gone{QStringLiteral("Gone"), QStringLiteral("Red"), 7};
     gone.deleted = 1;
