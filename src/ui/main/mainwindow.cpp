@@ -13,6 +13,7 @@
 #include "ui/main/photobox.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/runservice.h"
+#include "ui/main/sheettabbar.h"
 #include "ui/main/statisticspanel.h"
 #include "ui/messages/publisher.h"
 
@@ -220,7 +221,9 @@ void MainWindow::buildForm() {
     m_form->setObjectName(QStringLiteral("FORM"));
     setCentralWidget(m_form);
 
-    m_sheet = new QTabWidget(m_form);
+    auto* sheet = new SheetWidget(m_form);
+    m_sheetBar = &sheet->bar();
+    m_sheet = sheet;
     m_sheet->setObjectName(QStringLiteral("SHEET"));
     m_units.place(*m_sheet, 3, 3, 417, 245);
     auto* all = new QWidget;
@@ -512,6 +515,7 @@ void MainWindow::dispatch(MainControl control, Event event) {
 }
 
 void MainWindow::afterHandler() {
+    m_sheetBar->releaseLayout();
     m_list->sync();
     // The statistics may have been zeroed without a round to show (an
     // empty player file): the panel shows them as they now are.
@@ -769,6 +773,7 @@ void MainWindow::createCourseTab(int controlNumber) {
     page->setProperty(ControlNumberProperty, controlNumber);
     page->setProperty(TabTextProperty, QString());
     const QSignalBlocker blocker(m_sheet);
+    m_sheetBar->holdLayout(); // a load adds many
     m_sheet->addTab(page, QString());
 }
 
@@ -777,6 +782,7 @@ void MainWindow::destroyCourseTab(int controlNumber) {
     const int index = tabIndexOfControl(controlNumber);
     if (index < 0) return;
     const QSignalBlocker blocker(m_sheet);
+    m_sheetBar->holdLayout();
     QWidget* page = m_sheet->widget(index);
     m_sheet->removeTab(index);
     delete page;

@@ -34,6 +34,7 @@ class PhotoBox;
 class RoundListBox;
 class RunService;
 class ProgramSession;
+class SheetTabBar;
 class StatisticsPanel;
 struct DataFiles;
 
@@ -199,6 +200,7 @@ private:
 
     QWidget* m_form = nullptr;
     QTabWidget* m_sheet = nullptr;
+    SheetTabBar* m_sheetBar = nullptr; // the sheet's tab bar
     RoundListBox* m_list = nullptr;
     PhotoBox* m_photo = nullptr;
     std::unique_ptr<StatisticsPanel> m_panel;
