@@ -34,10 +34,11 @@ run: build
 	@mkdir -p "$(DATA_DIR)"
 	cd "$(DATA_DIR)" && "$(CURDIR)/$(BUILD)/src/app/scorewell"
 
+# The generated files are kept in $(BENCHBUILD)/bench-files for the next run.
 bench: deps
-	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_GUI=OFF -DSCOREWELL_BENCH=ON
-	cmake --build $(BENCHBUILD) --parallel $(JOBS)
-	$(BENCHBUILD)/bench/run-benchmarks
+	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_BENCH=ON
+	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks scorewell-generate
+	$(BENCHBUILD)/bench/run-benchmarks --files $(BENCHBUILD)/bench-files
 	$(BENCHBUILD)/bench/run-trends-benchmarks
 	$(BENCHBUILD)/bench/run-report-benchmarks
 

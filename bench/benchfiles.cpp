@@ -2,6 +2,7 @@
 
 #include "common/daynumber.h"
 #include "data/coursefile.h"
+#include "data/recordfilelayout.h"
 #include "data/playerfile.h"
 #include "lists/loadlists.h"
 #include "lists/roundlifecycle.h"
@@ -124,21 +125,58 @@ bool writeRounds(const QString& path, int positions, int supersededEvery, int co
         file.buffer.DELETED = supersededEvery > 0 && position % supersededEvery == 0 ? 1 : 0;
         if (!file.add())
             return fail(path, error);
+        // Transactions of a size the page cache holds.
+        if (position % 20000 == 0 && (!file.commit() || !file.beginTransaction(1)))
+            return fail(path, error);
     }
     return file.commit() || fail(path, error);
 }
 
 } // namespace
 
-bool generateFiles(const QString& folder, const GeneratorOptions& o, GeneratedFiles& files) {
+GeneratedFiles namedFiles(const QString& folder, const GeneratorOptions& o) {
     const QDir dir(folder);
-    files = {dir.filePath(QStringLiteral("CourseFl")), dir.filePath(QStringLiteral("Load32767.glf")),
-             dir.filePath(QStringLiteral("Rounds10000.glf"))};
+    GeneratedFiles files{dir.filePath(QStringLiteral("CourseFl")), dir.filePath(QStringLiteral("Load32767.glf")),
+                         dir.filePath(QStringLiteral("Rounds10000.glf")), {}};
+    if (o.millionPositions > 0)
+        files.millionFile = dir.filePath(QStringLiteral("Load%1.glf").arg(o.millionPositions));
+    return files;
+}
+
+bool generateFiles(const QString& folder, const GeneratorOptions& o, GeneratedFiles& files) {
+    files = namedFiles(folder, o);
     Dice dice(o.seed);
     std::vector<CourseRecord> courses;
     return writeCourses(files.courseFile, o, dice, courses) &&
            writeRounds(files.loadFile, o.loadPositions, o.supersededEvery, 90, courses, dice) &&
-           writeRounds(files.roundsFile, o.countedRounds + 1, 0, 100, courses, dice);
+           writeRounds(files.roundsFile, o.countedRounds + 1, 0, 100, courses, dice) &&
+           (o.millionPositions == 0 ||
+            writeRounds(files.millionFile, o.millionPositions, o.supersededEvery, 90, courses, dice));
+}
+
+bool generateOrReuseFiles(const QString& folder, const GeneratorOptions& o, GeneratedFiles& files) {
+    // What the files depend on: a change of the generator or of the file
+    // format makes them anew.
+    const QByteArray stamp = QStringLiteral("generator 2, file format %1, seed %2, %3 courses, %4 + %5 + %6 positions, "
+                                            "every %7th superseded\n")
+                                 .arg(RecordFileSchemaVersion)
+                                 .arg(o.seed)
+                                 .arg(o.courses)
+                                 .arg(o.loadPositions)
+                                 .arg(o.countedRounds)
+                                 .arg(o.millionPositions)
+                                 .arg(o.supersededEvery)
+                                 .toUtf8();
+    QFile stampFile(QDir(folder).filePath(QStringLiteral("generated.txt")));
+    if (stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == stamp) {
+        files = namedFiles(folder, o);
+        return true;
+    }
+    stampFile.close();
+    QFile::remove(stampFile.fileName());
+    if (!QDir().mkpath(folder) || !generateFiles(folder, o, files))
+        return false;
+    return stampFile.open(QIODevice::WriteOnly) && stampFile.write(stamp) == stamp.size();
 }
 
 BenchProgram::BenchProgram(const QString& courseFile, const QString& settingsFile)

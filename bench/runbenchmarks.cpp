@@ -1,60 +1,130 @@
-// Timings of the load, the statistics pass, an edit with its statistics
-// refresh and a change of list order on large generated files, the peak
-// memory of the large load, and the sqlite3 tool's full scan of the same
-// table for reference.
+// The benchmarks: the load of large player files, the desktop program's
+// start-up, the statistics pass, an edit with its statistics refresh, a
+// change of list order and the peak memory of the large loads.
+//
+// A figure that depends on the machine is measured against a reference in
+// the same run: each iteration times the program and its reference one
+// after the other (in turns, so neither always has the warmer caches), and
+// the figure is the median of the ratios of those pairs. References:
+//   (a) SQLite alone preparing and stepping the load's SELECT;
+//   (b) (a) after the purge of the dead rows in one statement, in one
+//       transaction, on a file that carries every declared key as an index;
+//   (c) (a) with each row read into a plain struct kept in a vector;
+//   a Qt window with one label, from process start to its first paint.
+// The run ends with one line per ratio, "ratio NAME VALUE".
+//
+//   run-benchmarks [--files FOLDER] [Google Benchmark flags]
+// FOLDER keeps the generated files from one run to the next.
 
 #include "benchfiles.h"
+#include "references.h"
+#include "windowstart.h"
 
 #include "lists/routines.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <optional>
+#include <regex>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace scorewell;
 using namespace scorewell::bench;
 
-struct Target {
-    const char* benchmark;
-    const char* what;
-    double limitMs;
-};
+constexpr int MillionPositions = 1000000;
 
-constexpr Target Targets[] = {
-    {"Load32767Positions", "load (OPENCOURSE + OPENSCOREWELL), 32,767 positions, 500 courses", 150},
-    {"Totals10000Rounds", "TOTALS, 10,000 counted rounds, 500 courses", 15},
-    {"EditSaveRefresh10000Rounds", "edit, save and statistics refresh, 10,000 rounds", 25},
-    {"OrderChange10000Rounds", "change of list order, 10,000 rounds", 20},
-};
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
-// Keeps each benchmark's mean time (ms) for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.error_message.empty())
-                msPerIteration[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
+// Times `work` in ms; nothing when it failed.
+std::optional<double> timed(const std::function<bool()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!work())
+        return std::nullopt;
+    return msSince(start);
+}
+
+// The pairs of one ratio: the program's time and its reference's, in ms.
+struct Pairs {
+    std::vector<double> program;
+    std::vector<double> reference;
+
+    std::vector<double> ratios() const {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < program.size(); ++i)
+            r.push_back(program[i] / reference[i]);
+        std::sort(r.begin(), r.end());
+        return r;
     }
-    std::map<std::string, double> msPerIteration;
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
 };
 
-// A copy of a generated player file that a benchmark may purge and change.
+struct Ratio {
+    const char* name;     // as the summary line names it
+    const char* program;  // what is measured
+    const char* reference;
+    double target;        // the highest ratio that meets the target
+};
+
+constexpr Ratio Ratios[] = {
+    {"load-purge/ref-b", "load with a purge, 32,767 positions (a fifth dead), 500 courses", "reference (b)", 1.0},
+    {"load-clean/ref-c", "load with nothing to purge, 26,214 live rounds, 500 courses", "reference (c)", 1.3},
+    {"window/hello+ref-a", "desktop program, process start to first paint, 32,767 positions",
+     "Qt one-label window + reference (a)", 1.5},
+    {"load-1m-clean/ref-c", "load with nothing to purge, 800,000 live rounds", "reference (c)", 2.0},
+};
+
+std::map<std::string, Pairs> g_pairs;
+
+// Records one pair, or the error of a failed run.
+void recordPair(benchmark::State& st, const char* ratio, std::optional<double> program,
+                std::optional<double> reference) {
+    if (!program || !reference) {
+        st.SkipWithError("a run failed");
+        return;
+    }
+    st.SetIterationTime(*program / 1000.0);
+    Pairs& pairs = g_pairs[ratio];
+    pairs.program.push_back(*program);
+    pairs.reference.push_back(*reference);
+    st.counters["ref_ms"] = benchmark::Counter(Pairs::median(pairs.reference));
+    st.counters["ratio"] = benchmark::Counter(Pairs::median(pairs.ratios()));
+}
+
+// Runs the two in turns: the reference first on even iterations.
+void inTurns(int iteration, const std::function<void()>& program, const std::function<void()>& reference) {
+    if (iteration % 2 == 0) {
+        reference();
+        program();
+    } else {
+        program();
+        reference();
+    }
+}
+
+// A copy of a file that a benchmark may purge and change.
 QString freshCopy(const QString& source, const QString& name) {
     const QString target = QFileInfo(source).dir().filePath(name);
     QFile::remove(target);
@@ -62,40 +132,120 @@ QString freshCopy(const QString& source, const QString& name) {
     return target;
 }
 
-void loadBenchmark(benchmark::State& st, const GeneratedFiles& files) {
-    const QString settings = QFileInfo(files.loadFile).dir().filePath(QStringLiteral("Scorewell.INI"));
+QString settingsBeside(const QString& file) {
+    return QFileInfo(file).dir().filePath(QStringLiteral("Scorewell.INI"));
+}
+
+// The program's load of `player`: OPENCOURSE, OPENSCOREWELL and the purge
+// that follows them; true when rounds were listed.
+bool programLoad(const GeneratedFiles& files, const QString& player) {
+    BenchProgram program(files.courseFile, settingsBeside(player));
+    program.load(player);
+    return !program.state.ALLQUEUE.empty() && program.messages.shown().isEmpty();
+}
+
+// The same file as `dirty` once a load has purged it, made once.
+QString cleanCopyOf(const GeneratedFiles& files, const QString& dirty) {
+    const QString clean = QFileInfo(dirty).dir().filePath(QFileInfo(dirty).completeBaseName() + QStringLiteral("-clean.glf"));
+    const QString stamp = clean + QStringLiteral(".done");
+    if (!QFile::exists(stamp) || QFileInfo(stamp).lastModified() < QFileInfo(dirty).lastModified()) {
+        QFile::remove(stamp);
+        freshCopy(dirty, QFileInfo(clean).fileName());
+        if (!programLoad(files, clean))
+            return {};
+        QFile done(stamp);
+        done.open(QIODevice::WriteOnly);
+    }
+    return clean;
+}
+
+// --- the loads
+
+void loadPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
+    // The reference's file carries every declared key.
+    const QString referenceSource = freshCopy(files.loadFile, QStringLiteral("every-key.glf"));
+    if (!addEveryDeclaredKey(referenceSource)) {
+        st.SkipWithError("cannot add the keys");
+        return;
+    }
+    int iteration = 0;
     for (auto _ : st) {
-        st.PauseTiming();
         const QString player = freshCopy(files.loadFile, QStringLiteral("work-load.glf"));
-        auto program = std::make_unique<BenchProgram>(files.courseFile, settings);
-        st.ResumeTiming();
-        program->load(player);
-        st.PauseTiming();
-        if (program->state.ALLQUEUE.empty())
-            st.SkipWithError("nothing loaded");
-        program.reset();
-        st.ResumeTiming();
+        const QString reference = freshCopy(referenceSource, QStringLiteral("work-reference.glf"));
+        std::optional<double> p;
+        std::optional<double> r;
+        inTurns(iteration++, [&] { p = timed([&] { return programLoad(files, player); }); },
+                [&] { r = timed([&] { return referencePurgeSelect(reference); }); });
+        recordPair(st, "load-purge/ref-b", p, r);
     }
 }
 
-// Every later start: the same file once its first load has purged it.
-void reloadBenchmark(benchmark::State& st, const GeneratedFiles& files) {
-    const QString settings = QFileInfo(files.loadFile).dir().filePath(QStringLiteral("Scorewell.INI"));
-    const QString player = freshCopy(files.loadFile, QStringLiteral("work-reload.glf"));
-    BenchProgram(files.courseFile, settings).load(player);
+// Every later start: the file once a load has purged it.
+void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& dirty, const char* ratio) {
+    const QString clean = cleanCopyOf(files, dirty);
+    if (clean.isEmpty()) {
+        st.SkipWithError("the first load failed");
+        return;
+    }
+    int iteration = 0;
     for (auto _ : st) {
-        BenchProgram program(files.courseFile, settings);
-        program.load(player);
-        st.PauseTiming();
-        program.files.SCOREWELL.close();
-        program.files.COURSE.close();
-        st.ResumeTiming();
+        std::optional<double> p;
+        std::optional<double> r;
+        inTurns(iteration++, [&] { p = timed([&] { return programLoad(files, clean); }); },
+                [&] { r = timed([&] { return referencePlainRead(clean); }); });
+        recordPair(st, ratio, p, r);
     }
 }
+
+// The load of a million positions with its purge, against no reference:
+// its target is a time.
+void millionPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString player = freshCopy(files.millionFile, QStringLiteral("work-million.glf"));
+        st.ResumeTiming();
+        if (!programLoad(files, player))
+            st.SkipWithError("nothing loaded");
+    }
+}
+
+// --- the desktop program's start-up
+
+void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& desktop, const QString& hello) {
+    QTemporaryDir folder;
+    const QString course = QDir(folder.path()).filePath(QStringLiteral("CourseFl"));
+    const QString player = QDir(folder.path()).filePath(QStringLiteral("Load32767.glf"));
+    if (!folder.isValid() || !QFile::copy(files.courseFile, course) || !prepareDesktopFolder(folder.path(), player)) {
+        st.SkipWithError("cannot prepare the folder");
+        return;
+    }
+    // Warm up the font and plugin caches, which a golfer's machine has warm.
+    QFile::copy(files.loadFile, player);
+    timeToFirstPaint(hello, folder.path());
+    timeToFirstPaint(desktop, folder.path());
+    int iteration = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        QFile::remove(player);
+        QFile::copy(files.loadFile, player);
+        st.ResumeTiming();
+        std::optional<double> p;
+        std::optional<double> r;
+        inTurns(iteration++, [&] { p = timeToFirstPaint(desktop, folder.path()); },
+                [&] {
+                    const auto window = timeToFirstPaint(hello, folder.path());
+                    const auto select = timed([&] { return referenceSelect(player); });
+                    if (window && select)
+                        r = *window + *select;
+                });
+        recordPair(st, "window/hello+ref-a", p, r);
+    }
+}
+
+// --- the routines on 10,000 rounds, against their own earlier figures
 
 struct LoadedRounds {
-    explicit LoadedRounds(const GeneratedFiles& files)
-        : program(files.courseFile, QFileInfo(files.roundsFile).dir().filePath(QStringLiteral("Scorewell.INI"))) {
+    explicit LoadedRounds(const GeneratedFiles& files) : program(files.courseFile, settingsBeside(files.roundsFile)) {
         program.load(freshCopy(files.roundsFile, QStringLiteral("work-rounds.glf")));
     }
     BenchProgram program;
@@ -140,99 +290,166 @@ void orderChangeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     }
 }
 
-// Child process: the large load alone, so its peak resident size can be read.
-int measureLoad(const char* courseFile, const char* playerFile, const char* settings) {
-    BenchProgram program(QString::fromLocal8Bit(courseFile), QString::fromLocal8Bit(settings));
-    program.load(QString::fromLocal8Bit(playerFile));
-    return program.state.ALLQUEUE.empty() ? 1 : 0;
+// --- peak memory
+
+// Child process: one load alone, so its peak resident size can be read.
+int measureLoad(const char* courseFile, const char* playerFile) {
+    const GeneratedFiles files{QString::fromLocal8Bit(courseFile), {}, {}, {}};
+    return programLoad(files, QString::fromLocal8Bit(playerFile)) ? 0 : 1;
 }
 
-// Runs `argv` in a child process; its peak resident size in KiB and wall time in ms.
-bool runChild(const std::vector<std::string>& args, bool quiet, long& maxRssKiB, double& ms) {
+// Runs `args` in a child process; its peak resident size in KiB.
+std::optional<long> peakOfChild(const std::vector<std::string>& args) {
     std::fflush(stdout); // the child must not write this process's buffered output again
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (quiet && !std::freopen("/dev/null", "w", stdout))
-            _exit(126);
         std::vector<char*> argv;
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
-        return false;
-    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    maxRssKiB = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return usage.ru_maxrss;
+}
+
+// Google Benchmark's reporter, keeping each benchmark's mean time (ms).
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.error_message.empty())
+                msPerIteration[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> msPerIteration;
+};
+
+// The --benchmark_filter of the command line, which also picks the
+// measurements of memory.
+std::regex benchmarkFilter(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0)
+            return std::regex(argv[i] + 19);
+    return std::regex(".*");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc == 5 && std::strcmp(argv[1], "--measure-load") == 0)
-        return measureLoad(argv[2], argv[3], argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--measure-load") == 0)
+        return measureLoad(argv[2], argv[3]);
 
-    QTemporaryDir dir;
+    QString folder;
+    std::vector<char*> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--files") == 0 && i + 1 < argc)
+            folder = QString::fromLocal8Bit(argv[++i]);
+        else
+            args.push_back(argv[i]);
+    }
+    int benchArgc = static_cast<int>(args.size());
+    const std::regex filter = benchmarkFilter(benchArgc, args.data());
+    const auto picked = [&](const char* name) { return std::regex_search(name, filter); };
+
+    QTemporaryDir scratch;
+    if (folder.isEmpty())
+        folder = scratch.path();
+    GeneratorOptions options;
+    if (picked("Million"))
+        options.millionPositions = MillionPositions;
     GeneratedFiles files;
     const auto started = std::chrono::steady_clock::now();
-    if (!dir.isValid() || !generateFiles(dir.path(), GeneratorOptions{}, files))
+    if (!generateOrReuseFiles(folder, options, files))
         return 1;
-    std::printf("Generated the files in %.1f s\n",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    std::printf("The files in %s, ready after %.1f s\n", qPrintable(folder), msSince(started) / 1000);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("Load32767Positions", loadBenchmark, files)->Unit(benchmark::kMillisecond)->Iterations(20);
-    benchmark::RegisterBenchmark("Reload32767PositionsPurged", reloadBenchmark, files)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&benchArgc, args.data());
+    benchmark::RegisterBenchmark("LoadPurge32767Positions", loadPurgeBenchmark, files)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+    benchmark::RegisterBenchmark("LoadClean32767Positions", loadCleanBenchmark, files, files.loadFile,
+                                 "load-clean/ref-c")
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+#ifdef SCOREWELL_DESKTOP_PROGRAM
+    benchmark::RegisterBenchmark("Window32767Positions", windowBenchmark, files,
+                                 QStringLiteral(SCOREWELL_DESKTOP_PROGRAM), QStringLiteral(SCOREWELL_HELLO_WINDOW))
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+#endif
     benchmark::RegisterBenchmark("Totals10000Rounds", totalsBenchmark, files)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EditSaveRefresh10000Rounds", editSaveBenchmark, files)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OrderChange10000Rounds", orderChangeBenchmark, files)->Unit(benchmark::kMillisecond);
+    if (!files.millionFile.isEmpty()) {
+        benchmark::RegisterBenchmark("LoadCleanMillionPositions", loadCleanBenchmark, files, files.millionFile,
+                                     "load-1m-clean/ref-c")
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+        benchmark::RegisterBenchmark("LoadPurgeMillionPositions", millionPurgeBenchmark, files)
+            ->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nAgainst the targets (mean wall time per iteration):\n");
-    for (const Target& t : Targets) {
-        const auto it = reporter.msPerIteration.find(t.benchmark);
-        if (it == reporter.msPerIteration.end())
-            continue;
-        std::printf("  %-68s %8.2f ms  target < %5.0f ms  %s\n", t.what, it->second, t.limitMs,
-                    it->second < t.limitMs ? "met" : "MISSED");
-    }
+    std::printf("\nTimes against their targets:\n");
+    struct Limit {
+        const char* benchmark;
+        const char* what;
+        double ms;
+    };
+    // The routines' limits are their figures before this round of work.
+    constexpr Limit Limits[] = {
+        {"Totals10000Rounds", "TOTALS, 10,000 counted rounds", 7.8},
+        {"EditSaveRefresh10000Rounds", "edit, save and statistics refresh, 10,000 rounds", 12.8},
+        {"OrderChange10000Rounds", "change of list order, 10,000 rounds", 4.2},
+        {"LoadPurgeMillionPositions", "load with a purge, 1,000,000 positions", 20000},
+    };
+    for (const Limit& l : Limits)
+        if (const auto it = reporter.msPerIteration.find(l.benchmark); it != reporter.msPerIteration.end())
+            std::printf("  %-62s %10.2f ms  target <= %8.1f ms  %s\n", l.what, it->second, l.ms,
+                        it->second <= l.ms ? "met" : "MISSED");
 
-    long rss = 0;
-    double ms = 0;
-    const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const std::string copy = freshCopy(files.loadFile, QStringLiteral("memory-load.glf")).toStdString();
-    const std::string settings = dir.filePath(QStringLiteral("Scorewell.INI")).toStdString();
-    if (runChild({self, "--measure-load", files.courseFile.toStdString(), copy, settings}, false, rss, ms))
-        std::printf("  %-68s %8.1f MB  target < %5d MB  %s\n", "peak memory of the 32,767-position load (ru_maxrss)",
-                    static_cast<double>(rss) / 1024.0, 150, rss < 150 * 1024 ? "met" : "MISSED");
-    else
-        std::printf("  peak memory: the measuring process failed\n");
-
-    std::printf("\nReference, the sqlite3 tool's full scan of the same table (best of 5):\n");
-    struct Scan {
+    struct Memory {
+        const char* name;
         const char* what;
         QString file;
+        long limitMiB;
     };
-    for (const Scan& scan : {Scan{"SELECT * FROM SCOREWELL, 32,767 positions", files.loadFile},
-                             Scan{"SELECT * FROM SCOREWELL, 10,000 rounds", files.roundsFile}}) {
-        double best = 1e9;
-        bool ran = true;
-        for (int i = 0; i < 5 && ran; ++i) {
-            ran = runChild({"sqlite3", scan.file.toStdString(), "SELECT * FROM SCOREWELL"}, true, rss, ms);
-            best = std::min(best, ms);
-        }
-        if (ran)
-            std::printf("  %-68s %8.2f ms\n", scan.what, best);
+    std::vector<Memory> memories;
+    if (picked("Memory32767"))
+        memories.push_back({"Memory32767", "peak memory, load with a purge, 32,767 positions", files.loadFile, 60});
+    if (picked("MemoryMillion") && !files.millionFile.isEmpty())
+        memories.push_back({"MemoryMillion", "peak memory, load with a purge, 1,000,000 positions", files.millionFile, 1024});
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    for (const Memory& m : memories) {
+        const std::string copy = freshCopy(m.file, QStringLiteral("memory-load.glf")).toStdString();
+        if (const auto kib = peakOfChild({self, "--measure-load", files.courseFile.toStdString(), copy}))
+            std::printf("  %-62s %10.1f MB  target <= %8ld MB  %s\n", m.what, static_cast<double>(*kib) / 1024.0,
+                        m.limitMiB, *kib <= m.limitMiB * 1024 ? "met" : "MISSED");
         else
-            std::printf("  %s: the sqlite3 tool is not installed\n", scan.what);
+            std::printf("  %s: the measuring process failed\n", m.what);
     }
+
+    std::printf("\nRatios (the median of the pairs, program / reference, each pair measured in turn):\n");
+    for (const Ratio& r : Ratios) {
+        const auto it = g_pairs.find(r.name);
+        if (it == g_pairs.end())
+            continue;
+        const std::vector<double> ratios = it->second.ratios();
+        std::printf("  %-20s %s\n  %-20s   against %s\n  %-20s   %5.2f (%zu pairs, %.2f to %.2f; program %.1f ms, "
+                    "reference %.1f ms)  target <= %.1f  %s\n",
+                    r.name, r.program, "", r.reference, "", Pairs::median(ratios), ratios.size(), ratios.front(),
+                    ratios.back(), Pairs::median(it->second.program), Pairs::median(it->second.reference), r.target,
+                    Pairs::median(ratios) <= r.target ? "met" : "MISSED");
+    }
+    std::printf("\n");
+    for (const Ratio& r : Ratios)
+        if (const auto it = g_pairs.find(r.name); it != g_pairs.end())
+            std::printf("ratio %s %.2f\n", r.name, Pairs::median(it->second.ratios()));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "lists/programsession.h"
 #include "ui/main/filedialogchooser.h"
+#include "ui/main/firstpaintexit.h"
 #include "ui/main/helpservice.h"
 #include "ui/main/helpviewer.h"
 #include "ui/main/mainwindow.h"
@@ -58,6 +59,9 @@ int ScorewellProgram::run() {
 
 int DISPLAYSCOREWELL(ProgramOptions options) {
     ScorewellProgram program(std::move(options));
+    std::optional<FirstPaintExit> firstPaintExit;
+    if (FirstPaintExit::requested())
+        firstPaintExit.emplace(program.window());
     try {
         program.startUp();
     } catch (const ProgramStop& stop) {
