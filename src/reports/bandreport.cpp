@@ -53,7 +53,7 @@ PageItem BandReport::itemOf(const BandElement& element, QPoint origin) {
     item.kind = PageItem::Kind::Text;
     item.font = element.font.completedFrom(m_definition.reportFont);
     item.justification = element.justification;
-    item.transparent = element.transparent;
+    item.transparent = element.isTransparent;
     if (element.size.width() <= 0 || element.size.height() <= 0) {
         const QFontMetricsF& m = metrics(item.font);
         if (element.size.width() <= 0) {

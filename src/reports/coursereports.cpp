@@ -51,21 +51,21 @@ Band courseTitleHeader(int height, const CourseRecord& COU) {
 // The tee line: tees, length and par, all bold.
 void addTeeLine(Band& band, const CourseRecord& COU, QRect teesBox, const char* teesPicture) {
     auto& e = band.elements;
-    e.push_back(BandElement::textAt(115, 115, QStringLiteral("Tees:")).withFont(bold()).clear());
+    e.push_back(BandElement::textAt(115, 115, QStringLiteral("Tees:")).withFont(bold()).transparent());
     e.push_back(BandElement::fieldAt(teesBox.x(), teesBox.y(), QLatin1String(teesPicture),
                                      [&COU] { return FieldValue(COU.TEES.str()); }, teesBox.width(), teesBox.height())
                     .withFont(bold())
-                    .clear());
-    e.push_back(BandElement::textAt(3521, 115, QStringLiteral("Length:")).withFont(bold()).clear());
+                    .transparent());
+    e.push_back(BandElement::textAt(3521, 115, QStringLiteral("Length:")).withFont(bold()).transparent());
     e.push_back(BandElement::fieldAt(4000, 115, QStringLiteral("n5"), [&COU] { return FieldValue(COU.LENGTH); })
                     .withFont(bold())
                     .right()
-                    .clear());
-    e.push_back(BandElement::textAt(5198, 115, QStringLiteral("Par:")).withFont(bold()).clear());
+                    .transparent());
+    e.push_back(BandElement::textAt(5198, 115, QStringLiteral("Par:")).withFont(bold()).transparent());
     e.push_back(BandElement::fieldAt(5479, 115, QStringLiteral("n3"), [&COU] { return FieldValue(COU.RATING); }, 333, 208)
                     .withFont(bold())
                     .right()
-                    .clear());
+                    .transparent());
 }
 
 // A grid of the course's holes firstHole to firstHole + 8: hole numbers,
@@ -75,20 +75,20 @@ void addCourseHoles(Band& band, const CourseRecord& COU, int top, int firstHole,
     addHoleGrid(band, top, 3 + static_cast<int>(emptyRows.size()), firstHole != 1);
     auto& e = band.elements;
     const bool card = !emptyRows.isEmpty();
-    e.push_back(BandElement::textAt(card ? labelX : 63, top + 133, QStringLiteral("Hole")).withFont(greenBold()).clear());
-    e.push_back(BandElement::textAt(card ? labelX : 73, top + 460, QStringLiteral("Par")).withFont(greenBold()).clear());
-    e.push_back(BandElement::textAt(card ? labelX : 73, top + 738, QStringLiteral("Length")).withFont(greenBold()).clear());
+    e.push_back(BandElement::textAt(card ? labelX : 63, top + 133, QStringLiteral("Hole")).withFont(greenBold()).transparent());
+    e.push_back(BandElement::textAt(card ? labelX : 73, top + 460, QStringLiteral("Par")).withFont(greenBold()).transparent());
+    e.push_back(BandElement::textAt(card ? labelX : 73, top + 738, QStringLiteral("Length")).withFont(greenBold()).transparent());
     for (int row = 0; row < emptyRows.size(); ++row)
-        e.push_back(BandElement::textAt(labelX, top + 1038 + 300 * row, emptyRows[row]).withFont(greenBold()).clear());
+        e.push_back(BandElement::textAt(labelX, top + 1038 + 300 * row, emptyRows[row]).withFont(greenBold()).transparent());
     for (int i = 1; i <= 9; ++i) {
         const std::size_t hole = static_cast<std::size_t>(firstHole + i - 2);
         const int narrow = 830 + 600 * (i - 1);
-        e.push_back(BandElement::textAt(narrow, top + 133, QString::number(firstHole + i - 1)).withFont(greenBold()).clear());
+        e.push_back(BandElement::textAt(narrow, top + 133, QString::number(firstHole + i - 1)).withFont(greenBold()).transparent());
         e.push_back(BandElement::fieldAt(narrow, top + 460, QStringLiteral("n1"), [&COU, hole] { return whole(COU.HAND[hole]); })
-                        .clear());
+                        .transparent());
         e.push_back(BandElement::fieldAt(620 + 600 * (i - 1), top + 738, QStringLiteral("n-7"),
                                          [&COU, hole] { return whole(COU.HOLELENGTH[hole]); })
-                        .clear());
+                        .transparent());
     }
 }
 
@@ -105,25 +105,25 @@ ReportSpec makeCourseListReport(ProgramSession& session) {
     h.push_back(BandElement::textAt(1563, 104, QStringLiteral("Scorewell"), 1688, 354).withFont(impact22()));
     h.push_back(BandElement::textAt(3188, 188, QStringLiteral("- Course List"), 1365, 260).withFont(bold(16)));
     h.push_back(BandElement::boxAt(10, 604, 5979, 479, LightGrey));
-    h.push_back(BandElement::textAt(125, 667, QStringLiteral("COURSE"), 938, 167).clear());
-    h.push_back(BandElement::textAt(5083, 667, QStringLiteral("PAR"), 813, 167).right().clear());
-    h.push_back(BandElement::textAt(125, 844, QStringLiteral("TEE")).clear());
-    h.push_back(BandElement::textAt(4500, 865, QStringLiteral("LENGTH"), 1396, 167).right().clear());
+    h.push_back(BandElement::textAt(125, 667, QStringLiteral("COURSE"), 938, 167).transparent());
+    h.push_back(BandElement::textAt(5083, 667, QStringLiteral("PAR"), 813, 167).right().transparent());
+    h.push_back(BandElement::textAt(125, 844, QStringLiteral("TEE")).transparent());
+    h.push_back(BandElement::textAt(4500, 865, QStringLiteral("LENGTH"), 1396, 167).right().transparent());
 
     d.detail = Band{{10, 10}, {6000, 531}, {}};
     auto& e = d.detail.elements;
     e.push_back(BandElement::lineAt(104, 63, 5792, 0));
     e.push_back(BandElement::fieldAt(115, 135, QStringLiteral("s80"), [&COU] { return FieldValue(COU.COURSENAME.str()); },
                                      4750, 208)
-                    .clear());
+                    .transparent());
     e.push_back(BandElement::fieldAt(5427, 115, QStringLiteral("n3"), [&COU] { return FieldValue(COU.RATING); }, 458, 208)
                     .right()
-                    .clear());
+                    .transparent());
     e.push_back(BandElement::fieldAt(115, 333, QStringLiteral("s30"), [&COU] { return FieldValue(COU.TEES.str()); }, 2313, 208)
-                    .clear());
+                    .transparent());
     e.push_back(BandElement::fieldAt(5458, 333, QStringLiteral("n5"), [&COU] { return FieldValue(COU.LENGTH); })
                     .right()
-                    .clear());
+                    .transparent());
     d.footer = pageNumberFooter();
     spec.reader = byName(session, [](const CourseRecord& c) { return c.DELETED == 0 && !c.COURSENAME.isBlank(); });
     return spec;

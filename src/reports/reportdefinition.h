@@ -51,7 +51,7 @@ struct BandElement {
     std::function<FieldValue()> value;  // Field: the variable, read when the band prints
     FontSpec font;
     Justification justification = Justification::Left;
-    bool transparent = false;
+    bool isTransparent = false;         // drawn over what lies below without erasing it
     QImage image;                       // Image
     std::optional<QRgb> fill;           // Box
 
@@ -67,7 +67,7 @@ struct BandElement {
     BandElement& withFont(FontSpec spec) { font = std::move(spec); return *this; }
     BandElement& right() { justification = Justification::Right; return *this; }
     BandElement& centred() { justification = Justification::Centre; return *this; }
-    BandElement& clear() { transparent = true; return *this; }
+    BandElement& transparent() { isTransparent = true; return *this; }
 };
 
 struct Band {

@@ -18,27 +18,27 @@ FieldValue whole(long long value) { return FieldValue(value); }
 void addHoleRows(Band& band, int top, int firstHole, const ScorewellRecord& GLF, const CourseRecord& COU) {
     addHoleGrid(band, top, 5, top != 430);
     auto& e = band.elements;
-    e.push_back(BandElement::textAt(63, top + 133, QStringLiteral("Hole")).withFont(greenBold()).clear());
-    e.push_back(BandElement::textAt(73, top + 460, QStringLiteral("Par")).withFont(greenBold()).clear());
-    e.push_back(BandElement::textAt(73, top + 738, QStringLiteral("Length")).withFont(greenBold()).clear());
-    e.push_back(BandElement::textAt(63, top + 1038, QStringLiteral("Strokes")).withFont(redBold()).clear());
-    e.push_back(BandElement::textAt(83, top + 1338, QStringLiteral("Drive")).withFont(redBold()).clear());
+    e.push_back(BandElement::textAt(63, top + 133, QStringLiteral("Hole")).withFont(greenBold()).transparent());
+    e.push_back(BandElement::textAt(73, top + 460, QStringLiteral("Par")).withFont(greenBold()).transparent());
+    e.push_back(BandElement::textAt(73, top + 738, QStringLiteral("Length")).withFont(greenBold()).transparent());
+    e.push_back(BandElement::textAt(63, top + 1038, QStringLiteral("Strokes")).withFont(redBold()).transparent());
+    e.push_back(BandElement::textAt(83, top + 1338, QStringLiteral("Drive")).withFont(redBold()).transparent());
     for (int i = 1; i <= 9; ++i) {
         const std::size_t hole = static_cast<std::size_t>(firstHole + i - 2);
         const int narrow = 830 + 600 * (i - 1);
         const int wide = 620 + 600 * (i - 1);
-        e.push_back(BandElement::textAt(narrow, top + 133, QString::number(firstHole + i - 1)).withFont(greenBold()).clear());
+        e.push_back(BandElement::textAt(narrow, top + 133, QString::number(firstHole + i - 1)).withFont(greenBold()).transparent());
         e.push_back(BandElement::fieldAt(narrow, top + 460, QStringLiteral("n1"), [&COU, hole] { return whole(COU.HAND[hole]); })
-                        .clear());
+                        .transparent());
         e.push_back(BandElement::fieldAt(wide, top + 738, QStringLiteral("n-7"),
                                          [&COU, hole] { return whole(COU.HOLELENGTH[hole]); })
-                        .clear());
+                        .transparent());
         e.push_back(BandElement::fieldAt(wide, top + 1038, QStringLiteral("n-7"),
                                          [&GLF, hole] { return whole(GLF.STROKES[hole]); })
-                        .clear());
+                        .transparent());
         e.push_back(BandElement::fieldAt(wide, top + 1338, QStringLiteral("n-7"),
                                          [&GLF, hole] { return whole(GLF.DRIVE[hole]); })
-                        .clear());
+                        .transparent());
     }
 }
 
@@ -53,30 +53,30 @@ ReportDefinition roundDetailLayout(const ScorewellRecord& GLF, const CourseRecor
     d.header.elements.push_back(
         BandElement::fieldAt(3615, 229, QStringLiteral("D01"), [&GLF] { return FieldValue(GLF.DATE.str()); })
             .withFont(points(12))
-            .clear());
+            .transparent());
 
     d.detail = Band{{10, 0}, {5990, 6750}, {}};
     Band& band = d.detail;
     auto& e = band.elements;
-    e.push_back(BandElement::textAt(94, 94, QStringLiteral("Course:")).withFont(bold()).clear());
+    e.push_back(BandElement::textAt(94, 94, QStringLiteral("Course:")).withFont(bold()).transparent());
     e.push_back(BandElement::fieldAt(667, 104, QStringLiteral("s30"), [&GLF] { return FieldValue(GLF.COURSE.str()); },
                                      2292, 198)
                     .withFont(points(9))
-                    .clear());
-    e.push_back(BandElement::textAt(3458, 94, QStringLiteral("Tees:")).withFont(bold()).clear());
+                    .transparent());
+    e.push_back(BandElement::textAt(3458, 94, QStringLiteral("Tees:")).withFont(bold()).transparent());
     e.push_back(BandElement::fieldAt(3865, 104, QStringLiteral("s30"), [&GLF] { return FieldValue(GLF.TEES.str()); })
                     .withFont(points(9))
-                    .clear());
+                    .transparent());
     addHoleRows(band, 430, 1, GLF, COU);
     addHoleRows(band, 2030, 10, GLF, COU);
 
-    e.push_back(BandElement::textAt(1927, 3740, QStringLiteral("Totals and Averages")).withFont(bold(14)).clear());
+    e.push_back(BandElement::textAt(1927, 3740, QStringLiteral("Totals and Averages")).withFont(bold(14)).transparent());
     const auto label = [&e](int x, int y, const char* text) {
-        e.push_back(BandElement::textAt(x, y, QLatin1String(text)).clear());
+        e.push_back(BandElement::textAt(x, y, QLatin1String(text)).transparent());
     };
     const auto value = [&e](int x, int y, const char* picture, std::function<FieldValue()> get, int width = 0,
                             int height = 0) {
-        e.push_back(BandElement::fieldAt(x, y, QLatin1String(picture), std::move(get), width, height).right().clear());
+        e.push_back(BandElement::fieldAt(x, y, QLatin1String(picture), std::move(get), width, height).right().transparent());
     };
     using Member = std::int16_t RoundStatistics::*;
     const auto stat = [&round](Member member) { return [round, member] { return whole((*round).*member); }; };

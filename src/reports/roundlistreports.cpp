@@ -59,9 +59,9 @@ ReportDefinition roundListLayout(RoundListOrder order, const ScorewellRecord& GL
                                          look.subtitleBox.width(), look.subtitleBox.height())
                          .withFont(bold(16)));
     header.push_back(BandElement::boxAt(10, 604, 5979, 292, LightGrey));
-    header.push_back(BandElement::textAt(125, 667, QStringLiteral("COURSE"), 938, 167).clear());
-    header.push_back(BandElement::textAt(3260, 656, QStringLiteral("DATE"), 1396, 167).clear());
-    header.push_back(BandElement::textAt(5083, 667, QStringLiteral("SCORE"), 813, 167).right().clear());
+    header.push_back(BandElement::textAt(125, 667, QStringLiteral("COURSE"), 938, 167).transparent());
+    header.push_back(BandElement::textAt(3260, 656, QStringLiteral("DATE"), 1396, 167).transparent());
+    header.push_back(BandElement::textAt(5083, 667, QStringLiteral("SCORE"), 813, 167).right().transparent());
 
     // The column the report is ordered by is bold.
     const auto weight = [order](RoundListOrder column) { return column == order ? BoldWeight : NormalWeight; };
@@ -83,7 +83,7 @@ ReportDefinition roundListLayout(RoundListOrder order, const ScorewellRecord& GL
     d.footer.elements.push_back(BandElement::fieldAt(look.fileBox.x(), look.fileBox.y(), QStringLiteral("s100"),
                                                      [playerFile] { return FieldValue(playerFile); },
                                                      look.fileBox.width(), look.fileBox.height())
-                                    .clear());
+                                    .transparent());
     d.footer.elements.push_back(BandElement::pageNumberAt(look.pageBox.x(), look.pageBox.y(), look.pageBox.width(),
                                                           look.pageBox.height())
                                     .withFont(arial(8)));

@@ -48,8 +48,8 @@ ReportDefinition totalsLayout(const OverallStatistics& t) {
     auto& e = d.detail.elements;
     const auto row = [&e](int y, int labelX, const char* label, int valueX, const char* picture,
                           std::function<FieldValue()> value, int width = 0, int height = 0) {
-        e.push_back(BandElement::textAt(labelX, y, QLatin1String(label)).clear());
-        e.push_back(BandElement::fieldAt(valueX, y, QLatin1String(picture), std::move(value), width, height).right().clear());
+        e.push_back(BandElement::textAt(labelX, y, QLatin1String(label)).transparent());
+        e.push_back(BandElement::fieldAt(valueX, y, QLatin1String(picture), std::move(value), width, height).right().transparent());
     };
     const auto dec = [&t](Decimal OverallStatistics::*m) { return [&t, m] { return FieldValue(t.*m); }; };
     const auto num = [&t](auto OverallStatistics::*m) { return [&t, m] { return FieldValue(static_cast<long long>(t.*m)); }; };
