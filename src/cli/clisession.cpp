@@ -10,51 +10,42 @@
 namespace scorewell::cli {
 
 CliSession::CliSession(const QString& courseFile)
-    : m_courseFile(courseFile),
-      session(messages, Clock::system(), Settings(m_dir.filePath(QStringLiteral("Scorewell.INI")))),
-      error(session.error), files(session.files), state(session.state) {
+    : m_courseFile(courseFile), session(messages, Clock::system(), Settings::none()), error(session.error),
+      files(session.files), state(session.state) {
     session.attachWindow(window);
-    if (!m_dir.isValid())
-        throw CommandFailure(m_dir.path(), QStringLiteral("cannot make a temporary folder"));
     files.COURSE.setPhysicalName(courseFile);
     files.offerKeyRebuild = false; // a command reports damaged keys; it never rebuilds them
 }
 
-QString CliSession::copyOf(const QString& file, const QString& copyName) {
-    if (!QFileInfo::exists(file))
-        throw CommandFailure(file, errorDescription(FileNotFound));
-    const QString copy = m_dir.filePath(copyName);
-    if (const auto why = snapshotDataFile(file, copy))
-        throw CommandFailure(file, *why);
-    return copy;
+template <class Record>
+void CliSession::readCopyOf(RecordFile<Record>& file, const QString& name, SqliteConnection& holder,
+                            const char* part) {
+    if (!QFileInfo::exists(name))
+        throw CommandFailure(name, errorDescription(FileNotFound));
+    const QString image = QStringLiteral("scorewell-%1-%2")
+                              .arg(QString::number(reinterpret_cast<quintptr>(this)), QLatin1String(part));
+    if (const auto why = snapshotDataFile(name, image, holder))
+        throw CommandFailure(name, *why);
+    file.close();
+    file.useMemoryImage(image);
+    file.setPhysicalName(name);
+    // The load carries on past a file it cannot open; a command stops there.
+    if (!file.open())
+        throw CommandFailure(name, error.text());
+    file.close();
 }
 
 void CliSession::loadCoursesReadOnly() {
-    const QString copy = QFileInfo::exists(m_courseFile) ? copyOf(m_courseFile, QStringLiteral("CourseFl"))
-                                                         : m_dir.filePath(QStringLiteral("CourseFl"));
-    CourseFile& file = files.COURSE;
-    file.close();
-    file.setPhysicalName(copy);
-    if (QFileInfo::exists(copy)) {
-        // The load carries on past a file it cannot open; a command stops there.
-        if (!file.open())
-            throw CommandFailure(m_courseFile, error.text());
-        file.close();
-    }
+    readCopyOf(files.COURSE, m_courseFile, m_courseCopy, "courses");
     OPENCOURSE(state);
     failOnMessages(m_courseFile);
-    if (!file.isOpen())
+    if (!files.COURSE.isOpen())
         throw CommandFailure(m_courseFile, error.text());
 }
 
 void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
-    const QString copy = copyOf(playerFile, QStringLiteral("player.glf"));
-    files.SCOREWELL.close();
-    files.SCOREWELL.setPhysicalName(copy);
-    if (!files.SCOREWELL.open())
-        throw CommandFailure(playerFile, error.text());
-    files.SCOREWELL.close();
-    files.SCOREWELLFILE = copy;
+    readCopyOf(files.SCOREWELL, playerFile, m_playerCopy, "player");
+    files.SCOREWELLFILE = playerFile;
     OPENSCOREWELL(state);
     if (window.postedFileNew() > 0)
         throw CommandFailure(playerFile, error.text());

@@ -7,8 +7,9 @@
 #include "messages/lasterror.h"
 #include "messages/scriptedmessageservice.h"
 
+#include "data/sqliteconnection.h"
+
 #include <QString>
-#include <QTemporaryDir>
 
 namespace scorewell::cli {
 
@@ -17,9 +18,10 @@ namespace scorewell::cli {
 // would show, so a failure becomes the command's error instead of a window.
 //
 // The read-only loads run the desktop program's own load (purge, course
-// refresh, tabs, statistics) on copies in a temporary folder: the user's
-// files are only ever read, and the lists and statistics are exactly those
-// the desktop program would show.
+// refresh, tabs, statistics) on copies held in memory: the user's files are
+// only ever read, nothing is written anywhere else (not even if the command
+// is killed), and the lists and statistics are exactly those the desktop
+// program would show.
 class CliSession {
 public:
     explicit CliSession(const QString& courseFile);
@@ -28,8 +30,7 @@ public:
 
     const QString& courseFile() const { return m_courseFile; }
 
-    // OPENCOURSE on a copy of the course file; a missing course file is an
-    // empty course list.
+    // OPENCOURSE on a copy of the course file.
     void loadCoursesReadOnly();
     // OPENSCOREWELL on a copy of the player file (after loadCoursesReadOnly).
     void loadPlayerFileReadOnly(const QString& playerFile);
@@ -44,10 +45,14 @@ public:
     void failOnMessages(const QString& file);
 
 private:
-    QString copyOf(const QString& file, const QString& copyName);
+    // Points `file` at an in-memory copy of the data file `name`.
+    template <class Record>
+    void readCopyOf(RecordFile<Record>& file, const QString& name, SqliteConnection& holder, const char* part);
 
-    QTemporaryDir m_dir;
     QString m_courseFile;
+    // The in-memory copies live while these connections are open.
+    SqliteConnection m_courseCopy;
+    SqliteConnection m_playerCopy;
 
 public:
     ScriptedMessageService messages;

@@ -1,5 +1,6 @@
 #include "data/recordfile.h"
 
+#include "data/filekind.h"
 #include "data/filelock.h"
 #include "data/recordfilelayout.h"
 #include "data/recordfileschema.h"
@@ -207,6 +208,7 @@ struct RecordFile<Record>::Impl {
 
     LastError& error;
     QString name;
+    QString memoryImage; // the records live in this in-memory database, not in the file `name`
     const RecordFileSchema& schema = recordFileSchema<Record>();
     // The statements' SQL, built once: composing it costs more than
     // running the statement when a load or purge makes thousands of calls.
@@ -319,6 +321,11 @@ struct RecordFile<Record>::Impl {
     }
 
     void failWith(const QString& message) { error.setFileSystemError(message, QString()); }
+
+    bool refuseInMemory() {
+        failWith(QStringLiteral("%1 is held as a copy in memory, which is never written to disk").arg(name));
+        return false;
+    }
 
     // Renames a finished temporary file over its target; on failure the
     // temporary goes and the target stays as it was.
@@ -564,7 +571,8 @@ struct RecordFile<Record>::Impl {
     // Opens the SQLite connection of a locked file and checks that it is a
     // file of this kind with sound keys.
     bool connect() {
-        int rc = db.open(name, SQLITE_OPEN_READWRITE);
+        int rc = memoryImage.isEmpty() ? db.open(name, SQLITE_OPEN_READWRITE)
+                                       : db.openMemoryImage(memoryImage, SQLITE_OPEN_READWRITE);
         if (rc != SQLITE_OK) {
             fail(rc, Touches::Table);
             db.close();
@@ -711,7 +719,7 @@ struct RecordFile<Record>::Impl {
         SqliteStatement attach;
         int rc = source.prepare("ATTACH DATABASE ?1 AS fresh", attach);
         if (rc == SQLITE_OK) {
-            const QByteArray file = path.toUtf8();
+            const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath()); // never a URI
             sqlite3_bind_text(attach.get(), 1, file.constData(), static_cast<int>(file.size()), SQLITE_TRANSIENT);
             rc = attach.step();
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -774,6 +782,12 @@ const QString& RecordFile<Record>::physicalName() const {
 }
 
 template <class Record>
+void RecordFile<Record>::useMemoryImage(const QString& image) {
+    d->closeConnection();
+    d->memoryImage = image;
+}
+
+template <class Record>
 bool RecordFile<Record>::isOpen() const {
     return static_cast<bool>(d->db);
 }
@@ -784,12 +798,18 @@ bool RecordFile<Record>::open() {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
-        m_error.set(FileNotFound);
-        return false;
+    if (d->memoryImage.isEmpty()) {
+        if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
+            m_error.set(FileNotFound);
+            return false;
+        }
+        if (const QString why = notARegularFile(d->name); !why.isEmpty()) {
+            d->failWith(why);
+            return false;
+        }
+        if (!d->takeLock(d->lock, d->name))
+            return false;
     }
-    if (!d->takeLock(d->lock, d->name))
-        return false;
     if (!d->connect()) {
         d->lock.release();
         return false;
@@ -806,8 +826,14 @@ bool RecordFile<Record>::create(const Record& header) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
+    if (!d->memoryImage.isEmpty())
+        return d->refuseInMemory();
     if (d->name.isEmpty()) {
         d->failWith(QStringLiteral("No file name given"));
+        return false;
+    }
+    if (const QString why = notARegularFile(d->name); !why.isEmpty()) {
+        d->failWith(why);
         return false;
     }
     FileLock lock;
@@ -997,6 +1023,8 @@ bool RecordFile<Record>::copyTo(const QString& newName) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
+    if (!d->memoryImage.isEmpty())
+        return d->refuseInMemory();
     if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
         m_error.set(FileNotFound);
         return false;
@@ -1008,6 +1036,12 @@ bool RecordFile<Record>::copyTo(const QString& newName) {
     if (sameFile(d->name, newName)) {
         m_error.clear();
         return true;
+    }
+    for (const QString& path : {d->name, newName}) {
+        if (const QString why = notARegularFile(path); !why.isEmpty()) {
+            d->failWith(path + QStringLiteral(": ") + why);
+            return false;
+        }
     }
     FileLock sourceLock;
     FileLock targetLock;
@@ -1048,6 +1082,8 @@ bool RecordFile<Record>::copyTo(const QString& newName) {
 
 template <class Record>
 bool RecordFile<Record>::build() {
+    if (!d->memoryImage.isEmpty())
+        return d->refuseInMemory();
     const bool wasOpen = static_cast<bool>(d->db);
     if (wasOpen && d->db.inTransaction()) {
         d->failWith(QStringLiteral("The keys of %1 cannot be rebuilt inside a transaction").arg(d->name));
@@ -1056,6 +1092,10 @@ bool RecordFile<Record>::build() {
     if (!wasOpen) {
         if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
             m_error.set(FileNotFound);
+            return false;
+        }
+        if (const QString why = notARegularFile(d->name); !why.isEmpty()) {
+            d->failWith(why);
             return false;
         }
         if (!d->takeLock(d->lock, d->name))

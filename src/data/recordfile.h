@@ -36,6 +36,12 @@ public:
 
     void setPhysicalName(const QString& name);
     const QString& physicalName() const;
+    // Keeps the records in the in-memory database `image` of this process
+    // (SqliteConnection::openMemoryImage; its holder keeps it alive) instead
+    // of in the file: the physical name then only names the file in messages.
+    // open() takes no lock; create(), copyTo() and build() refuse. Closes the
+    // file first. Empty: the file itself again.
+    void useMemoryImage(const QString& image);
 
     bool open();        // read/write, others denied write; 2 when missing
     // Makes a file (replacing an existing one) that holds only `header`, its

@@ -17,6 +17,12 @@ Settings::Settings() = default;
 
 Settings::Settings(QString iniPath) : m_iniPath(std::move(iniPath)) {}
 
+Settings Settings::none() {
+    Settings settings;
+    settings.m_none = true;
+    return settings;
+}
+
 QString Settings::path() const {
     if (!m_iniPath.isEmpty())
         return m_iniPath;
@@ -24,11 +30,15 @@ QString Settings::path() const {
 }
 
 QString Settings::currentPlayerFile() const {
+    if (m_none)
+        return {};
     const QSettings ini(path(), QSettings::IniFormat);
     return ini.value(entryKey()).toString();
 }
 
 void Settings::setCurrentPlayerFile(const QString& playerFile) {
+    if (m_none)
+        return;
     const QString file = path();
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings ini(file, QSettings::IniFormat);

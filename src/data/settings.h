@@ -13,6 +13,9 @@ public:
     // test that turns on the standard paths' test mode is honoured.
     Settings();
     explicit Settings(QString iniPath);
+    // Settings that read as empty and keep nothing: for a program that must
+    // not write any file of its own (the command line's read commands).
+    static Settings none();
 
     QString path() const;
 
@@ -21,6 +24,7 @@ public:
 
 private:
     QString m_iniPath; // empty: the default location
+    bool m_none = false;
 };
 
 } // namespace scorewell

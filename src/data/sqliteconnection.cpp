@@ -1,16 +1,34 @@
 #include "data/sqliteconnection.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace scorewell {
 
+namespace {
+
+int openWith(sqlite3*& db, const QByteArray& name, int flags) {
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (db)
+        sqlite3_extended_result_codes(db, 1);
+    return rc;
+}
+
+} // namespace
+
 int SqliteConnection::open(const QString& path, int flags) {
     close();
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (m_db)
-        sqlite3_extended_result_codes(m_db, 1);
-    return rc;
+    // SQLite here reads a name that starts with "file:" as a URI; an absolute
+    // path never does.
+    const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    return openWith(m_db, QFile::encodeName(absolute), flags & ~SQLITE_OPEN_URI);
+}
+
+int SqliteConnection::openMemoryImage(const QString& image, int flags) {
+    close();
+    return openWith(m_db, "file:/" + image.toLatin1() + "?vfs=memdb", flags | SQLITE_OPEN_URI);
 }
 
 void SqliteConnection::close() {

@@ -25,10 +25,16 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Opens `path` with the given SQLITE_OPEN_* flags (one connection per
-    // thread, so without SQLite's own mutex). On failure the connection
-    // stays usable for message() until it is closed.
+    // Opens the file `path` with the given SQLITE_OPEN_* flags (one
+    // connection per thread, so without SQLite's own mutex). The path always
+    // names exactly that file: it is never read as a URI, whatever it looks
+    // like. On failure the connection stays usable for message() until it
+    // is closed.
     int open(const QString& path, int flags);
+    // Opens the in-memory database `image` of this process (created when
+    // missing), which lives while any connection to it is open. `image` is a
+    // name of the program's own making: letters, digits and '-'.
+    int openMemoryImage(const QString& image, int flags);
     void close();
 
     sqlite3* get() const { return m_db; }

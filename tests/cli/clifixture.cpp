@@ -5,18 +5,45 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 
 namespace scorewell::test {
 
 CliResult CliTest::run(const QStringList& arguments) const {
+    return start(QStringLiteral(SCOREWELL_CLI_PATH), arguments);
+}
+
+bool CliTest::haveStrace() { return !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty(); }
+
+bool CliTest::runKilled(const QString& syscall, int when, const QStringList& arguments) const {
+    if (!haveStrace())
+        return false;
+    const QStringList traced{QStringLiteral("-f"),
+                             QStringLiteral("-o"),
+                             QStringLiteral("/dev/null"),
+                             QStringLiteral("-e"),
+                             QStringLiteral("trace=") + syscall,
+                             QStringLiteral("-e"),
+                             QStringLiteral("inject=%1:signal=KILL:when=%2").arg(syscall).arg(when),
+                             QStringLiteral(SCOREWELL_CLI_PATH)};
+    start(QStringLiteral("strace"), traced + arguments);
+    return true;
+}
+
+QStringList CliTest::temporaryLeftovers() const {
+    return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+CliResult CliTest::start(const QString& program, const QStringList& arguments) const {
     QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("TMPDIR"), m_tmp.path());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(SCOREWELL_CLI_PATH), arguments);
+    process.start(program, arguments);
     CliResult result;
     if (!process.waitForFinished(60000)) {
         process.kill();

@@ -34,6 +34,12 @@ struct FileState {
 class CliTest : public ::testing::Test {
 protected:
     CliResult run(const QStringList& arguments) const;
+    // run() under strace, which kills the command at its `when`th call of
+    // `syscall` (a kill -9 at that point). False when strace is missing.
+    bool runKilled(const QString& syscall, int when, const QStringList& arguments) const;
+    static bool haveStrace();
+    // What the commands left in their temporary folder (TMPDIR).
+    QStringList temporaryLeftovers() const;
     // run(), expecting success.
     QString ok(const QStringList& arguments) const;
 
@@ -50,6 +56,10 @@ protected:
     static QString roundsCsv(const QStringList& lines);
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_tmp; // TMPDIR of every command
+
+private:
+    CliResult start(const QString& program, const QStringList& arguments) const;
 };
 
 // Test text from a literal.

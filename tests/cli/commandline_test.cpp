@@ -41,6 +41,7 @@ TEST_F(CliTest, HelpDescribesEveryCommand) {
 }
 
 TEST_F(CliTest, AFileThatCannotBeUsedIsNamedWithTheReason) {
+    importTwoCourses();
     write(q("notes.glf"), q("not a database\n"));
     write(q("rounds.csv"), q("COURSE,TEES\n"));
     struct Case {
