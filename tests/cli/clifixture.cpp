@@ -31,7 +31,10 @@ bool CliTest::runKilled(const QString& syscall, int when, const QStringList& arg
 }
 
 QStringList CliTest::temporaryLeftovers() const {
-    return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList left = QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Qt makes its runtime folder there when XDG_RUNTIME_DIR is not set; it holds no data.
+    left.removeIf([](const QString& name) { return name.startsWith(QStringLiteral("runtime-")); });
+    return left;
 }
 
 CliResult CliTest::start(const QString& program, const QStringList& arguments) const {
