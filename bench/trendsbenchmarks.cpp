@@ -4,7 +4,7 @@
 // course), each against the statistics
 // pass TOTALS over the same rounds, measured in the same run.
 
-#include "benchfiles.h"
+#include "trendsbenchsupport.h"
 
 #include "lists/routines.h"
 #include "trends/trendsources.h"
@@ -24,48 +24,14 @@ namespace {
 using namespace scorewell;
 using namespace scorewell::bench;
 
-// Keeps each benchmark's mean time (ms) for the summary.
-class MeanTimes : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.error_message.empty())
-                ms[run.run_name.function_name] = run.GetAdjustedRealTime() *
-                                                 benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ms;
-};
-
-struct Loaded {
-    explicit Loaded(const GeneratedFiles& files)
-        : program(files.courseFile,
-                  QFileInfo(files.roundsFile).dir().filePath(QStringLiteral("Scorewell.INI"))) {
-        program.load(files.roundsFile);
-    }
-    BenchProgram program;
-};
-
-// The course tab with the most rounds, and its first tee.
-QString busiestCourse(const ProgramState& s) {
-    std::map<QString, int> rounds;
-    for (const AllEntry& e : s.ALLQUEUE)
-        ++rounds[e.COURSE.str()];
-    QString best;
-    for (const auto& [course, count] : rounds)
-        if (best.isEmpty() || count > rounds[best]) best = course;
-    return best;
-}
-
 void totals(benchmark::State& st, const GeneratedFiles& files) {
-    Loaded loaded(files);
+    LoadedRounds loaded(files);
     for (auto _ : st)
         TOTALS(loaded.program.state);
 }
 
 void trendAll(benchmark::State& st, const GeneratedFiles& files) {
-    Loaded loaded(files);
+    LoadedRounds loaded(files);
     std::size_t points = 0;
     for (auto _ : st)
         points = roundTrendOf(loaded.program.state, QStringLiteral("ALL")).size();
@@ -73,14 +39,14 @@ void trendAll(benchmark::State& st, const GeneratedFiles& files) {
 }
 
 void trendCourseTab(benchmark::State& st, const GeneratedFiles& files) {
-    Loaded loaded(files);
+    LoadedRounds loaded(files);
     const QString course = busiestCourse(loaded.program.state);
     for (auto _ : st)
         benchmark::DoNotOptimize(roundTrendOf(loaded.program.state, course));
 }
 
 void holeFiguresBenchmark(benchmark::State& st, const GeneratedFiles& files) {
-    Loaded loaded(files);
+    LoadedRounds loaded(files);
     ProgramState& s = loaded.program.state;
     const auto index = s.CQUEUE.findCourse(busiestCourse(s), s.CQUEUE.at(0).TEES);
     const int course = index.value_or(0);
@@ -93,18 +59,12 @@ void holeFiguresBenchmark(benchmark::State& st, const GeneratedFiles& files) {
 
 // A golfer who plays one course only: the hole figures then read every round.
 void homeCourseHoles(benchmark::State& st, const GeneratedFiles& files) {
-    Loaded loaded(files);
+    LoadedRounds loaded(files);
     int rounds = 0;
     for (auto _ : st)
         rounds = holeFiguresOf(loaded.program.state, 0).rounds;
     if (rounds != 10000) st.SkipWithError("not 10,000 rounds on the course");
 }
-
-struct Figure {
-    const char* benchmark;
-    const char* what;
-    double limitMs; // 0: no target of its own
-};
 
 constexpr Figure Figures[] = {
     {"Totals10000Rounds", "reference: TOTALS, 10,000 counted rounds", 0},
@@ -142,16 +102,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double reference = reporter.ms["Totals10000Rounds"];
-    std::printf("\nAgainst the targets (mean wall time per iteration; ratio to TOTALS in this run):\n");
-    for (const Figure& f : Figures) {
-        const auto it = reporter.ms.find(f.benchmark);
-        if (it == reporter.ms.end()) continue;
-        std::printf("  %-64s %8.2f ms  x%5.2f", f.what, it->second,
-                    reference > 0 ? it->second / reference : 0.0);
-        if (f.limitMs > 0)
-            std::printf("  target < %3.0f ms  %s", f.limitMs, it->second < f.limitMs ? "met" : "MISSED");
-        std::printf("\n");
-    }
+    printFigures(reporter, "Totals10000Rounds", Figures);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "ui/main/sheettabbar.h"
 #include "ui/main/statisticspanel.h"
 #include "ui/messages/publisher.h"
+#include "ui/trends/trendswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +145,14 @@ void MainWindow::buildMenus() {
                      {MainControl::COURSELISTREPORT, "COURSELISTREPORT", "Print Course List"},
                      {MainControl::COURSEONLYREPORT, "COURSEONLYREPORT", "Print Selected Course"},
                      {MainControl::SCORECARDREPORT, "SCORECARDREPORT", "Print Score Card for Course"}});
+    // Beyond the printed reports: the game over time, for the selected tab.
+    reports->addSeparator();
+    QAction* trends = reports->addAction(QStringLiteral("&Trends...\tCtrl T"));
+    trends->setObjectName(QStringLiteral("TRENDS"));
+    trends->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(trends, &QAction::triggered, this, [this] {
+        if (!m_leaving && m_handlerDepth == 0 && !QApplication::activeModalWidget()) TRENDS(*this);
+    });
 
     QMenu* photos = menu("PHOTOSMENU", "&Photos");
     items(*photos, {{MainControl::GRAPHICVIEW, "GRAPHICVIEW", "View Main Photo #1\tCtrl I"},

@@ -1,0 +1,338 @@
+#include "ui/trends/trendswindow.h"
+
+#include "common/daynumber.h"
+#include "common/picture.h"
+#include "data/filechooser.h"
+#include "lists/programstate.h"
+#include "lists/routines.h"
+#include "messages/messageservice.h"
+#include "trends/trendsources.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/roundlistbox.h"
+#include "ui/main/statisticspanel.h"
+#include "ui/main/windowsetup.h"
+#include "ui/trends/holeview.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace scorewell {
+
+namespace {
+
+const QString Hint = QStringLiteral("Point at a round to see it; click it to select it in the round list.");
+
+// The figure a line series draws for a round, as text.
+QString seriesValue(const QString& series, const RoundTrendPoint& p) {
+    if (series == QLatin1String("OVERPAR")) return p.overPar.toString(2);
+    if (series == QLatin1String("AVG5")) return p.average5.toString(2);
+    if (series == QLatin1String("AVG20")) return p.average20.toString(2);
+    if (series == QLatin1String("PUTTS")) return QString::number(p.putts);
+    if (series == QLatin1String("GREENS")) return QString::number(p.greens);
+    if (series == QLatin1String("FAIRWAYS")) return QString::number(p.fairways);
+    return QString::number(p.score);
+}
+
+QString tabPhrase(const QString& tab) {
+    return FixedText<80>(tab) == QStringLiteral("ALL") ? QStringLiteral("under the tab ALL")
+                                                       : QStringLiteral("at %1").arg(tab);
+}
+
+} // namespace
+
+TrendsWindow::TrendsWindow(TrendsContext context, QWidget* parent)
+    : QDialog(parent), m_context(std::move(context)) {
+    const DialogUnits units =
+        setUpWindow(*this, {QStringLiteral("TRENDS"), QStringLiteral("Trends - %1").arg(m_context.tab),
+                            QStringLiteral("ghole.ico"), 0, 0, defaultWindowFont()});
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    resize(units.size(480, 350));
+    m_points = roundTrendOf(m_context.state, m_context.tab);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* show = new QLabel(QStringLiteral("&Show:"), this);
+    m_rangeChoice = new QComboBox(this);
+    m_rangeChoice->setObjectName(QStringLiteral("TRENDRANGE"));
+    m_rangeChoice->addItems(
+        {QStringLiteral("Last 20 rounds"), QStringLiteral("This year"), QStringLiteral("All rounds")});
+    show->setBuddy(m_rangeChoice);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("ROUNDCOUNT"));
+    top->addWidget(show);
+    top->addWidget(m_rangeChoice);
+    top->addSpacing(units.x(8));
+    top->addWidget(m_count);
+    top->addStretch();
+    layout->addLayout(top);
+
+    m_views = new QTabWidget(this);
+    m_views->setObjectName(QStringLiteral("TRENDVIEWS"));
+    m_views->addTab(chartPage(QStringLiteral("SCORE"), m_score.view, m_score.note, m_score.stack),
+                    QStringLiteral("S&core"));
+    m_views->addTab(chartPage(QStringLiteral("STATS"), m_stats.view, m_stats.note, m_stats.stack),
+                    QStringLiteral("&Putts, Greens, Fairways"));
+    m_views->addTab(chartPage(QStringLiteral("RESULTS"), m_results.view, m_results.note, m_results.stack),
+                    QStringLiteral("Hole &Results"));
+    if (!(FixedText<80>(m_context.tab) == QStringLiteral("ALL"))) {
+        m_holes = new HoleView(m_context.state, m_context.tab, m_views);
+        m_views->addTab(m_holes, QStringLiteral("&Holes"));
+        connect(m_holes, &HoleView::changed, this, &TrendsWindow::updateExportButtons);
+    }
+    layout->addWidget(m_views, 1);
+
+    m_status = new QLabel(Hint, this);
+    m_status->setObjectName(QStringLiteral("HOVERTEXT"));
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_status);
+
+    auto* bottom = new QHBoxLayout;
+    m_png = new QPushButton(QStringLiteral("Save as P&NG..."), this);
+    m_png->setObjectName(QStringLiteral("EXPORTPNG"));
+    m_svg = new QPushButton(QStringLiteral("Save as S&VG..."), this);
+    m_svg->setObjectName(QStringLiteral("EXPORTSVG"));
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("CLOSE"));
+    close->setDefault(true);
+    for (QPushButton* b : {m_png, m_svg})
+        b->setAutoDefault(false);
+    bottom->addWidget(m_png);
+    bottom->addWidget(m_svg);
+    bottom->addStretch();
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+
+    connect(m_png, &QPushButton::clicked, this, [this] { exportChart(ChartFile::Png); });
+    connect(m_svg, &QPushButton::clicked, this, [this] { exportChart(ChartFile::Svg); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_views, &QTabWidget::currentChanged, this, &TrendsWindow::updateExportButtons);
+    connect(m_rangeChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setRange(static_cast<TrendRange>(index)); });
+    showRounds();
+}
+
+TrendsWindow::~TrendsWindow() = default;
+
+QWidget* TrendsWindow::chartPage(const QString& name, QChartView*& view, QLabel*& note,
+                                 QStackedWidget*& stack) {
+    stack = new QStackedWidget;
+    stack->setObjectName(name + QStringLiteral("PAGE"));
+    view = new QChartView(stack);
+    view->setObjectName(name + QStringLiteral("CHART"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->viewport()->setMouseTracking(true);
+    stack->addWidget(view);
+    note = new QLabel(stack);
+    note->setObjectName(name + QStringLiteral("NOTE"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    stack->addWidget(note);
+    return stack;
+}
+
+QString TrendsWindow::statusText() const {
+    return m_status->text();
+}
+
+void TrendsWindow::setRange(TrendRange range) {
+    m_range = range;
+    showRounds();
+}
+
+void TrendsWindow::showRounds() {
+    m_shown = pointsInRange(m_points, m_range, m_context.today);
+    m_count->setText(
+        QStringLiteral("%1 of %2 complete 18-hole round%3 %4")
+            .arg(m_shown.size())
+            .arg(m_points.size())
+            .arg(m_points.size() == 1 ? QString() : QStringLiteral("s"), tabPhrase(m_context.tab)));
+    const bool enough = m_shown.size() >= 2;
+    m_status->setText(enough ? Hint : QString());
+    QString sentence;
+    if (!enough) {
+        const QString when = m_range == TrendRange::ThisYear ? QStringLiteral(" this year") : QString();
+        sentence =
+            QStringLiteral("%1 complete 18-hole round%2%3 %4: a trend needs at least two.")
+                .arg(m_shown.empty() ? QStringLiteral("No") : QStringLiteral("Only one"),
+                     m_shown.empty() ? QStringLiteral("s") : QString(), when, tabPhrase(m_context.tab));
+    }
+    struct Build {
+        Page& page;
+        std::unique_ptr<QChart> (*make)(std::span<const RoundTrendPoint>);
+        bool bars;
+    };
+    for (const Build& b : {Build{m_score, &makeScoreChart, false}, Build{m_stats, &makeStatsChart, false},
+                           Build{m_results, &makeResultsChart, true}}) {
+        QChart* old = b.page.view->chart();
+        b.page.view->setChart(enough ? b.make(m_shown).release() : new QChart);
+        delete old;
+        b.page.note->setText(sentence);
+        b.page.stack->setCurrentWidget(enough ? static_cast<QWidget*>(b.page.view) : b.page.note);
+        if (enough) {
+            if (b.bars)
+                wireBars(*b.page.view);
+            else
+                wireLines(*b.page.view);
+        }
+    }
+    updateExportButtons();
+}
+
+void TrendsWindow::wireLines(QChartView& view) {
+    for (QAbstractSeries* s : view.chart()->series()) {
+        auto* series = qobject_cast<QLineSeries*>(s);
+        if (!series) continue;
+        const auto indexAt = [](const QPointF& point) {
+            return static_cast<int>(std::lround(point.x())) - 1;
+        };
+        connect(series, &QLineSeries::hovered, this,
+                [this, series, indexAt](const QPointF& point, bool state) {
+                    const int index = indexAt(point);
+                    if (state && index >= 0 && index < static_cast<int>(m_shown.size()))
+                        pointedAt(index, series->objectName() == QLatin1String("SCORE")
+                                             ? QString()
+                                             : QStringLiteral("%1 %2").arg(
+                                                   series->name(),
+                                                   seriesValue(series->objectName(),
+                                                               m_shown[static_cast<std::size_t>(index)])));
+                });
+        connect(series, &QLineSeries::clicked, this,
+                [this, indexAt](const QPointF& point) { clicked(indexAt(point)); });
+    }
+}
+
+void TrendsWindow::wireBars(QChartView& view) {
+    for (QAbstractSeries* s : view.chart()->series()) {
+        auto* series = qobject_cast<QStackedBarSeries*>(s);
+        if (!series) continue;
+        connect(series, &QStackedBarSeries::hovered, this, [this](bool state, int bar, QBarSet*) {
+            if (state) barPointedAt(bar);
+        });
+        connect(series, &QStackedBarSeries::clicked, this, [this](int bar, QBarSet*) {
+            const ResultBars layout = resultBarsFor(static_cast<int>(m_shown.size()));
+            if (layout.roundsPerBar == 1) clicked(bar);
+        });
+    }
+}
+
+void TrendsWindow::pointedAt(int index, const QString& detail) {
+    const QString text = roundText(m_shown[static_cast<std::size_t>(index)]) +
+                         (detail.isEmpty() ? QString() : QStringLiteral("  ") + detail);
+    m_status->setText(text);
+    QToolTip::showText(QCursor::pos(), text, this);
+}
+
+void TrendsWindow::barPointedAt(int bar) {
+    const int rounds = static_cast<int>(m_shown.size());
+    const ResultBars layout = resultBarsFor(rounds);
+    if (bar < 0 || bar >= layout.bars) return;
+    const auto [first, last] = layout.roundsOf(bar, rounds);
+    double eagles = 0, birdies = 0, pars = 0, bogeys = 0, worse = 0;
+    for (int i = first; i <= last; ++i) {
+        const RoundTrendPoint& p = m_shown[static_cast<std::size_t>(i)];
+        eagles += p.eagles;
+        birdies += p.birdies;
+        pars += p.pars;
+        bogeys += p.bogeys;
+        worse += p.worse;
+    }
+    const int n = last - first + 1;
+    const auto mean = [n](double sum) { return QString::number(sum / n, 'f', n == 1 ? 0 : 1); };
+    const QString counts = QStringLiteral("Eagles %1  Birdies %2  Pars %3  Bogeys %4  Worse %5")
+                               .arg(mean(eagles), mean(birdies), mean(pars), mean(bogeys), mean(worse));
+    if (n == 1) {
+        pointedAt(first, counts);
+        return;
+    }
+    const auto date = [this](int i) {
+        const std::int32_t day = m_shown[static_cast<std::size_t>(i)].day;
+        return day > 0 ? Picture(QStringLiteral("d01")).format(DayNumber::toText(day))
+                       : QStringLiteral("no date");
+    };
+    const QString text = QStringLiteral("Rounds %1 to %2 (%3 to %4), a round on average: %5")
+                             .arg(first + 1)
+                             .arg(last + 1)
+                             .arg(date(first), date(last), counts);
+    m_status->setText(text);
+    QToolTip::showText(QCursor::pos(), text, this);
+}
+
+void TrendsWindow::clicked(int index) {
+    if (index < 0 || index >= static_cast<int>(m_shown.size())) return;
+    const RoundTrendPoint& point = m_shown[static_cast<std::size_t>(index)];
+    const bool selected = m_context.selectRound && m_context.selectRound(point.position);
+    m_status->setText((selected ? QStringLiteral("Selected in the round list: ")
+                                : QStringLiteral("Not in the round list of this tab: ")) +
+                      roundText(point));
+}
+
+QChartView* TrendsWindow::currentChart() const {
+    QWidget* page = m_views->currentWidget();
+    if (page == m_holes) return m_holes->shownChart();
+    for (const Page* p : {&m_score, &m_stats, &m_results})
+        if (page == p->stack) return p->stack->currentWidget() == p->view ? p->view : nullptr;
+    return nullptr;
+}
+
+void TrendsWindow::updateExportButtons() {
+    // The holes count every round of the tee, whatever the range.
+    m_rangeChoice->setEnabled(!m_holes || m_views->currentWidget() != m_holes);
+    const bool chart = currentChart() != nullptr;
+    m_png->setEnabled(chart);
+    m_svg->setEnabled(chart);
+}
+
+void TrendsWindow::exportChart(ChartFile kind) {
+    QChartView* view = currentChart();
+    if (!view) return;
+    const bool png = kind == ChartFile::Png;
+    const auto chosen = m_context.chooser.choose(
+        {png ? QStringLiteral("Save Chart as PNG") : QStringLiteral("Save Chart as SVG"),
+         png ? QStringLiteral("PNG image|*.png") : QStringLiteral("SVG drawing|*.svg"),
+         FileChooserKind::Save});
+    if (!chosen) return;
+    QString path = *chosen;
+    const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".svg");
+    if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+    if (const auto why = saveChart(*view, path, kind))
+        m_context.messages.message({QStringLiteral("The chart could not be saved as %1: %2").arg(path, *why),
+                                    QStringLiteral("Save Chart"), MessageIcon::Exclamation, ButtonOk,
+                                    ButtonOk});
+    else
+        m_status->setText(QStringLiteral("Saved the chart as %1").arg(path));
+}
+
+void TRENDS(MainWindow& window) {
+    ProgramState& s = window.state();
+    TrendsContext context{s,
+                          s.CURRENTTEXT.str(),
+                          s.files.clock.today(),
+                          window.services().chooser,
+                          window.services().messages,
+                          [&window, &s](RecordPosition position) {
+                              const int row = s.activeRowOf(position);
+                              if (row == 0) return false;
+                              window.selectRow(row);
+                              roundListNewSelection(s);
+                              window.roundList().sync();
+                              window.statisticsPanel().refresh();
+                              return true;
+                          }};
+    TrendsWindow trends(std::move(context), &window);
+    trends.exec();
+}
+
+} // namespace scorewell
