@@ -39,10 +39,9 @@ set(CPACK_PACKAGE_VENDOR "Scorewell Developers")
 set(CPACK_PACKAGE_CONTACT "Scorewell Developers <https://scorewell.app/>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://scorewell.app/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keep every round of golf you play")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "keep every round of golf you play
- Scorewell is a desktop program in which a golfer keeps every round played,
- hole by hole, with a shared list of courses and tees, statistics and
- printed reports. scorewell-cli offers the same data from the command line.")
+set(CPACK_PACKAGE_DESCRIPTION "Scorewell is a desktop program in which a golfer keeps every round played,
+hole by hole, with a shared list of courses and tees, statistics and
+printed reports. scorewell-cli offers the same data from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     const QtMessageHandler standard = qInstallMessageHandler(reportFatal);
     QApplication app(argc, argv);
     qInstallMessageHandler(standard);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.scorewell.Scorewell"));
 
     QCommandLineParser parser;
     describeOptions(parser);
