@@ -197,6 +197,24 @@ TEST_F(TrendsWindowTest, PointingAtARoundShowsItAndClickingSelectsItInTheRoundLi
     });
 }
 
+TEST_F(TrendsWindowTest, TheKeyboardStepsThroughTheRoundsAndSelectsOne) {
+    withTrends([&](TrendsWindow& trends) {
+        chooseRange(trends, 2);
+        auto& view = child<QChartView>(trends, QStringLiteral("SCORECHART"));
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_End);
+        const RoundTrendPoint& newest = trends.shownPoints().back();
+        EXPECT_EQ(trends.statusText(), roundText(newest));
+        QTest::keyClick(&view, Qt::Key_Home);
+        QTest::keyClick(&view, Qt::Key_Right);
+        const RoundTrendPoint& second = trends.shownPoints()[1];
+        EXPECT_EQ(trends.statusText(), roundText(second));
+        QTest::keyClick(&view, Qt::Key_Return);
+        EXPECT_EQ(state().CURRENTPOINTER, second.position);
+        EXPECT_EQ(trends.statusText(), QStringLiteral("Selected in the round list: ") + roundText(second));
+    });
+}
+
 TEST_F(TrendsWindowTest, EveryViewOfACourseTabWithItsHoles) {
     clickTab(QStringLiteral("Cedar Creek"));
     withTrends([&](TrendsWindow& trends) {

@@ -18,6 +18,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -134,6 +135,8 @@ QWidget* TrendsWindow::chartPage(const QString& name, QChartView*& view, QLabel*
     view->setObjectName(name + QStringLiteral("CHART"));
     view->setRenderHint(QPainter::Antialiasing);
     view->viewport()->setMouseTracking(true);
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->installEventFilter(this);
     stack->addWidget(view);
     note = new QLabel(stack);
     note->setObjectName(name + QStringLiteral("NOTE"));
@@ -154,6 +157,7 @@ void TrendsWindow::setRange(TrendRange range) {
 
 void TrendsWindow::showRounds() {
     m_shown = pointsInRange(m_points, m_range, m_context.today);
+    m_keyIndex = -1;
     m_count->setText(
         QStringLiteral("%1 of %2 complete 18-hole round%3 %4")
             .arg(m_shown.size())
@@ -277,6 +281,50 @@ void TrendsWindow::clicked(int index) {
     m_status->setText((selected ? QStringLiteral("Selected in the round list: ")
                                 : QStringLiteral("Not in the round list of this tab: ")) +
                       roundText(point));
+}
+
+bool TrendsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        for (const Page* p : {&m_score, &m_stats, &m_results})
+            if (watched == p->view && p->stack->currentWidget() == p->view &&
+                stepByKey(*p->view, static_cast<QKeyEvent*>(event)->key()))
+                return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TrendsWindow::stepByKey(QChartView& view, int key) {
+    const bool bars = &view == m_results.view;
+    const int rounds = static_cast<int>(m_shown.size());
+    const int count = bars ? resultBarsFor(rounds).bars : rounds;
+    if (count == 0) return false;
+    const int last = count - 1;
+    switch (key) {
+    case Qt::Key_Left:
+        m_keyIndex = m_keyIndex < 0 ? last : std::max(0, m_keyIndex - 1);
+        break;
+    case Qt::Key_Right:
+        m_keyIndex = m_keyIndex < 0 ? last : std::min(last, m_keyIndex + 1);
+        break;
+    case Qt::Key_Home:
+        m_keyIndex = 0;
+        break;
+    case Qt::Key_End:
+        m_keyIndex = last;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_keyIndex >= 0 && m_keyIndex <= last && (!bars || resultBarsFor(rounds).roundsPerBar == 1))
+            clicked(m_keyIndex);
+        return true;
+    default:
+        return false;
+    }
+    if (bars)
+        barPointedAt(m_keyIndex);
+    else
+        pointedAt(m_keyIndex, QString());
+    return true;
 }
 
 QChartView* TrendsWindow::currentChart() const {

@@ -45,7 +45,9 @@ struct TrendsContext {
 // putts, greens and fairways, and the hole results of each round, over the
 // range chosen (last 20 rounds, this year, all); with a course tab, the
 // holes of one tee of that course. Pointing at a round shows it, clicking
-// it selects it in the main window's list; each chart saves as PNG or SVG.
+// it selects it in the main window's list (with the keyboard: the arrow
+// keys, Home and End step through the rounds of the chart that has the
+// focus, Enter selects); each chart saves as PNG or SVG.
 class TrendsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -69,6 +71,9 @@ private:
     void clicked(int index);
     void barPointedAt(int bar);
     void exportChart(ChartFile kind);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The arrow keys step through the rounds (or bars) of a chart, Enter selects.
+    bool stepByKey(QChartView& view, int key);
     QChartView* currentChart() const;
     void updateExportButtons();
 
@@ -76,6 +81,7 @@ private:
     std::vector<RoundTrendPoint> m_points;
     std::span<const RoundTrendPoint> m_shown;
     TrendRange m_range = TrendRange::Last20Rounds;
+    int m_keyIndex = -1; // the round (or bar) the arrow keys reached; -1 for none
 
     QComboBox* m_rangeChoice = nullptr;
     QLabel* m_count = nullptr;
