@@ -15,7 +15,8 @@ std::optional<QString> CellText::whole(const QString& cell, long long min, long 
     }
     static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,18}$"));
     const auto outOfRange = [&] {
-        return QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(cell).arg(min).arg(max);
+        return QStringLiteral("\"%1\" is not a whole number from %2 to %3")
+            .arg(cell, QString::number(min), QString::number(max));
     };
     if (!digits.match(t).hasMatch())
         return outOfRange();
@@ -28,8 +29,8 @@ std::optional<QString> CellText::whole(const QString& cell, long long min, long 
 
 std::optional<QString> CellText::text(const QString& cell, int width, QString& value) {
     value = FixedText<1000>::trimRight(cell);
-    if (value.size() > width)
-        return QStringLiteral("\"%1\" is longer than %2 characters").arg(cell).arg(width);
+    if (Text::charCount(value) > width)
+        return QStringLiteral("\"%1\" is longer than %2 characters").arg(cell, QString::number(width));
     return std::nullopt;
 }
 

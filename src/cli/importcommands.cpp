@@ -2,6 +2,8 @@
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
 #include "cli/csvrecords.h"
+#include "cli/csvtext.h"
+#include "data/filekind.h"
 #include "cli/importedround.h"
 #include "cli/recordcolumns.h"
 #include "data/coursefile.h"
@@ -18,15 +20,22 @@ namespace scorewell::cli {
 namespace {
 
 CommandFailure lineFailure(const QString& file, const CsvParseError& error) {
-    return CommandFailure(file, QStringLiteral("line %1: %2").arg(error.line).arg(error.reason));
+    return CommandFailure(file, QStringLiteral("line %1: %2").arg(QString::number(error.line), error.reason));
 }
 
 template <class Record>
 std::vector<CsvRecord<Record>> readImportFile(const QString& path, const std::vector<CsvColumn<Record>>& columns) {
+    // A pipe would never end its read, a device never end its text.
+    if (const QString why = notARegularFile(path); !why.isEmpty())
+        throw CommandFailure(path, why);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CommandFailure(path, file.errorString());
-    const CsvTable table = CsvTable::parse(QString::fromUtf8(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    if (const auto fault = checkCsvText(bytes))
+        throw CommandFailure(path, QStringLiteral("line %1, column %2: %3")
+                                       .arg(QString::number(fault->line), QString::number(fault->column), fault->reason));
+    const CsvTable table = CsvTable::parse(QString::fromUtf8(bytes));
     std::vector<CsvRecord<Record>> records;
     if (const auto bad = readCsvRecords(table, columns, records))
         throw lineFailure(path, *bad);

@@ -12,6 +12,25 @@
 
 namespace scorewell::cli {
 
+namespace {
+
+// A stored name as it may be printed: a control character (a file made
+// elsewhere may hold one) is shown as its code, never sent to the terminal.
+QString printable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            out += QStringLiteral("\\x%1").arg(static_cast<uint>(u), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 QString table(const QStringList& headers, const std::vector<QStringList>& rows) {
     std::vector<qsizetype> widths;
     for (const QString& h : headers)
@@ -40,7 +59,7 @@ QString roundListText(const std::vector<const RoundListEntry*>& entries, std::ui
     if (style == ListStyle::Csv) {
         QString out = CsvTable::line({QStringLiteral("COURSE"), QStringLiteral("SCORE"), QStringLiteral("DATE")});
         for (const RoundListEntry* e : entries)
-            out += CsvTable::line({e->COURSE.str(), QString::number(e->SCORE),
+            out += CsvTable::line({printable(e->COURSE.str()), QString::number(e->SCORE),
                                    CellText::isoDate(DayNumber::fromText(e->DATE).value_or(0))});
         return out;
     }
@@ -55,7 +74,7 @@ QString roundListText(const std::vector<const RoundListEntry*>& entries, std::ui
         for (const ListColumn& column : format) {
             const Picture picture(column.picture);
             switch (column.field) {
-            case ListField::Course: cells.append(picture.format(e->COURSE.str())); break;
+            case ListField::Course: cells.append(printable(picture.format(e->COURSE.str()))); break;
             case ListField::Score: cells.append(picture.format(static_cast<long long>(e->SCORE))); break;
             case ListField::Date: cells.append(picture.format(e->DATE.str())); break;
             }
@@ -70,13 +89,14 @@ QString courseListText(const CourseList& courses, ListStyle style) {
         QString out = CsvTable::line({QStringLiteral("COURSENAME"), QStringLiteral("TEES"), QStringLiteral("RATING"),
                                       QStringLiteral("LENGTH"), QStringLiteral("NUMBER")});
         for (const CourseEntry& c : courses)
-            out += CsvTable::line({c.COURSENAME.str(), c.TEES.str(), QString::number(c.RATING),
+            out += CsvTable::line({printable(c.COURSENAME.str()), printable(c.TEES.str()), QString::number(c.RATING),
                                    QString::number(c.LENGTH), QString::number(c.NUMBER)});
         return out;
     }
     std::vector<QStringList> rows;
     for (const CourseEntry& c : courses)
-        rows.push_back({c.COURSENAME.str(), c.TEES.str(), QString::number(c.RATING), QString::number(c.LENGTH),
+        rows.push_back({printable(c.COURSENAME.str()), printable(c.TEES.str()), QString::number(c.RATING),
+                        QString::number(c.LENGTH),
                         QString::number(c.NUMBER)});
     return table({QStringLiteral("Course Name"), QStringLiteral("Tee"), QStringLiteral("Par"), QStringLiteral("Length"),
                   QStringLiteral("Number")},

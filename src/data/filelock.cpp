@@ -1,13 +1,17 @@
 #include "data/filelock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace scorewell {
 
@@ -15,27 +19,61 @@ namespace {
 
 QString systemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-int openSidecar(const QByteArray& path) {
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    return fd;
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The data files this process holds locked. A second descriptor of one of
+// them must never be opened and closed again: that would drop the POSIX
+// locks SQLite holds on it. One set for the process, as the locks are.
+std::set<FileIdentity>& heldHere() {
+    static std::set<FileIdentity> held;
+    return held;
+}
+
+bool identityOf(const QByteArray& path, FileIdentity& identity) {
+    struct stat info{};
+    if (::stat(path.constData(), &info) != 0)
+        return false;
+    identity = {info.st_dev, info.st_ino};
+    return true;
 }
 
 } // namespace
 
+QString FileLock::lockPathFor(const QString& dataFile) {
+    const QFileInfo info(dataFile);
+    QString real = info.canonicalFilePath(); // empty unless the file (or a link's target) exists
+    if (real.isEmpty()) {
+        QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        real = (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+    }
+    return real + QStringLiteral(".lock");
+}
+
 FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
     release();
+    const QByteArray data = QFile::encodeName(dataFile);
+    FileIdentity identity{};
+    const bool exists = identityOf(data, identity);
+    if (exists && heldHere().count(identity))
+        return Result::Busy;
+
     const QString path = lockPathFor(dataFile);
     const QByteArray native = QFile::encodeName(path);
     // The holder removes the sidecar when it lets go; a sidecar locked after
     // it was removed (or replaced) is not the lock, so check that the locked
     // file is still the one under the name and try again otherwise.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = openSidecar(native);
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
-            if (failure)
-                *failure = QStringLiteral("Cannot create the lock file %1: %2").arg(path, systemMessage(errno));
+            const int error = errno;
+            if (failure) {
+                const QString folder = QFileInfo(path).absolutePath();
+                *failure = error == EACCES || error == EROFS || error == EPERM
+                               ? QStringLiteral("%1 cannot be changed: its folder %2 cannot be written (%3)")
+                                     .arg(dataFile, folder, systemMessage(error))
+                               : QStringLiteral("%1 cannot be locked: the lock file %2 cannot be made (%3)")
+                                     .arg(dataFile, path, systemMessage(error));
+            }
             return Result::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -44,7 +82,7 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
             if (error == EWOULDBLOCK || error == EINTR)
                 return Result::Busy;
             if (failure)
-                *failure = QStringLiteral("Cannot lock %1: %2").arg(path, systemMessage(error));
+                *failure = QStringLiteral("%1 cannot be locked: %2").arg(dataFile, systemMessage(error));
             return Result::Failed;
         }
         struct stat held{};
@@ -53,14 +91,42 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             m_fd = fd;
             m_path = path;
-            return Result::Acquired;
+            break;
         }
         ::close(fd);
     }
-    return Result::Busy;
+    if (m_fd < 0)
+        return Result::Busy;
+
+    // Another name of the same file (a hard link) has a sidecar of its own;
+    // the file itself is common to every name.
+    if (exists) {
+        const int dataFd = ::open(data.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (dataFd >= 0) {
+            if (::flock(dataFd, LOCK_EX | LOCK_NB) != 0) {
+                // Nothing of SQLite's is open on it in this process (it is not
+                // held here), so closing this descriptor drops no lock of ours.
+                ::close(dataFd);
+                release();
+                return Result::Busy;
+            }
+            m_dataFd = dataFd;
+            heldHere().insert(identity);
+        }
+    }
+    return Result::Acquired;
 }
 
 void FileLock::release() {
+    if (m_dataFd >= 0) {
+        FileIdentity identity{};
+        struct stat info{};
+        if (::fstat(m_dataFd, &info) == 0) {
+            identity = {info.st_dev, info.st_ino};
+            heldHere().erase(identity);
+        }
+        ::close(std::exchange(m_dataFd, -1));
+    }
     if (m_fd < 0)
         return;
     ::unlink(QFile::encodeName(m_path).constData());

@@ -6,11 +6,20 @@
 
 namespace scorewell {
 
-// An exclusive lock on a data file, held as flock() on the sidecar file
-// "<data file>.lock". The kernel drops the lock when its holder dies, so a
-// lock left by a killed program never blocks. The data file itself is never
-// opened here: closing any descriptor of an SQLite file would drop SQLite's
-// own locks.
+// An exclusive lock on a data file, held through any name of the file:
+//
+// - flock() on the sidecar "<real path>.lock", the real path being the
+//   file's name with every symbolic link resolved. It stays put while the
+//   file is replaced by a new one (create, rebuild);
+// - flock() on the data file itself, so that a hard link (another name of
+//   the same file) finds it locked too. flock() locks are apart from the
+//   POSIX locks SQLite keeps on the file, but closing any descriptor of the
+//   file drops this process's POSIX locks. So the descriptor is closed only
+//   after the SQLite connection is, and a file this process already holds
+//   is answered Busy before a second descriptor is ever opened.
+//
+// The kernel drops both locks when their holder dies, so a lock left by a
+// killed program never blocks.
 class FileLock {
 public:
     enum class Result { Acquired, Busy, Failed };
@@ -18,22 +27,28 @@ public:
     FileLock() = default;
     ~FileLock() { release(); }
     FileLock(FileLock&& other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
+        : m_fd(std::exchange(other.m_fd, -1)), m_dataFd(std::exchange(other.m_dataFd, -1)),
+          m_path(std::move(other.m_path)) {}
     FileLock& operator=(FileLock&& other) noexcept {
         std::swap(m_fd, other.m_fd);
+        std::swap(m_dataFd, other.m_dataFd);
         std::swap(m_path, other.m_path);
         return *this;
     }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    static QString lockPathFor(const QString& dataFile) { return dataFile + QStringLiteral(".lock"); }
+    // The sidecar of `dataFile`: its real path (links resolved, also for a
+    // file not made yet) and ".lock".
+    static QString lockPathFor(const QString& dataFile);
 
     // Takes the lock of `dataFile` without waiting. Busy when another holder
-    // (another program or another object of this one) has it; Failed, with
-    // the system's message, when the sidecar cannot be created.
+    // (another program or another object of this one) has it under any name;
+    // Failed, with one line naming the file and the reason, when the sidecar
+    // cannot be made.
     Result acquire(const QString& dataFile, QString* failure = nullptr);
-    // Removes the sidecar and drops the lock; harmless when not held.
+    // Removes the sidecar and drops the lock; harmless when not held. Call
+    // it only after the SQLite connection to the file is closed.
     void release();
     bool isHeld() const { return m_fd >= 0; }
 
@@ -41,7 +56,8 @@ public:
     static void clearStale(const QString& dataFile);
 
 private:
-    int m_fd = -1;
+    int m_fd = -1;     // the sidecar
+    int m_dataFd = -1; // the data file itself, when it exists
     QString m_path;
 };
 

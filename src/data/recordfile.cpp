@@ -322,6 +322,19 @@ struct RecordFile<Record>::Impl {
 
     void failWith(const QString& message) { error.setFileSystemError(message, QString()); }
 
+    // The file exists and is a regular file (error 2, or 90 saying what it is).
+    bool isAFileToOpen() {
+        if (name.isEmpty() || !QFileInfo::exists(name)) {
+            error.set(FileNotFound);
+            return false;
+        }
+        if (const QString why = notARegularFile(name); !why.isEmpty()) {
+            failWith(why);
+            return false;
+        }
+        return true;
+    }
+
     bool refuseInMemory() {
         failWith(QStringLiteral("%1 is held as a copy in memory, which is never written to disk").arg(name));
         return false;
@@ -799,14 +812,8 @@ bool RecordFile<Record>::open() {
         return false;
     }
     if (d->memoryImage.isEmpty()) {
-        if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
-            m_error.set(FileNotFound);
+        if (!d->isAFileToOpen())
             return false;
-        }
-        if (const QString why = notARegularFile(d->name); !why.isEmpty()) {
-            d->failWith(why);
-            return false;
-        }
         if (!d->takeLock(d->lock, d->name))
             return false;
     }
@@ -1090,14 +1097,8 @@ bool RecordFile<Record>::build() {
         return false;
     }
     if (!wasOpen) {
-        if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
-            m_error.set(FileNotFound);
+        if (!d->isAFileToOpen())
             return false;
-        }
-        if (const QString why = notARegularFile(d->name); !why.isEmpty()) {
-            d->failWith(why);
-            return false;
-        }
         if (!d->takeLock(d->lock, d->name))
             return false;
     }

@@ -92,6 +92,13 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
     return db.exec(sql.constData());
 }
 
+bool RecordFileSchema::isKeyName(const QByteArray& name) const {
+    for (const KeyDeclaration& key : m_keys)
+        if (name == key.name)
+            return true;
+    return false;
+}
+
 RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) const {
     long long applicationId = 0;
     long long version = 0;
@@ -125,11 +132,25 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
             return Check::NotThisKind;
     }
 
+    // Nothing but our table, its keys and SQLite's own bookkeeping: a
+    // trigger or a view would run inside the program's own writes and reads.
+    bool foreign = false;
     QHash<QByteArray, QByteArray> indexes;
-    rc = forEachRow(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1", m_table,
-                    [&](sqlite3_stmt* s) { indexes.insert(columnText(s, 0), columnText(s, 1)); });
+    rc = forEachRow(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", m_table, [&](sqlite3_stmt* s) {
+        const QByteArray type = columnText(s, 0);
+        const QByteArray name = columnText(s, 1);
+        const QByteArray table = columnText(s, 2);
+        if (type == "table")
+            foreign = foreign || !(name == m_table || name == "sqlite_sequence" || name.startsWith("sqlite_stat"));
+        else if (type == "index" && table == m_table && isKeyName(name))
+            indexes.insert(name, columnText(s, 3));
+        else
+            foreign = true;
+    });
     if (rc != SQLITE_OK)
         return Check::Failed;
+    if (foreign)
+        return Check::NotThisKind;
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key) {
         const auto found = indexes.constFind(QByteArray(m_keys[static_cast<std::size_t>(key)].name));
         if (found == indexes.constEnd() || *found != createIndexSql(key))

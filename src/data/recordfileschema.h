@@ -36,7 +36,9 @@ public:
     // Creates the table, its indexes and the identifying pragmas in an empty
     // database.
     int createIn(SqliteConnection& db) const;
-    // Cheap check of an opened file: application_id, user_version, columns
+    // Cheap check of an opened file: application_id, user_version, columns,
+    // nothing in the schema but the table, its keys and SQLite's own tables
+    // (a trigger, a view, another table or index is not ours: NotThisKind),
     // and the exact definition of every index. `rc` gets SQLite's code when
     // the answer is Failed or NotThisKind because the file is no database.
     Check check(SqliteConnection& db, int& rc) const;
@@ -62,6 +64,7 @@ public:
     QByteArray createIndexSql(int key) const;
 
 private:
+    bool isKeyName(const QByteArray& name) const;
     QByteArray selectList(const std::vector<bool>* chosen = nullptr) const;
     QByteArray keyPart(const KeyDeclaration& key, int part) const;
     QByteArray optionalCondition(const KeyDeclaration& key) const;

@@ -62,6 +62,32 @@ TEST_F(StoreOpen, FilesThatAreNotPlayerFilesAreRefused) {
              RawDatabase(p).exec(QStringLiteral("DROP INDEX SCOREKEYKEY"));
          },
          KeyFileMustBeRebuilt},
+        // Anything in the schema that is not ours would run inside our own writes.
+        {"a trigger",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON SCOREWELL BEGIN "
+                                                "DELETE FROM SCOREWELL WHERE RECORDPOSITION < NEW.RECORDPOSITION; END"));
+         },
+         InvalidRecordDeclaration},
+        {"a view",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("CREATE VIEW v AS SELECT * FROM SCOREWELL"));
+         },
+         InvalidRecordDeclaration},
+        {"another table",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("CREATE TABLE notes(x)"));
+         },
+         InvalidRecordDeclaration},
+        {"another index",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("CREATE INDEX extra ON SCOREWELL (FEES)"));
+         },
+         InvalidRecordDeclaration},
     };
     for (const auto& c : cases) {
         const QString name = dir.filePath(QString::fromUtf8(c.name));
