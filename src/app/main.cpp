@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* DisplayHint =
     "Scorewell is a desktop program and needs a window system to show its windows.\n"
-    "On a machine without one, run:  xvfb-run make run\n";
+    "On a machine without one, run:  xvfb-run scorewell  (in the source tree: xvfb-run make run)\n";
 
 bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
