@@ -188,6 +188,7 @@ void BenchProgram::load(const QString& playerFile) {
     files.SCOREWELLFILE = playerFile;
     OPENCOURSE(state);
     OPENSCOREWELL(state);
+    purgeDeadRecords(state);
 }
 
 } // namespace scorewell::bench

@@ -46,7 +46,8 @@ struct BenchProgram {
     BenchProgram(const BenchProgram&) = delete;
     BenchProgram& operator=(const BenchProgram&) = delete;
 
-    // OPENCOURSE and OPENSCOREWELL, as the program does at start-up.
+    // OPENCOURSE, OPENSCOREWELL and the purge of the dead records that
+    // follows them, as the program does at start-up.
     void load(const QString& playerFile);
 
     LastError error;

@@ -38,6 +38,7 @@ void CliSession::readCopyOf(RecordFile<Record>& file, const QString& name, Sqlit
 void CliSession::loadCoursesReadOnly() {
     readCopyOf(files.COURSE, m_courseFile, m_courseCopy, "courses");
     OPENCOURSE(state);
+    purgeDeadRecords(state); // as the desktop program does once it shows the lists
     failOnMessages(m_courseFile);
     if (!files.COURSE.isOpen())
         throw CommandFailure(m_courseFile, error.text());
@@ -47,6 +48,7 @@ void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
     readCopyOf(files.SCOREWELL, playerFile, m_playerCopy, "player");
     files.SCOREWELLFILE = playerFile;
     OPENSCOREWELL(state);
+    purgeDeadRecords(state);
     if (window.postedFileNew() > 0)
         throw CommandFailure(playerFile, error.text());
     failOnMessages(playerFile);

@@ -94,9 +94,8 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
     const bool inTransaction = file.beginTransaction(1);
     if (file.isOpen())
         failure.note(s.files.error);
-    file.removeAfterHeader(deadCourse());
-    failure.note(s.files.error);
-    std::vector<RecordPosition> dead;
+    std::vector<RecordPosition>& dead = s.deadCourses; // purged later, by purgeDeadRecords
+    dead.clear();
     file.setPhysicalOrder();
     int read = 0;
     if (file.next()) { // the header record
@@ -114,8 +113,7 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
     if (file.isOpen())
         failure.notePassEnd(s.files.error, read);
     s.CQUEUE.sort();
-    if (!purge(file, dead))
-        notePurge(failure, s.files.error);
+    s.purgePending = s.purgePending || !dead.empty();
     if (inTransaction && !file.commit())
         failure.note(s.files.error);
     return reportLoadFailure(s.files, file, failure, QStringLiteral("Can't Read Courses"), offerRebuild);
@@ -171,9 +169,6 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     LoadFailure failure;
     const bool inTransaction = file.beginTransaction(1);
     failure.note(s.files.error);
-    const bool purged = file.removeAfterHeader(deadRound());
-    failure.note(s.files.error);
-    std::vector<RecordPosition> dead;
     std::vector<CourseRefresh> refreshed;
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
     const FixedText<40> deleted(QStringLiteral("Deleted"));
@@ -185,7 +180,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
             ++read;
             const RecordPosition position = file.position();
             if (deadRound()(GLF)) {
-                dead.push_back(position);
+                s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
                 continue;
             }
             const auto found = s.CQUEUE.findNumber(GLF.NUMBER);
@@ -207,12 +202,9 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
             s.ALLQUEUE.push_back(roundListEntry(GLF, position));
         }
     }
-    bool inStep = s.files.error.number() == RecordNotAvailable && purged; // the pass read to the end
+    bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end
+    s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
     failure.notePassEnd(s.files.error, read);
-    if (!purge(file, dead)) {
-        inStep = false;
-        notePurge(failure, s.files.error);
-    }
     for (const CourseRefresh& refresh : refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);
@@ -255,6 +247,55 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
 } // namespace
 
 void OPENSCOREWELL(ProgramState& s) { openScorewell(s, s.files.offerKeyRebuild); }
+
+namespace {
+
+// Deletes the records at `positions` from `file` in a transaction of their
+// own; true when they are gone (a position already without a record
+// counts as gone). A failure is noted in `failure`.
+template <class Record>
+bool purgeInTransaction(RecordFile<Record>& file, const LastError& error, const std::vector<RecordPosition>& positions,
+                        LoadFailure& failure) {
+    if (positions.empty())
+        return true;
+    if (!file.isOpen())
+        return false;
+    if (file.beginTransaction(1) && (file.removeAll(positions) || error.number() == RecordNotAvailable) &&
+        file.commit())
+        return true;
+    failure.note(error);
+    file.rollback();
+    return false;
+}
+
+// The purge of one file, its failure shown as the load's would be; damaged
+// keys are offered for rebuilding (positions stay), and then the purge is
+// tried once more.
+template <class Record>
+bool purgeFile(ProgramState& s, RecordFile<Record>& file, const std::vector<RecordPosition>& positions,
+               const QString& caption) {
+    for (bool offerRebuild = s.files.offerKeyRebuild;; offerRebuild = false) {
+        LoadFailure failure;
+        if (purgeInTransaction(file, s.files.error, positions, failure))
+            return true;
+        if (!reportLoadFailure(s.files, file, failure, caption, offerRebuild))
+            return false;
+    }
+}
+
+} // namespace
+
+void purgeDeadRecords(ProgramState& s) {
+    s.purgePending = false;
+    if (purgeFile(s, s.files.COURSE, s.deadCourses, QStringLiteral("Can't Read Courses")))
+        s.deadCourses.clear();
+    if (!s.liveRounds.valid())
+        return; // the next load finds them
+    const std::vector<RecordPosition> dead(s.liveRounds.dead().begin(), s.liveRounds.dead().end());
+    if (purgeFile(s, s.files.SCOREWELL, dead, cantReadScorewell()))
+        for (const RecordPosition position : dead)
+            s.liveRounds.forgetDead(position);
+}
 
 void changeListOrder(ProgramState& s) {
     DELETEPENDINGADD(s);

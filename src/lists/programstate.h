@@ -68,6 +68,10 @@ struct ProgramState {
 
     // The live rounds of the player file as the routines last wrote or read them.
     LiveRounds liveRounds;
+    // Dead records a load left in the course file, and whether a load left
+    // any in either file, for purgeDeadRecords.
+    std::vector<RecordPosition> deadCourses;
+    bool purgePending = false;
 
     // Runs between the two writes of SAVERECORD (tests of crash safety).
     std::function<void()> afterSupersedeHook;

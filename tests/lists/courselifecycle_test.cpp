@@ -24,6 +24,7 @@ protected:
         files.COURSE.close();
         c = CourseEditState{};
         OPENCOURSE(s);
+        purgeDeadRecords(s);
     }
 
     // Every record of the course file after the header, in physical order.

@@ -140,6 +140,7 @@ TEST_F(Lifecycle, EditingTwiceThenReloadingLeavesOneLiveRecord) {
     EXPECT_EQ(storedRounds().size(), 3u);
 
     OPENSCOREWELL(s);
+    purgeDeadRecords(s);
     const auto stored = storedRounds();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].STROKES[0], 6);
@@ -205,6 +206,7 @@ TEST_F(Lifecycle, DeletingTheLastRoundOfTheSelectedTabRemovesItAndShowsAll) {
     EXPECT_FALSE(saveViewedRound(s));
     EXPECT_TRUE(liveRounds().empty());
     OPENSCOREWELL(s);
+    purgeDeadRecords(s);
     EXPECT_TRUE(storedRounds().empty());
 }
 

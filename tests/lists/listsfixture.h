@@ -137,10 +137,12 @@ protected:
         file.close();
     }
 
-    // Start-up: the course list, then the round list.
+    // Start-up: the course list, then the round list, then the purge the
+    // window runs once it shows them.
     void load() {
         OPENCOURSE(s);
         OPENSCOREWELL(s);
+        purgeDeadRecords(s);
         window.runPostedEvents(s);
     }
 

@@ -77,7 +77,7 @@ TEST_F(LoadFailureTest, DamagedKeysAreOfferedForRebuilding) {
         SCOPED_TRACE(answer == ButtonYes ? "rebuilt" : "declined");
         messages.clearRecord();
         writeManyRounds(50, 20);
-        smashIndexPage(files.SCOREWELLFILE, QStringLiteral("DELETEKEY"));
+        smashIndexPage(files.SCOREWELLFILE, QStringLiteral("SCOREKEYKEY"));
         messages.answer(answer);
         load();
         ASSERT_FALSE(messages.shown().isEmpty());

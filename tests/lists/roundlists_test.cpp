@@ -136,7 +136,10 @@ TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
     }
 }
 
-TEST_F(ListsTest, LoadPurgesDeadRecordsAndPlaceholdersFromBothFiles) {
+// The load lists the live records only and leaves the dead ones for the
+// purge that follows in transactions of its own; a program that ends
+// before the purge leaves them for the next load, which lists the same.
+TEST_F(ListsTest, LoadListsTheLiveRecordsAndThePurgeThenDeletesTheDeadOnesFromBothFiles) {
     CourseSpec gone{QStringLiteral("Gone"), QStringLiteral("Red"), 7};
     gone.deleted = 1;
     CourseSpec nameless{QString(), QStringLiteral("Red"), 8};
@@ -150,7 +153,20 @@ TEST_F(ListsTest, LoadPurgesDeadRecordsAndPlaceholdersFromBothFiles) {
     ScorewellRecord nameLost = makeRound(Pines);
     nameLost.COURSE.clear();
     writeRounds({superseded, makeRound(Pines, 5), placeholder, nameLost});
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        OPENCOURSE(s);
+        OPENSCOREWELL(s);
+        EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 90")});
+        EXPECT_EQ(s.CQUEUE.records(), 1);
+        EXPECT_TRUE(s.purgePending);
+        EXPECT_EQ(storedRounds().size(), 4u);
+        EXPECT_EQ(files.COURSE.records(), 4);
+        files.SCOREWELL.close(); // the program ends here, before its purge
+        files.COURSE.close();
+    }
     load();
+    EXPECT_FALSE(s.purgePending);
 
     ASSERT_EQ(s.CQUEUE.records(), 1);
     EXPECT_EQ(s.CQUEUE.at(0).COURSENAME.str(), QStringLiteral("Pines"));

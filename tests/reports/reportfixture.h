@@ -87,6 +87,7 @@ protected:
     void load() {
         OPENCOURSE(s);
         OPENSCOREWELL(s);
+        purgeDeadRecords(s);
     }
 
     ReportOutcome run(ReportKind kind, ReportInputs inputs = {}) {

@@ -506,6 +506,7 @@ void MainWindow::dispatch(MainControl control, Event event) {
     // controls report then (a list taking the focus picks a row) comes from
     // the routines and must not run a second handler inside them.
     if (m_leaving || m_handlerDepth > 0) return;
+    runPendingPurge();
     ++m_handlerDepth;
     try {
         if (event == Event::Accepted) {
@@ -529,6 +530,31 @@ void MainWindow::afterHandler() {
     // The statistics may have been zeroed without a round to show (an
     // empty player file): the panel shows them as they now are.
     m_panel->refresh();
+    if (m_painted) schedulePurge(); // else at the first paint
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        schedulePurge();
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::schedulePurge() {
+    if (!m_state.purgePending || m_purgeScheduled) return;
+    m_purgeScheduled = true;
+    // After the paint in hand has reached the screen.
+    QTimer::singleShot(0, this, [this] {
+        m_purgeScheduled = false;
+        runPendingPurge();
+    });
+}
+
+void MainWindow::runPendingPurge() {
+    // Inside a command its own window runs this loop; its end schedules again.
+    if (!m_state.purgePending || m_leaving || m_handlerDepth > 0) return;
+    purgeDeadRecords(m_state);
 }
 
 void MainWindow::accepted(MainControl control) {

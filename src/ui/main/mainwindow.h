@@ -141,6 +141,7 @@ public:
     void refreshPhoto(const QString& graphicFile) override;
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -188,6 +189,10 @@ private:
     // After every handler: the list box follows its list's length and the
     // panel its values.
     void afterHandler();
+    // The purge of the dead records a load left: once the window has shown
+    // the lists, and in any case before the next command.
+    void schedulePurge();
+    void runPendingPurge();
 
     ProgramSession& m_session;
     DataFiles& m_files;
@@ -213,6 +218,8 @@ private:
     int m_handlerDepth = 0;
     QPointer<QEventLoop> m_loop;
     bool m_leaving = false;
+    bool m_painted = false;
+    bool m_purgeScheduled = false;
     int m_exitCode = 0;
     std::optional<Decimal> m_scale;
     int m_IWIDTH = 0;
