@@ -143,25 +143,30 @@ private:
 
 TEST_F(RunnerTest, AFailedFetchWarnsNamingTheFileAndEndsTheReadThere) {
     const struct {
+        ReportKind kind;
         int failAt;
         int localResponse;
         std::size_t pages;
-    } cases[] = {{1, 2, 0}, {31, 1, 2}};
+        const char* file;
+    } cases[] = {{ReportKind::ByCourse, 1, 2, 0, "Scorewell"},
+                 {ReportKind::ByCourse, 31, 1, 2, "Scorewell"},
+                 {ReportKind::CourseList, 1, 2, 0, "Course"}};
     writeRoundsCount(60);
     load();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failAt);
         messages.clearRecord();
         QStringList log;
-        ReportSpec spec = byCourse();
+        ReportSpec spec = makeReport(c.kind, session, ReportInputs{{}, {}, {}, LetterPage});
         spec.reader = std::make_unique<FailingReader>(std::move(spec.reader), session.error, c.failAt, log);
         const ReportOutcome outcome = runReport(session, std::move(spec));
         EXPECT_EQ(outcome.LOCALRESPONSE, c.localResponse);
         EXPECT_EQ(outcome.pages.size(), c.pages); // 30 rounds printed: 22 and 8
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown().first().title, QStringLiteral("Record Retrieval Error"));
-        EXPECT_TRUE(messages.shown().first().text.contains(QStringLiteral("from the Scorewell file")));
+        EXPECT_TRUE(messages.shown().first().text.contains(QStringLiteral("from the %1 file").arg(QLatin1String(c.file))));
         EXPECT_EQ(session.USED.SCOREWELL, 0);
+        EXPECT_EQ(session.USED.COURSE, 0);
         // The read-ahead hint is on for exactly the read.
         EXPECT_EQ(log.first(), QStringLiteral("scan on"));
         EXPECT_EQ(log.last(), QStringLiteral("scan off"));

@@ -72,6 +72,24 @@ TEST_F(GoldenTest, RoundDetail) {
     expectGolden(QStringLiteral("round-gone-course"), ReportKind::Round, {QStringLiteral("Gone Links - 72"), {}, {}, {}});
 }
 
+TEST_F(GoldenTest, EachRoundPageShowsItsOwnRoundAndNoSupersededVersion) {
+    const ReportOutcome outcome = run(ReportKind::Round, {QStringLiteral("Pine Valley - 72"), {}, {}, {}});
+    ASSERT_EQ(outcome.pages.size(), 2u);
+    // The value printed after a label of the totals block.
+    const auto after = [](const ReportPage& page, const QString& label) {
+        const QStringList t = texts(page);
+        const qsizetype at = t.indexOf(label);
+        return at < 0 ? QString() : t.value(at + 1);
+    };
+    EXPECT_EQ(after(outcome.pages[0], QStringLiteral("Putts:")), QStringLiteral("36"));
+    EXPECT_EQ(after(outcome.pages[1], QStringLiteral("Putts:")), QStringLiteral("18"));
+    EXPECT_EQ(after(outcome.pages[0], QStringLiteral("Green Fees:")), QStringLiteral("$45"));
+    EXPECT_EQ(after(outcome.pages[1], QStringLiteral("Green Fees:")), QStringLiteral("$60"));
+    EXPECT_NE(after(outcome.pages[0], QStringLiteral("Birdies:")), after(outcome.pages[1], QStringLiteral("Birdies:")));
+    EXPECT_EQ(texts(outcome.pages[0]).at(1), QStringLiteral("01/09/20")); // each page's header: its round's date
+    EXPECT_EQ(texts(outcome.pages[1]).at(1), QStringLiteral("01/29/20"));
+}
+
 TEST_F(GoldenTest, Totals) { expectGolden(QStringLiteral("totals"), ReportKind::Totals); }
 
 TEST_F(GoldenTest, Courses) {
