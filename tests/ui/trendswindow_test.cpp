@@ -291,5 +291,33 @@ TEST_F(TrendsWindowTest, ChartsSaveAsPngAndSvg) {
     EXPECT_TRUE(text.contains("Score and strokes over par"));
 }
 
+// A round whose course number is gone is listed under "Deleted" but, as the
+// statistics count it, still belongs to the trend of its stored course.
+class TrendsOfARemovedCourseTest : public TrendsWindowTest {
+protected:
+    void SetUp() override {
+        writeCourses({Meadow});
+        ScorewellRecord orphan = makeRound(Meadow, 5, day(2019, 9, 2));
+        orphan.NUMBER = 99;
+        writePlayerFile({makeRound(Meadow, 4, day(2019, 9, 1)), orphan});
+        start();
+    }
+};
+
+TEST_F(TrendsOfARemovedCourseTest, ClickingARoundTheTabDoesNotListSaysSo) {
+    clickTab(QStringLiteral("Meadow Links"));
+    ASSERT_EQ(rows().size(), 1);
+    const RecordPosition shown = state().CURRENTPOINTER;
+    withTrends([&](TrendsWindow& trends) {
+        ASSERT_EQ(trends.shownPoints().size(), 2u);
+        auto& view = child<QChartView>(trends, QStringLiteral("SCORECHART"));
+        QLineSeries& score = line(trends, QStringLiteral("SCORECHART"), QStringLiteral("SCORE"));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onScreen(view, score, 1));
+        EXPECT_EQ(trends.statusText(),
+                  QStringLiteral("Not in the round list of this tab: ") + roundText(trends.shownPoints()[1]));
+        EXPECT_EQ(state().CURRENTPOINTER, shown);
+    });
+}
+
 } // namespace
 } // namespace scorewell::mainwindowtest

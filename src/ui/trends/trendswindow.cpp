@@ -232,14 +232,19 @@ void TrendsWindow::wireBars(QChartView& view) {
     }
 }
 
-void TrendsWindow::pointedAt(int index, const QString& detail) {
-    const QString text = roundText(m_shown[static_cast<std::size_t>(index)]) +
-                         (detail.isEmpty() ? QString() : QStringLiteral("  ") + detail);
+void TrendsWindow::showPointed(const QString& text, bool byMouse) {
     m_status->setText(text);
-    QToolTip::showText(QCursor::pos(), text, this);
+    // Beside the mouse; the keyboard's steps show in the status line only.
+    if (byMouse) QToolTip::showText(QCursor::pos(), text, this);
 }
 
-void TrendsWindow::barPointedAt(int bar) {
+void TrendsWindow::pointedAt(int index, const QString& detail, bool byMouse) {
+    showPointed(roundText(m_shown[static_cast<std::size_t>(index)]) +
+                    (detail.isEmpty() ? QString() : QStringLiteral("  ") + detail),
+                byMouse);
+}
+
+void TrendsWindow::barPointedAt(int bar, bool byMouse) {
     const int rounds = static_cast<int>(m_shown.size());
     const ResultBars layout = resultBarsFor(rounds);
     if (bar < 0 || bar >= layout.bars) return;
@@ -258,7 +263,7 @@ void TrendsWindow::barPointedAt(int bar) {
     const QString counts = QStringLiteral("Eagles %1  Birdies %2  Pars %3  Bogeys %4  Worse %5")
                                .arg(mean(eagles), mean(birdies), mean(pars), mean(bogeys), mean(worse));
     if (n == 1) {
-        pointedAt(first, counts);
+        pointedAt(first, counts, byMouse);
         return;
     }
     const auto date = [this](int i) {
@@ -270,8 +275,7 @@ void TrendsWindow::barPointedAt(int bar) {
                              .arg(first + 1)
                              .arg(last + 1)
                              .arg(date(first), date(last), counts);
-    m_status->setText(text);
-    QToolTip::showText(QCursor::pos(), text, this);
+    showPointed(text, byMouse);
 }
 
 void TrendsWindow::clicked(int index) {
@@ -321,9 +325,9 @@ bool TrendsWindow::stepByKey(QChartView& view, int key) {
         return false;
     }
     if (bars)
-        barPointedAt(m_keyIndex);
+        barPointedAt(m_keyIndex, false);
     else
-        pointedAt(m_keyIndex, QString());
+        pointedAt(m_keyIndex, QString(), false);
     return true;
 }
 

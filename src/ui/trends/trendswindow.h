@@ -67,9 +67,10 @@ private:
     void showRounds();
     void wireLines(QChartView& view);
     void wireBars(QChartView& view);
-    void pointedAt(int index, const QString& detail);
+    void showPointed(const QString& text, bool byMouse);
+    void pointedAt(int index, const QString& detail, bool byMouse = true);
     void clicked(int index);
-    void barPointedAt(int bar);
+    void barPointedAt(int bar, bool byMouse = true);
     void exportChart(ChartFile kind);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The arrow keys step through the rounds (or bars) of a chart, Enter selects.
