@@ -163,6 +163,9 @@ TEST_F(PreviewWindowTest, OnePageDisablesViewAndSpinBoxes) {
         EXPECT_FALSE(spin(name)->isEnabled()) << name;
     EXPECT_EQ(zone("STATUSPAGE"), QStringLiteral("Page 1 of 1"));
     EXPECT_EQ(zone("STATUSZOOM"), QStringLiteral("No Zoom"));
+    // With every spin box off the pages hold the focus, so Escape and the
+    // page keys still reach the window.
+    EXPECT_EQ(preview.focusWidget(), preview.findChild<QWidget*>(QStringLiteral("PREVIEWAREA")));
     ASSERT_EQ(visibleThumbnails().size(), 1u);
     QTest::mouseClick(visibleThumbnails()[0], Qt::LeftButton);
     EXPECT_EQ(preview.state().zoom(), ZoomMode::PageWidth);

@@ -91,6 +91,9 @@ ReportPreviewWindow::ReportPreviewWindow(const PageSource& pages, PreviewService
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     m_area->setPalette(grey);
     m_area->installEventFilter(this);
+    // The pages take the focus when nothing else can (a one-page report has
+    // its spin boxes off), so the keys always reach the window.
+    m_area->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_area, 1);
     buildStatusBar();
     layout->addWidget(findChild<QStatusBar*>(QStringLiteral("STATUSBAR")));
@@ -109,6 +112,10 @@ ReportPreviewWindow::ReportPreviewWindow(const PageSource& pages, PreviewService
     }
     m_state.setZoom(ZoomMode::NoZoom);
     changeDisplay();
+    if (m_page->isEnabled())
+        m_page->setFocus();
+    else
+        m_area->setFocus();
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
