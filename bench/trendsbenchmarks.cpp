@@ -70,7 +70,7 @@ constexpr Figure Figures[] = {
     {"Totals10000Rounds", "reference: TOTALS, 10,000 counted rounds", 0},
     {"TrendAll10000Rounds", "trend of the tab ALL, 10,000 rounds", 20},
     {"TrendCourseTab10000Rounds", "trend of the busiest course tab, 10,000 rounds", 20},
-    {"HoleFigures10000Rounds", "hole figures of one course and tee, 10,000 rounds in the file", 20},
+    {"HoleFigures10000Rounds", "hole figures of one course and tee, 10,000 rounds loaded", 20},
     {"HomeCourseHoles10000Rounds", "hole figures of the only course, all 10,000 rounds on it", 20},
 };
 
