@@ -73,6 +73,30 @@ TEST_F(FileCommandsTest, OpenNewAndSaveAsReplaceTheCurrentPlayerFile) {
     EXPECT_TRUE(find(QStringLiteral("NEW")).isEnabled());
 }
 
+TEST_F(FileCommandsTest, ANameTypedWithoutAnExtensionGetsGLF) {
+    const struct {
+        MainControl command;
+        const char* typed;
+        const char* file;
+    } commands[] = {{MainControl::FILENEW, "Fresh", "Fresh.GLF"},
+                    {MainControl::FILESAVEAS, "Copy", "Copy.GLF"},
+                    {MainControl::FILEOPEN, "Other", "Other.GLF"}};
+    for (const auto& c : commands) {
+        fileCommand(c.command, dir.filePath(QString::fromLatin1(c.typed)));
+        const QString file = dir.filePath(QString::fromLatin1(c.file));
+        EXPECT_TRUE(QFileInfo::exists(file)) << c.file;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString::fromLatin1(c.typed)))) << c.typed;
+        EXPECT_EQ(settings().currentPlayerFile(), file) << c.file;
+    }
+    EXPECT_EQ(rows().size(), 2); // Other.GLF
+
+    // A file that has no extension still opens under its own name.
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("Rounds.GLF")), dir.filePath(QStringLiteral("Plain"))));
+    fileCommand(MainControl::FILEOPEN, dir.filePath(QStringLiteral("Plain")));
+    EXPECT_EQ(settings().currentPlayerFile(), dir.filePath(QStringLiteral("Plain")));
+    EXPECT_EQ(rows().size(), 1);
+}
+
 TEST_F(FileCommandsTest, TheCourseButtonAndMenuItemOpenTheCourseWindow) {
     for (const bool fromMenu : {false, true}) {
         QString opened;

@@ -2,8 +2,37 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace scorewell {
+
+namespace {
+
+// A file dialog that, when opening, for a typed name without an extension that does
+// not exist, takes the same name with the default extension when that
+// exists. (Qt's own default suffix would be added to every such name,
+// so a file without an extension could no longer be opened.)
+class ChooserDialog final : public QFileDialog {
+public:
+    ChooserDialog(QWidget* owner, const QString& title, QString suffix)
+        : QFileDialog(owner, title), m_suffix(std::move(suffix)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!m_suffix.isEmpty() && files.size() == 1) {
+            const QFileInfo typed(files.front());
+            const QString withSuffix = files.front() + u'.' + m_suffix;
+            if (!typed.exists() && typed.suffix().isEmpty() && QFileInfo(withSuffix).isFile())
+                selectFile(withSuffix);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_suffix;
+};
+
+} // namespace
 
 QStringList FileDialogChooser::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -25,17 +54,29 @@ QStringList FileDialogChooser::nameFilters(const QString& filter) {
     return filters;
 }
 
+QString FileDialogChooser::defaultSuffix(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 2) return {};
+    const QString pattern = parts[1].trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.contains(u';')) return {};
+    const QString suffix = pattern.mid(2);
+    if (suffix.isEmpty() || suffix.contains(u'*') || suffix.contains(u'?') || suffix.contains(u'.')) return {};
+    return suffix;
+}
+
 std::optional<QString> FileDialogChooser::choose(const FileChooserRequest& request) {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = m_parent ? m_parent.data() : QApplication::activeWindow();
-    QFileDialog dialog(owner, request.title);
+    const QString suffix = defaultSuffix(request.filter);
+    ChooserDialog dialog(owner, request.title, request.kind == FileChooserKind::Open ? suffix : QString());
     dialog.setObjectName(QStringLiteral("FILEDIALOG"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(nameFilters(request.filter));
     if (request.kind == FileChooserKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(suffix);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
