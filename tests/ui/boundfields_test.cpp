@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -66,10 +67,7 @@ TEST(PictureLineEdit, FormatsTheFieldAndStoresWhatIsTypedOnLeaving) {
     EXPECT_EQ(form.first->text(), QString()) << "a zero fee shows blank";
 }
 
-TEST(PictureLineEdit, RefusesBadInputKeepingTextAndFocus) {
-    struct Case {
-        const char* typed;
-    };
+TEST(PictureLineEdit, RefusesBadInputKeepingTextAndMarkingIt) {
     for (const char* typed : {"abc", "123", "-4", "4.5.6"}) {
         SCOPED_TRACE(typed);
         std::int16_t MONEY = 10;
@@ -85,13 +83,43 @@ TEST(PictureLineEdit, RefusesBadInputKeepingTextAndFocus) {
         EXPECT_EQ(refused.count(), 1);
         EXPECT_EQ(strokes, 4) << "nothing wrong is stored";
         EXPECT_EQ(form.second->text(), QString::fromLatin1(typed)) << "the typed text stays";
-        EXPECT_EQ(QApplication::focusWidget(), form.second) << "the focus comes back";
+        EXPECT_EQ(QApplication::focusWidget(), form.first) << "the focus goes where the user took it";
+        EXPECT_TRUE(form.second->isRefused());
+        EXPECT_NE(form.second->palette().color(QPalette::Base), form.first->palette().color(QPalette::Base));
+        auto* hint = form.window.findChild<QLabel*>(QStringLiteral("FIELDHINT"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text(), QStringLiteral("A whole number from 0 to 99."));
         EXPECT_FALSE(PictureLineEdit::commitAll(form.window));
 
         form.type(form.second, QStringLiteral("5"));
         EXPECT_TRUE(PictureLineEdit::commitAll(form.window));
         EXPECT_EQ(strokes, 5);
+        EXPECT_FALSE(form.second->isRefused());
+        EXPECT_FALSE(hint->isVisible());
     }
+}
+
+TEST(PictureLineEdit, SaysWhatEachKindOfFieldAccepts) {
+    std::uint8_t hand = 0;
+    std::int16_t money = 0;
+    std::int32_t length = 0;
+    Decimal rating;
+    FixedText<40> name;
+    FixedText<20> date;
+    PictureLineEdit par(u"n3"), fee(u"n$9.2B"), hole(u"n-7"), coursePar(u"n3"), text(u"s40"), day(u"d1");
+    par.bindWhole(hand);
+    fee.bindWhole(money, Picture::Fractions::Round);
+    hole.bindWhole(length);
+    coursePar.bindDecimal(rating, 3, 0);
+    text.bindText(name);
+    day.bindDate(date, [] { return 2026; });
+    EXPECT_EQ(par.accepts(), QStringLiteral("A whole number from 0 to 255."));
+    EXPECT_EQ(fee.accepts(), QStringLiteral("An amount from 0 to 32767, such as 45 or 45.50, without commas."));
+    EXPECT_EQ(hole.accepts(), QStringLiteral("A whole number from -999999 to 9999999."));
+    EXPECT_EQ(coursePar.accepts(), QStringLiteral("A whole number from 0 to 999."));
+    EXPECT_EQ(text.accepts(), QStringLiteral("At most 40 characters."));
+    EXPECT_EQ(day.accepts(), QStringLiteral("A date as month/day/year, such as 7/4/26."));
 }
 
 TEST(PictureLineEdit, RefusesValuesTheFieldCannotHold) {

@@ -2,6 +2,7 @@
 #include "screenshot.h"
 
 #include "ui/main/dialogunits.h"
+#include "ui/main/picturelineedit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -141,9 +142,9 @@ TEST_F(RoundEntryTest, FeeShowsWithCurrencySignAndBlankWhenZero) {
     }
 }
 
-// Text a cell cannot hold is refused: a beep, the focus stays in the cell
-// with the typed text, the field keeps its value, and Save does not close
-// the window until it is corrected.
+// Text a cell cannot hold is refused: a beep, the cell keeps the typed text
+// and is marked, the field keeps its value, and Save does not close the
+// window until it is corrected (it brings the focus back to the cell).
 TEST_F(RoundEntryTest, InputACellCannotHoldIsRefusedAndKeptForCorrection) {
     struct Case {
         QString name;
@@ -166,7 +167,7 @@ TEST_F(RoundEntryTest, InputACellCannotHoldIsRefusedAndKeptForCorrection) {
         addRound(0, [&](QWidget& w) {
             QLineEdit& entry = control(w, c.name);
             typeAndLeave(w, c.name, QLatin1String(c.typed));
-            EXPECT_EQ(QApplication::focusWidget(), &entry);
+            EXPECT_TRUE(control<PictureLineEdit>(w, c.name).isRefused());
             EXPECT_EQ(entry.text(), QLatin1String(c.typed));
             clickButton(w, QStringLiteral("ROUNDSAVE"));
             QApplication::processEvents();
@@ -182,6 +183,70 @@ TEST_F(RoundEntryTest, InputACellCannotHoldIsRefusedAndKeptForCorrection) {
         EXPECT_EQ(s.GLF.STROKES, before.STROKES);
         EXPECT_EQ(s.GLF.MONEY, 0);
     }
+}
+
+// A refused value is shown, and the keyboard goes on: the next keys land
+// where the golfer clicked, and the text under the cell says what it takes.
+TEST_F(RoundEntryTest, ARefusedValueIsMarkedWithoutHoldingTheKeyboard) {
+    struct Case {
+        QString name;
+        const char* typed;
+        const char* accepts;
+    };
+    const Case cases[] = {
+        {cell("GLF:STROKES", 1), "x", "A whole number from 0 to 99."},
+        {cell("GLF:PUTTS", 2), "-1", "A whole number from 0 to 99."},
+        {QStringLiteral("GLF:MONEY"), "1,200", "An amount from 0 to 32767, such as 45 or 45.50, without commas."},
+        {QStringLiteral("GLF:DATE"), "13/45/19", "A date as month/day/year, such as 7/4/26."},
+    };
+    start({PineHills});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " <- " + c.typed);
+        s.GLF.clear();
+        addRound(0, [&](QWidget& w) {
+            auto& entry = control<PictureLineEdit>(w, c.name);
+            typeAndLeave(w, c.name, QLatin1String(c.typed));
+            EXPECT_NE(QApplication::focusWidget(), &entry);
+            EXPECT_TRUE(entry.isRefused());
+            EXPECT_EQ(entry.toolTip(), QLatin1String(c.accepts));
+            auto* hint = w.findChild<QLabel*>(QStringLiteral("FIELDHINT"));
+            ASSERT_NE(hint, nullptr);
+            EXPECT_TRUE(hint->isVisible());
+            EXPECT_EQ(hint->text(), QLatin1String(c.accepts));
+            EXPECT_GT(hint->y(), entry.y()); // under the cell
+            if (&c == &cases[1]) saveScreenshot(w, QStringLiteral("round-window-refused-putts"));
+
+            QLineEdit& other = control(w, cell("GLF:STROKES", 5));
+            QTest::mouseClick(&other, Qt::LeftButton);
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+            EXPECT_TRUE(other.text().contains(u'6')) << other.text().toStdString();
+            EXPECT_EQ(entry.text(), QLatin1String(c.typed));
+
+            typeAndLeave(w, c.name, QString());
+            EXPECT_FALSE(entry.isRefused());
+            EXPECT_FALSE(hint->isVisible());
+        });
+    }
+}
+
+// Changing the tab never leaves the focus on a cell that went out of view.
+TEST_F(RoundEntryTest, AChangeOfTabKeepsTheKeyboardInACellOfThatTab) {
+    start({PineHills});
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        control(w, cell("GLF:STROKES", 3)).setFocus(Qt::MouseFocusReason);
+        clickTab(w, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        EXPECT_EQ(control(w, cell("GLF:STROKES", 10)).text(), QStringLiteral("5"));
+        clickTab(w, 0);
+        EXPECT_EQ(QApplication::focusWidget(), &control(w, cell("GLF:STROKES", 1)));
+
+        // A header field keeps the focus.
+        control(w, QStringLiteral("GLF:MONEY")).setFocus(Qt::MouseFocusReason);
+        clickTab(w, 1);
+        EXPECT_EQ(QApplication::focusWidget(), &control(w, QStringLiteral("GLF:MONEY")));
+    });
 }
 
 // A refused cell on the hidden tab is brought back into view by Save.

@@ -13,6 +13,7 @@
 #include "ui/main/picturelineedit.h"
 #include "ui/round/iconbutton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -158,7 +159,15 @@ void RoundWindow::buildSheet() {
     // The cells are laid out in window coordinates, over the sheet's pane.
     buildHoleGrid(0);
     buildHoleGrid(1);
-    connect(m_sheet, &QTabWidget::currentChanged, this, &RoundWindow::showHalf);
+    connect(m_sheet, &QTabWidget::currentChanged, this, [this](int half) {
+        // Hiding the cell that has the focus passes the focus on to whatever
+        // control comes next, where the golfer's typing would be lost.
+        const QWidget* focus = QApplication::focusWidget();
+        const std::vector<QWidget*>& going = m_halves[1 - half];
+        const bool focusGoes = std::find(going.begin(), going.end(), focus) != going.end();
+        showHalf(half);
+        if (focusGoes) focusFirstCell(half);
+    });
 }
 
 void RoundWindow::buildHoleGrid(int half) {
@@ -263,6 +272,12 @@ void RoundWindow::showHalf(int half) {
     for (int h = 0; h < 2; ++h)
         for (QWidget* cell : m_halves[h])
             cell->setVisible(h == half);
+}
+
+void RoundWindow::focusFirstCell(int half) {
+    // As the Tab key would: its text is selected, so typing replaces it.
+    if (auto* first = findChild<QWidget*>(cellName(strokesRow.field, half * holesPerHalf + 1)))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void RoundWindow::save() {

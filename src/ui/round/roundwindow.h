@@ -34,6 +34,8 @@ private:
     void buildHoleGrid(int half);
     void buildButtons();
     void showHalf(int half);
+    // The first strokes cell of a half takes the focus.
+    void focusFirstCell(int half);
     void save();
 
     ProgramState& m_state;
