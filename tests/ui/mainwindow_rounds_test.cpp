@@ -67,9 +67,9 @@ TEST_F(RoundsTest, ANewRoundIsAddedThroughTheChooserAndShownAtOnce) {
     settle();
 
     ASSERT_EQ(rowsWhileChoosing.size(), 4);
-    EXPECT_EQ(rowsWhileChoosing.last(), QStringLiteral("|0|")); // the placeholder's blank row
+    EXPECT_EQ(rowsWhileChoosing.last(), QStringLiteral("||")); // the placeholder's blank row
     EXPECT_EQ(rows().size(), 3 + 1);
-    EXPECT_FALSE(rows().contains(QStringLiteral("|0|")));
+    EXPECT_FALSE(rows().contains(QStringLiteral("||")));
     EXPECT_EQ(tabs(), QStringList({QStringLiteral("ALL"), QStringLiteral("Augusta Pines"),
                                    QStringLiteral("Cedar Creek"), QStringLiteral("Meadow Links")}));
     EXPECT_EQ(find(QStringLiteral("TAB35")).property("controlNumber").toInt(), 35);

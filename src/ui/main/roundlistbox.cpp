@@ -89,10 +89,13 @@ QVariant RoundListModel::data(const QModelIndex& index, int role) const {
                                       : m_state.TABQUEUE[row];
     const ListColumn& column = m_format[static_cast<std::size_t>(index.column())];
     const Picture picture(column.picture);
+    // The placeholder of a round being added is a blank row: it has no score yet.
+    const bool placeholder = m_state.PENDINGADD != 0 && entry.POINTER == m_state.PENDINGADD;
     switch (column.field) {
     case ListField::Course:
         return picture.format(entry.COURSE.str());
     case ListField::Score:
+        if (placeholder) return QString();
         return picture.format(static_cast<long long>(entry.SCORE));
     case ListField::Date:
         return picture.format(entry.DATE.str());
