@@ -242,6 +242,14 @@ TEST_F(RoundEntryTest, AChangeOfTabKeepsTheKeyboardInACellOfThatTab) {
         clickTab(w, 0);
         EXPECT_EQ(QApplication::focusWidget(), &control(w, cell("GLF:STROKES", 1)));
 
+        // Ctrl+Tab changes the tab from the keyboard.
+        control(w, cell("GLF:PUTTS", 4)).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(control<QTabWidget>(w, QStringLiteral("ROUNDSHEET")).currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), &control(w, cell("GLF:STROKES", 10)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(control<QTabWidget>(w, QStringLiteral("ROUNDSHEET")).currentIndex(), 0);
+
         // A header field keeps the focus.
         control(w, QStringLiteral("GLF:MONEY")).setFocus(Qt::MouseFocusReason);
         clickTab(w, 1);

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -168,6 +169,14 @@ void RoundWindow::buildSheet() {
         showHalf(half);
         if (focusGoes) focusFirstCell(half);
     });
+    // The other nine holes from the keyboard, wherever the focus is.
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { m_sheet->setCurrentIndex(1 - m_sheet->currentIndex()); });
+    }
 }
 
 void RoundWindow::buildHoleGrid(int half) {
