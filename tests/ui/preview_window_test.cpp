@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ TEST_F(PreviewWindowTest, PrintExitAndTheCloseBoxGiveTheResponse) {
     const Case cases[] = {
         {"Print item", [](QWidget& w) { w.findChild<QAction*>(QStringLiteral("PRINT"))->trigger(); }, 1, 1},
         {"print button", [](QWidget& w) { test::clickButton(w, QStringLiteral("PRINTBUTTON")); }, 1, 1},
+        {"Print to...", [](QWidget& w) { test::clickButton(w, QStringLiteral("PRINTTOBUTTON")); }, 1, 1},
         {"Exit item", [](QWidget& w) { w.findChild<QAction*>(QStringLiteral("EXIT"))->trigger(); }, 2, 0},
         {"exit button", [](QWidget& w) { test::clickButton(w, QStringLiteral("EXITBUTTON")); }, 2, 0},
         {"close box", [](QWidget& w) { w.close(); }, 2, 0},
@@ -130,6 +132,29 @@ TEST_F(PreviewWindowTest, NoDefaultPrinterIsSaidAndThePreviewStaysOpen) {
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, SystemReportPrinter::noPrinterText());
     EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(two.printedPages().empty());
+}
+
+TEST_F(PreviewWindowTest, PrintToShowsThePrintDialogAndItsCancelKeepsThePreview) {
+    SystemReportPrinter system([] { return QPrinterInfo(); });
+    FakePages two(2);
+    WindowGlobals globals;
+    QString dialogTitle;
+    bool stillOpen = false;
+    whenModal([&](QWidget& w) {
+        whenModal([&](QWidget& dialog) {
+            dialogTitle = dialog.objectName();
+            test::saveScreenshot(dialog, QStringLiteral("preview-print-to"));
+            static_cast<QDialog&>(dialog).reject();
+        });
+        test::clickButton(w, QStringLiteral("PRINTTOBUTTON"));
+        stillOpen = w.isVisible();
+        w.close();
+    });
+    EXPECT_EQ(REPORTPREVIEW(two, {messages, chooser, system}, globals), 2);
+    EXPECT_EQ(dialogTitle, QStringLiteral("PRINTDIALOG"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(messages.shown().isEmpty()) << "a cancelled print is no failure";
     EXPECT_TRUE(two.printedPages().empty());
 }
 
@@ -202,6 +227,14 @@ TEST_F(PreviewWindowTest, ThumbnailsFollowTheGridAndTheirClicksZoom) {
     EXPECT_NEAR(shown[0]->height() / double(shown[0]->width()), 11000.0 / 8500, 0.03);
     EXPECT_FALSE(shown[0]->geometry().intersects(shown[1]->geometry()));
     EXPECT_FALSE(shown[0]->geometry().intersects(shown[2]->geometry()));
+    EXPECT_EQ(shown[0]->cursor().shape(), Qt::BitmapCursor); // the magnifier
+    // A smaller window lays the grid out again.
+    const int before = shown[0]->width();
+    preview.resize(600, 500);
+    QApplication::processEvents();
+    EXPECT_LT(shown[0]->width(), before);
+    preview.resize(900, 760);
+    QApplication::processEvents();
 
     QTest::mouseClick(shown[2], Qt::LeftButton);
     QApplication::processEvents();
