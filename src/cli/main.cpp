@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -23,24 +24,43 @@ QtMessageHandler& standardHandler() {
 
 void fail(const QString& message) { write(stderr, QStringLiteral("scorewell-cli: ") + message + QLatin1Char('\n')); }
 
-// The GUI module warns about a missing runtime folder, which the command
-// line never uses; everything else Qt says still goes to stderr.
+// The GUI module speaks of the runtime folder, which the command line never
+// uses; everything else Qt says still goes to stderr.
 void quietQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
         return;
     if (standardHandler())
         standardHandler()(type, context, message);
 }
 
+// Whether the command draws a report. Reports measure and draw text, which
+// needs the GUI module; the other commands do without it.
+bool drawsReports(int argc, char** argv) {
+    using namespace scorewell::cli;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    try {
+        const CommandLine line = CommandLine::parse(arguments, commandSpecs());
+        return !line.helpRequested() && line.command()->run == &runReport;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // Reports measure and draw text, which needs the GUI module; the
-    // command line never shows a window, so it needs no display either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardHandler() = qInstallMessageHandler(quietQt);
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsReports(argc, argv)) {
+        // The command line never shows a window, so it needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        standardHandler() = qInstallMessageHandler(quietQt);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
     using namespace scorewell::cli;
 
