@@ -26,6 +26,8 @@ namespace {
 
 constexpr int FileNotOpen = 37;
 constexpr int BusyMilliseconds = 1000;
+constexpr const char* connectionPragmas =
+    "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
 
 QString systemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -570,6 +572,7 @@ struct RecordFile<Record>::Impl {
             sqlite3_busy_timeout(source.get(), BusyMilliseconds);
             switch (schema.check(source, rc)) {
             case RecordFileSchema::Check::Valid:
+            case RecordFileSchema::Check::Older: // migrated where it is opened
             case RecordFileSchema::Check::KeysDamaged: return true;
             case RecordFileSchema::Check::NotThisKind: error.set(InvalidRecordDeclaration); return false;
             case RecordFileSchema::Check::Failed: break;
@@ -597,8 +600,23 @@ struct RecordFile<Record>::Impl {
             db.close();
             return false;
         }
-        switch (schema.check(db, rc)) {
+        RecordFileSchema::Check found = schema.check(db, rc);
+        if (found == RecordFileSchema::Check::Older) {
+            // A file an earlier version wrote is brought up to this one
+            // before anything reads it.
+            rc = db.exec(connectionPragmas);
+            if (rc == SQLITE_OK)
+                rc = schema.migrate(db);
+            if (rc != SQLITE_OK) {
+                fail(rc, Touches::Table);
+                db.close();
+                return false;
+            }
+            found = schema.check(db, rc);
+        }
+        switch (found) {
         case RecordFileSchema::Check::Valid: break;
+        case RecordFileSchema::Check::Older:
         case RecordFileSchema::Check::NotThisKind:
             error.set(InvalidRecordDeclaration);
             db.close();
@@ -612,7 +630,7 @@ struct RecordFile<Record>::Impl {
             db.close();
             return false;
         }
-        rc = db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
+        rc = db.exec(connectionPragmas);
         if (rc == SQLITE_OK)
             rc = db.useReadingCache();
         if (rc == SQLITE_OK)

@@ -9,7 +9,10 @@
 
 namespace scorewell {
 
-// A key of a record file, kept as an SQLite index of the same name.
+// A key of a record file. A key something reads in its order is kept as
+// an SQLite index of the same name; a key nothing reads is declared all the
+// same (a read in its order sorts the rows instead of walking an index), so
+// that no add, change or delete pays for an index nobody uses.
 struct KeyDeclaration {
     const char* name;                 // index name: the key's name without the prefix
     std::array<const char*, 3> parts; // column names, in order
@@ -17,6 +20,7 @@ struct KeyDeclaration {
     bool duplicates; // DUP: a non-unique index
     bool optional;   // OPT: a partial index without the records whose parts are all blank/zero
     bool noCase;     // NOCASE: text parts compared with COLLATE NOCASE
+    bool indexed;    // kept as an index in the file
 };
 
 // The column layout of a record: the table it lives in and every field in
@@ -51,18 +55,20 @@ struct RecordLayout<ScorewellRecord> {
     static constexpr const char* headerBlankColumn = "COURSE";
     static constexpr bool headerHoldsHighestNumber = false;
 
+    // The reports read the rounds by course key, score key and date; nothing
+    // reads the others.
     static constexpr std::array<KeyDeclaration, 11> keys{{
-        {"CREATEDKEY", {"CREATEDDATE", "CREATEDTIME", "DELETED"}, 3, true, false, false},
-        {"DELETEKEY", {"DELETED"}, 1, true, true, true},
-        {"COURSEKEYKEY", {"COURSEKEY"}, 1, true, true, true},
-        {"SCOREKEYKEY", {"SCOREKEY"}, 1, true, true, true},
-        {"DATEKEYKEY", {"DATE"}, 1, true, true, true},
-        {"SLOPEKEY", {"SLOPE"}, 1, true, true, true},
-        {"COURSESHORTKEY", {"COURSE"}, 1, true, true, true},
-        {"SCORESHORTKEY", {"SCORE"}, 1, true, true, true},
-        {"COARSERATINGKEY", {"COURSERATING"}, 1, true, true, true},
-        {"PUTTSKEY", {"PUTTS"}, 1, true, true, true},
-        {"MONEYKEY", {"MONEY"}, 1, true, true, true},
+        {"CREATEDKEY", {"CREATEDDATE", "CREATEDTIME", "DELETED"}, 3, true, false, false, false},
+        {"DELETEKEY", {"DELETED"}, 1, true, true, true, false},
+        {"COURSEKEYKEY", {"COURSEKEY"}, 1, true, true, true, true},
+        {"SCOREKEYKEY", {"SCOREKEY"}, 1, true, true, true, true},
+        {"DATEKEYKEY", {"DATE"}, 1, true, true, true, true},
+        {"SLOPEKEY", {"SLOPE"}, 1, true, true, true, false},
+        {"COURSESHORTKEY", {"COURSE"}, 1, true, true, true, false},
+        {"SCORESHORTKEY", {"SCORE"}, 1, true, true, true, false},
+        {"COARSERATINGKEY", {"COURSERATING"}, 1, true, true, true, false},
+        {"PUTTSKEY", {"PUTTS"}, 1, true, true, true, false},
+        {"MONEYKEY", {"MONEY"}, 1, true, true, true, false},
     }};
 
     template <class R, class V>
@@ -114,8 +120,9 @@ struct RecordLayout<CourseRecord> {
     // NUMBER of the header: the highest course number ever handed out.
     static constexpr bool headerHoldsHighestNumber = true;
 
+    // The course reports read the courses by name.
     static constexpr std::array<KeyDeclaration, 1> keys{{
-        {"KEYCOURSENAME", {"COURSENAME"}, 1, true, false, true},
+        {"KEYCOURSENAME", {"COURSENAME"}, 1, true, false, true, true},
     }};
 
     template <class R, class V>
@@ -136,8 +143,10 @@ struct RecordLayout<CourseRecord> {
     }
 };
 
-// The schema version written to PRAGMA user_version; a later version of the
-// program migrates files step by step from each older number.
-inline constexpr int RecordFileSchemaVersion = 1;
+// The schema version written to PRAGMA user_version. Opening a file of an
+// older version migrates it step by step (RecordFileSchema::migrate); a
+// file of a later version is refused. 1: every key an index; 2: only the
+// keys something reads.
+inline constexpr int RecordFileSchemaVersion = 2;
 
 } // namespace scorewell

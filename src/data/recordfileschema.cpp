@@ -86,7 +86,8 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
                (column.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
     sql += "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
-        sql += createIndexSql(key) + ";\n";
+        if (m_keys[static_cast<std::size_t>(key)].indexed)
+            sql += createIndexSql(key) + ";\n";
     sql += "PRAGMA application_id = " + QByteArray::number(m_applicationId) + ";\n";
     sql += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\n";
     return db.exec(sql.constData());
@@ -109,7 +110,9 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         return Check::NotThisKind;
     if (rc != SQLITE_OK)
         return Check::Failed;
-    if (applicationId != m_applicationId || version != RecordFileSchemaVersion)
+    // A later version may have changed anything: such a file is not read,
+    // let alone written.
+    if (applicationId != m_applicationId || version < 1 || version > RecordFileSchemaVersion)
         return Check::NotThisKind;
 
     struct Found {
@@ -151,12 +154,35 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         return Check::Failed;
     if (foreign)
         return Check::NotThisKind;
+    if (version < RecordFileSchemaVersion)
+        return Check::Older;
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key) {
+        if (!m_keys[static_cast<std::size_t>(key)].indexed)
+            continue;
         const auto found = indexes.constFind(QByteArray(m_keys[static_cast<std::size_t>(key)].name));
         if (found == indexes.constEnd() || *found != createIndexSql(key))
             return Check::KeysDamaged;
     }
     return Check::Valid;
+}
+
+int RecordFileSchema::migrate(SqliteConnection& db) const {
+    long long version = 0;
+    int rc = db.exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK)
+        rc = db.queryInt("PRAGMA user_version", version);
+    QByteArray steps;
+    // 1 to 2: the keys nothing reads are no longer kept as indexes.
+    if (version < 2)
+        for (const KeyDeclaration& key : m_keys)
+            if (!key.indexed)
+                steps += "DROP INDEX IF EXISTS " + QByteArray(key.name) + ";\n";
+    steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\nCOMMIT";
+    if (rc == SQLITE_OK)
+        rc = db.exec(steps.constData());
+    if (rc != SQLITE_OK && db.inTransaction())
+        db.exec("ROLLBACK");
+    return rc;
 }
 
 QByteArray RecordFileSchema::selectList(const std::vector<bool>* chosen) const {

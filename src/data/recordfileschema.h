@@ -23,7 +23,8 @@ public:
     };
 
     // What a file's schema turned out to be.
-    enum class Check { Valid, NotThisKind, KeysDamaged, Failed };
+    // Older: a file of this kind written by an earlier version, to migrate.
+    enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older };
 
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
                      std::span<const KeyDeclaration> keys);
@@ -33,14 +34,19 @@ public:
     const std::vector<Column>& fields() const { return m_fields; }
     std::span<const KeyDeclaration> keys() const { return m_keys; }
 
-    // Creates the table, its indexes and the identifying pragmas in an empty
-    // database.
+    // Creates the table, the indexes of its indexed keys and the identifying
+    // pragmas in an empty database.
     int createIn(SqliteConnection& db) const;
+    // Brings a file that check() found Older to the current version, in one
+    // transaction: all of it or nothing.
+    int migrate(SqliteConnection& db) const;
     // Cheap check of an opened file: application_id, user_version, columns,
     // nothing in the schema but the table, its keys and SQLite's own tables
     // (a trigger, a view, another table or index is not ours: NotThisKind),
-    // and the exact definition of every index. `rc` gets SQLite's code when
-    // the answer is Failed or NotThisKind because the file is no database.
+    // and the exact definition of the index of every indexed key (an index
+    // of a declared key that is not indexed is let be). `rc` gets SQLite's
+    // code when the answer is Failed or NotThisKind because the file is no
+    // database.
     Check check(SqliteConnection& db, int& rc) const;
 
     QByteArray insertSql() const;

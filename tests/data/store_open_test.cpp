@@ -1,5 +1,7 @@
 #include "storefixture.h"
 
+#include "data/recordfileschema.h"
+
 #include <csignal>
 
 namespace scorewell::test {
@@ -47,7 +49,7 @@ TEST_F(StoreOpen, FilesThatAreNotPlayerFilesAreRefused) {
         {"newer version",
          [&](const QString& p) {
              QFile::copy(path, p);
-             RawDatabase(p).exec(QStringLiteral("PRAGMA user_version = 2"));
+             RawDatabase(p).exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordFileSchemaVersion + 1));
          },
          InvalidRecordDeclaration},
         {"column missing",
@@ -244,16 +246,76 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
     RawDatabase course(courses.physicalName());
     EXPECT_EQ(player.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53575046));
     EXPECT_EQ(course.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53574346));
-    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    // Only the keys the reports read are indexes.
     EXPECT_EQ(player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-              (QStringList{QStringLiteral("COARSERATINGKEY"), QStringLiteral("COURSEKEYKEY"),
-                           QStringLiteral("COURSESHORTKEY"), QStringLiteral("CREATEDKEY"), QStringLiteral("DATEKEYKEY"),
-                           QStringLiteral("DELETEKEY"), QStringLiteral("MONEYKEY"), QStringLiteral("PUTTSKEY"),
-                           QStringLiteral("SCOREKEYKEY"), QStringLiteral("SCORESHORTKEY"), QStringLiteral("SLOPEKEY")}));
+              (QStringList{QStringLiteral("COURSEKEYKEY"), QStringLiteral("DATEKEYKEY"), QStringLiteral("SCOREKEYKEY")}));
     EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
               QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
     EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
               QStringLiteral("205"));
+}
+
+// A file of the first version kept every declared key as an index. Opening
+// it brings it to this version in one transaction: the unread keys go, the
+// records and their positions stay. A file of a later version than this
+// program knows is refused as it is, unchanged.
+TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
+    const RecordFileSchema& schema = recordFileSchema<ScorewellRecord>();
+    const auto makeFirstVersion = [&](const QString& p) {
+        QFile::remove(p);
+        QFile::copy(path, p);
+        RawDatabase raw(p);
+        for (int key = 0; key < static_cast<int>(schema.keys().size()); ++key) {
+            if (!schema.keys()[static_cast<std::size_t>(key)].indexed) {
+                ASSERT_EQ(raw.exec(QString::fromUtf8(schema.createIndexSql(key))), SQLITE_OK);
+            }
+        }
+        ASSERT_EQ(raw.exec(QStringLiteral("PRAGMA user_version = 1")), SQLITE_OK);
+    };
+    const QString old = dir.filePath(QStringLiteral("Old.GLF"));
+    const auto indexes = [](const QString& p) {
+        return RawDatabase(p).column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")).size();
+    };
+    const auto positions = [](const QString& p) {
+        return RawDatabase(p).column(QStringLiteral("SELECT RECORDPOSITION || ' ' || SCORE FROM SCOREWELL"));
+    };
+    makeFirstVersion(old);
+    ASSERT_EQ(indexes(old), 11);
+    const QStringList before = positions(old);
+
+    // While another program writes to it, the migration waits for nothing:
+    // the open fails and the file stays as it was.
+    {
+        RawDatabase writer(old);
+        ASSERT_EQ(writer.exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
+        EXPECT_EQ(openError(old), FileLocked);
+        EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    }
+    EXPECT_EQ(indexes(old), 11);
+
+    ScorewellFile file(error, old);
+    ASSERT_TRUE(file.open()) << error.text().toStdString();
+    ASSERT_TRUE(file.get(2));
+    file.close();
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
+    EXPECT_EQ(indexes(old), 3);
+    EXPECT_EQ(positions(old), before);
+    ASSERT_TRUE(file.open()) << "a migrated file opens as one of this version";
+    file.close();
+
+    const QString newer = dir.filePath(QStringLiteral("Newer.GLF"));
+    QFile::copy(path, newer);
+    RawDatabase(newer).exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordFileSchemaVersion + 1));
+    const QByteArray bytes = [&] {
+        QFile f(newer);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(openError(newer), InvalidRecordDeclaration);
+    QFile after(newer);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
 }
 
 } // namespace
