@@ -57,9 +57,12 @@ QString runImportCourses(const CommandLine& line) {
     const auto read = readImportFile(csv, courseColumns());
     std::vector<CourseRecord> courses;
     for (const auto& [lineNumber, course] : read) {
-        // A nameless course would be dropped by the next load.
+        // A nameless course would be dropped by the next load, and a course
+        // whose list entry (its first 40 characters) is blank cannot take rounds.
         if (course.COURSENAME.isBlank())
             throw lineFailure(csv, {lineNumber, QStringLiteral("COURSENAME is blank")});
+        if (roundCourseName(courseListEntry(course, 0)).isBlank())
+            throw lineFailure(csv, {lineNumber, QStringLiteral("COURSENAME has no name in its first 40 characters")});
         courses.push_back(course);
     }
 

@@ -28,8 +28,14 @@ std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& G
         return QStringLiteral("the putts add up to %1, more than the 255 a round's PUTTS holds").arg(putts);
 
     GLF.NUMBER = course.NUMBER;
-    GLF.COURSE = course.COURSENAME.str();
-    GLF.TEES = course.TEES;
+    // The names the next load gives the round, so it is listed and counted
+    // the same way now and after a restart.
+    GLF.COURSE = roundCourseName(course);
+    GLF.TEES = roundTees(course);
+    if (GLF.COURSE.isBlank())
+        return QStringLiteral("course number %1 (tee \"%2\") has no name in its first 40 characters, so the next "
+                              "load would drop its rounds")
+            .arg(QString::number(course.NUMBER), course.TEES.str());
     GLF.COURSERATING = rating;
     GLF.SCORE = static_cast<std::uint8_t>(score);
     GLF.PUTTS = static_cast<std::uint8_t>(putts);

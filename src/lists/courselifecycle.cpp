@@ -4,6 +4,7 @@
 #include "messages/checkerror.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace scorewell {
 
@@ -51,9 +52,17 @@ std::optional<std::int32_t> handOutCourseNumber(ProgramState& s) {
     const CourseRecord kept = file.buffer;
     std::optional<std::int32_t> number;
     if (readHeader(file)) {
-        const std::int32_t next = std::max(file.buffer.NUMBER, s.COURSENUMBER) + 1;
-        file.buffer.NUMBER = next;
-        if (file.put()) number = next;
+        const std::int32_t highest = std::max(file.buffer.NUMBER, s.COURSENUMBER);
+        if (highest == std::numeric_limits<std::int32_t>::max()) {
+            // A number past the last would wrap to the most negative one.
+            s.files.error.setFileSystemError(
+                QStringLiteral("every course number up to %1 has been handed out; no new course can be numbered")
+                    .arg(highest),
+                QString());
+        } else {
+            file.buffer.NUMBER = highest + 1;
+            if (file.put()) number = highest + 1;
+        }
     }
     file.buffer = kept;
     return number;

@@ -59,7 +59,8 @@ void CourseList::remove(int index) {
 
 std::optional<int> CourseList::findCourse(const QString& course, const QString& tees) const {
     rebuildIndexes();
-    auto it = m_byNameAndTee.constFind(lookupKey(FixedText<40>::trimRight(course), FixedText<30>::trimRight(tees)));
+    // Compared as they are indexed: their first 30 characters after leading blanks.
+    auto it = m_byNameAndTee.constFind(lookupKey(cut30(course), cut30(tees)));
     if (it == m_byNameAndTee.constEnd())
         return std::nullopt;
     return it.value();
@@ -101,5 +102,9 @@ CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
     e.NUMBER = COU.NUMBER;
     return e;
 }
+
+FixedText<40> roundCourseName(const CourseEntry& course) { return Text::firstChars(course.COURSENAME, 30); }
+
+FixedText<30> roundTees(const CourseEntry& course) { return Text::firstChars(course.TEES, 30); }
 
 } // namespace scorewell

@@ -53,4 +53,10 @@ private:
 // only the course window fills it.
 CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position);
 
+// The course name and tee a round of `course` holds: their first 30
+// characters after leading blanks, as every load sets them. A blank name
+// means the next load drops the round.
+FixedText<40> roundCourseName(const CourseEntry& course);
+FixedText<30> roundTees(const CourseEntry& course);
+
 } // namespace scorewell

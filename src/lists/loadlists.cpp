@@ -67,8 +67,7 @@ std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses
     std::vector<CourseFieldsOfRounds> fields;
     fields.reserve(static_cast<std::size_t>(courses.records()));
     for (const CourseEntry& course : courses)
-        fields.push_back({FixedText<40>(Text::firstChars(course.COURSENAME, 30)), Decimal(course.RATING),
-                          FixedText<30>(Text::firstChars(course.TEES, 30))});
+        fields.push_back({roundCourseName(course), Decimal(course.RATING), roundTees(course)});
     return fields;
 }
 

@@ -79,7 +79,10 @@ RoundStatistics ROUNDADD(const ScorewellRecord& GLF, const CourseRecord& COU) {
 
 bool lookUpCourse(ProgramState& s) {
     s.I = s.CQUEUE.records() + 1;
-    const auto found = s.CQUEUE.findCourse(s.GLF.COURSE, s.GLF.TEES);
+    // By the course number the round was saved with, as the load links a
+    // round to its course: a renamed course, or one whose name is longer
+    // than a round holds, keeps its rounds at once and after a restart.
+    const auto found = s.CQUEUE.findNumber(s.GLF.NUMBER);
     if (found && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER))
         return true;
     if (found)

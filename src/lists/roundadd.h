@@ -20,10 +20,10 @@ Decimal quotientTo2Places(long long a, long long b);
 RoundStatistics holeSums(const ScorewellRecord& GLF);
 void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars);
 
-// The course lookup: reads into COU the course of the round in GLF (the
-// last CQUEUE entry whose name and tee, each cut to 30 after leading
-// blanks, equal GLF:COURSE and GLF:TEES). A round that names no listed
-// course gets a cleared COU, so it is classified against no pars.
+// The course lookup: reads into COU the course of the round in GLF, the
+// CQUEUE entry whose number is GLF:NUMBER (the link every load follows). A
+// round whose course is gone gets a cleared COU, so it is classified
+// against no pars.
 // Returns whether a course was found.
 bool lookUpCourse(ProgramState& s);
 

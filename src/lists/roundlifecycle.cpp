@@ -251,7 +251,18 @@ void finishDeleteRound(ProgramState& s) {
 }
 
 bool changeRoundPhoto(ProgramState& s, int number, const QString& path) {
-    if (number < 1 || number > 3 || !rereadCurrentRound(s))
+    if (number < 1 || number > 3)
+        return false;
+    // The field would cut a longer path, and the round would name another file.
+    constexpr int width = decltype(ScorewellRecord::GRAPHICFILE)::value_type::width;
+    if (Text::charCount(path) > width) {
+        s.files.messages.message({QStringLiteral("The path of this photo is %1 characters long, more than the %2 a "
+                                                 "round can hold: %3")
+                                      .arg(QString::number(Text::charCount(path)), QString::number(width), path),
+                                  QStringLiteral("Can't Save Photo"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
+        return false;
+    }
+    if (!rereadCurrentRound(s))
         return false;
     s.GLF.GRAPHICFILE[static_cast<std::size_t>(number - 1)] = path;
     return SAVERECORD(s);

@@ -8,9 +8,11 @@ namespace scorewell {
 
 // Overall statistics of the counted (complete 18-hole) rounds of the
 // selected tab. Reset values are those of ZEROTOTALS. The decimals are
-// decimal 7.2 values (range +-99999.99).
+// decimal 7.2 values (range +-99999.99). The counts and sums run over every
+// round of a file with 32-bit positions, so they are 64-bit: the largest
+// fee times two billion rounds still fits (a picture too narrow shows #).
 struct OverallStatistics {
-    std::int32_t TOT18ROUNDS = 0;
+    std::int64_t TOT18ROUNDS = 0;
     Decimal AVESTROKES;
     Decimal AVESTROKESOVER;
     std::int16_t TOTBEST = 500;
@@ -27,16 +29,16 @@ struct OverallStatistics {
     Decimal AVEPAR3;
     Decimal AVEPAR4;
     Decimal AVEPAR5;
-    std::int32_t TOTEAGLES = 0;
-    std::int32_t TOTBIRDIES = 0;
-    std::int32_t TOTPARS = 0;
-    std::int32_t TOTBOGIES = 0;
-    std::int32_t TOTLOST = 0;
-    std::int32_t TOTMONEY = 0;
-    std::int32_t TOT3HOLES = 0;
-    std::int32_t TOT4HOLES = 0;
-    std::int32_t TOT5HOLES = 0;
-    std::int32_t TOTDRIVEHOLES = 0;
+    std::int64_t TOTEAGLES = 0;
+    std::int64_t TOTBIRDIES = 0;
+    std::int64_t TOTPARS = 0;
+    std::int64_t TOTBOGIES = 0;
+    std::int64_t TOTLOST = 0;
+    std::int64_t TOTMONEY = 0;
+    std::int64_t TOT3HOLES = 0;
+    std::int64_t TOT4HOLES = 0;
+    std::int64_t TOT5HOLES = 0;
+    std::int64_t TOTDRIVEHOLES = 0;
 
     friend bool operator==(const OverallStatistics&, const OverallStatistics&) = default;
 };

@@ -32,7 +32,7 @@ private:
     long long m_cents = 0;
 };
 
-Decimal average(const Decimal& sum, std::int32_t count) { return (sum / Decimal(count)).rounded(2); }
+Decimal average(const Decimal& sum, std::int64_t count) { return (sum / Decimal(static_cast<long long>(count))).rounded(2); }
 
 // One TOTALS pass over the counted rounds, in physical order.
 class TotalsPass {
@@ -113,7 +113,7 @@ private:
     // pass, so each course record is read at most once.
     const CourseRecord& lookUp(const RoundFacts& round) {
         m_s.I = m_s.CQUEUE.records() + 1;
-        const auto found = m_s.CQUEUE.findCourse(round.entry.COURSE, round.TEES);
+        const auto found = m_s.CQUEUE.findNumber(round.entry.NUMBER); // as lookUpCourse
         if (!found)
             return m_none; // no course, no par classification
         auto& slot = m_read[static_cast<std::size_t>(*found)];
@@ -161,14 +161,16 @@ void TOTALS(ProgramState& s) {
 
     const bool inTransaction = file.beginTransaction(1);
     file.setPhysicalOrder();
-    file.next(); // the header record
     const ScorewellRecord& GLF = s.GLF;
-    while (file.next()) {
-        s.CURRENTTAB = static_cast<std::int16_t>(selectedTab);
-        if (!onTab(GLF.COURSE) || GLF.HOLES != 18 || GLF.DELETED != 0)
-            continue;
-        pass.count(RoundFacts::of(GLF, file.position()));
+    if (file.next()) { // the header record
+        while (file.next()) {
+            s.CURRENTTAB = static_cast<std::int16_t>(selectedTab);
+            if (!onTab(GLF.COURSE) || GLF.HOLES != 18 || GLF.DELETED != 0)
+                continue;
+            pass.count(RoundFacts::of(GLF, file.position()));
+        }
     }
+    // A file this pass cannot read to the end was reported by the load.
     if (inTransaction)
         file.commit();
     pass.finish();

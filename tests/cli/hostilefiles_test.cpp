@@ -123,5 +123,47 @@ TEST_F(HostileFiles, ListedNamesCarryNoRawControlCharacters) {
     }
 }
 
+// A round the next load would drop is refused, line by line; a course
+// that could never take rounds is refused as well.
+TEST_F(HostileFiles, NoImportStoresWhatTheNextLoadWouldDrop) {
+    const QString hidden = QString(40, QLatin1Char(' ')) + q("Hidden Valley");
+    write(q("courses.csv"), q("COURSENAME,TEES,RATING\n\"") + hidden + q("\",Red,70\n"));
+    CliResult r = run(args({"import-courses", "courses.csv"}));
+    EXPECT_EQ(r.err, q("scorewell-cli: courses.csv: line 2: COURSENAME has no name in its first 40 characters\n"));
+
+    // Such a course stored by something else does not take rounds either.
+    {
+        LastError error;
+        CourseFile courses(error, path(q("CourseFl")));
+        ASSERT_TRUE(courses.open());
+        courses.buffer.clear();
+        courses.buffer.COURSENAME = hidden;
+        courses.buffer.TEES = q("Red");
+        courses.buffer.NUMBER = 9;
+        ASSERT_TRUE(courses.add());
+    }
+    const FileState player = state(q("p.glf"));
+    write(q("bad.csv"), q("COURSE,TEES,STROKES1\nPine Valley,Blue,4\n,Red,4\n"));
+    r = run(args({"import-rounds", "p.glf", "bad.csv"}));
+    EXPECT_EQ(r.err, q("scorewell-cli: bad.csv: line 3: course number 9 (tee \"Red\") has no name in its first 40 "
+                       "characters, so the next load would drop its rounds\n"));
+    EXPECT_EQ(state(q("p.glf")), player);
+}
+
+// A name with a character outside the basic plane at the cut still takes
+// its rounds, and they are listed and counted under it.
+TEST_F(HostileFiles, ACourseWithAWideCharacterAtTheCutTakesRounds) {
+    const QString name = QString(29, QLatin1Char('A')) + QString::fromUtf8("\xF0\x9F\x8F\x8C") + q(" Links");
+    write(q("wide.csv"), q("COURSENAME,TEES,RATING,HAND1\n") + name + q(",Gold,72,4\n"));
+    ok(args({"import-courses", "wide.csv"}));
+    write(q("r.csv"), roundsCsv({name + q(",Gold,2024-05-03,0,") + holes(QList<int>(18, 4)) + q(",") +
+                                 holes(QList<int>(18, 2))}));
+    ok(args({"import-rounds", "p.glf", "r.csv"}));
+    const QString tab = name.left(31); // thirty characters, the last of them two UTF-16 units
+    const QString listed = ok({q("rounds"), q("--format"), q("csv"), q("--tab"), tab, q("p.glf")});
+    EXPECT_TRUE(listed.contains(tab + q(",72,2024-05-03"))) << listed.toStdString();
+    EXPECT_TRUE(ok({q("stats"), q("--tab"), tab, q("p.glf")}).contains(q("TOT18ROUNDS=1")));
+}
+
 } // namespace
 } // namespace scorewell::test

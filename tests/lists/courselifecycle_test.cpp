@@ -1,6 +1,8 @@
 #include "listsfixture.h"
 
 #include "data/storefixture.h"
+
+#include <limits>
 #include "lists/courselifecycle.h"
 
 namespace scorewell::test {
@@ -117,6 +119,18 @@ TEST_F(CourseLifecycle, NewCoursesNeverReuseANumberEvenAfterTheHighestWasDeleted
     restart();
     EXPECT_EQ(addNew(QStringLiteral("Elm")), 41);
     EXPECT_EQ(headerNumber(), 41);
+}
+
+TEST_F(CourseLifecycle, TheLastCourseNumberIsNeverPassed) {
+    s.COU.clear();
+    s.COU.COURSENAME = QStringLiteral("Last");
+    s.COU.NUMBER = std::numeric_limits<std::int32_t>::max();
+    ASSERT_TRUE(addCourse(s));
+    restart();
+    EXPECT_EQ(handOutCourseNumber(s), std::nullopt) << "the next number would wrap to the most negative one";
+    EXPECT_EQ(error.text(), QStringLiteral("every course number up to 2147483647 has been handed out; no new course "
+                                           "can be numbered"));
+    EXPECT_EQ(headerNumber(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(CourseLifecycle, SaveSupersedesTheVersionReadAndListsTheNewOneInOrderWithItsNumber) {

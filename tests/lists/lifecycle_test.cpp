@@ -168,6 +168,24 @@ TEST_F(Lifecycle, CancelledEditIsNotSavedByALaterPhotoCommand) {
     EXPECT_EQ(window.photo(), QStringLiteral("/photos/hole1.jpg"));
 }
 
+TEST_F(Lifecycle, APhotoPathLongerThanItsFieldIsRefusedNotCut) {
+    writeCourses({Pines});
+    writeRounds({makeRound(Pines, 4)});
+    load();
+    const QString fits = QStringLiteral("/photos/") + QString(172, QLatin1Char('a'));
+    ASSERT_EQ(fits.size(), 180);
+    ASSERT_TRUE(changeRoundPhoto(s, 1, fits));
+    const QString tooLong = fits + QStringLiteral(".jpg");
+    EXPECT_FALSE(changeRoundPhoto(s, 2, tooLong));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().front().title, QStringLiteral("Can't Save Photo"));
+    EXPECT_TRUE(messages.shown().front().text.endsWith(tooLong));
+    const auto live = liveRounds();
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].GRAPHICFILE[0].str(), fits);
+    EXPECT_TRUE(live[0].GRAPHICFILE[1].isBlank()) << "no cut path saved";
+}
+
 TEST_F(Lifecycle, ANewCourseNameGetsItsTabInOrderAndTheSelectedTabStays) {
     writeCourses({Pines, Aspen});
     writeRounds({makeRound(Pines, 4)});

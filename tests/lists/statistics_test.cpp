@@ -1,5 +1,8 @@
 #include "listsfixture.h"
 
+#include "common/picture.h"
+#include "lists/courselifecycle.h"
+
 namespace scorewell::test {
 namespace {
 
@@ -172,17 +175,17 @@ TEST_F(Totals, CourseTabCountsOnlyItsRoundsAndTheHeaderNever) {
     EXPECT_EQ(s.CURRENTTAB, 34);
 }
 
-TEST_F(Totals, TheLaterOfTwoEqualCourseEntriesSuppliesThePars) {
+TEST_F(Totals, ARoundIsClassifiedByTheCourseOfItsOwnNumber) {
     CourseSpec first = Pines;
-    CourseSpec later = Pines;
+    CourseSpec later = Pines; // the same name and tee
     later.number = 5;
     later.pars.fill(5); // a 4 is a birdie here
     writeCourses({first, later});
-    writeRounds({makeRound(Pines, 4)});
+    ScorewellRecord onLater = makeRound(later, 4);
+    writeRounds({makeRound(Pines, 4), onLater});
     load();
     EXPECT_EQ(s.totals.TOTBIRDIES, 18);
-    EXPECT_EQ(s.round.RBIRDIES, 18);
-    EXPECT_EQ(s.COU.NUMBER, 5);
+    EXPECT_EQ(s.totals.TOTPARS, 18);
 }
 
 TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
@@ -209,6 +212,54 @@ TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
     EXPECT_EQ(s.round.RPARS, 0);
     EXPECT_EQ(s.round.Y, 0);
     EXPECT_EQ(s.COU.RATING, Decimal(0));
+}
+
+// A round is classified by the course it was saved with, on the same terms
+// at once and after a restart, whatever that course is called now.
+TEST_F(Totals, RoundsFollowTheirCourseThroughALongNameAndARename) {
+    const CourseSpec longName{QStringLiteral("The Royal and Ancient Links of Somewhere"), QStringLiteral("White"), 3};
+    writeCourses({Pines, longName});
+    writeRounds({makeRound(longName, 4)});
+    load();
+    EXPECT_EQ(s.totals.TOTPARS, 18) << "at once";
+    load();
+    EXPECT_EQ(s.totals.TOTPARS, 18) << "after a restart";
+
+    // The course window renames the course (in the file and in CQUEUE).
+    ASSERT_TRUE(files.COURSE.get(s.CQUEUE.at(*s.CQUEUE.findNumber(3)).POINTER));
+    s.COU = files.COURSE.buffer;
+    s.COU.COURSENAME = QStringLiteral("Renamed");
+    files.COURSE.buffer = s.COU;
+    ASSERT_TRUE(files.COURSE.put());
+    DELETECOURSEQUEUE(s, files.COURSE.position());
+    INSERTCOURSEQUEUE(s, files.COURSE.position());
+    courseWindowClosed(s);
+    EXPECT_EQ(s.totals.TOTPARS, 18) << "after the rename, before any reload";
+    pickRound(s.activeEntry(1).COURSE.str() + QStringLiteral(" 72"));
+    EXPECT_EQ(s.round.RPARS, 18);
+}
+
+// The sums run over every round: a green fee total beyond 32 bits stays exact.
+TEST_F(Totals, TheGreenFeeTotalDoesNotWrap) {
+    writeCourses({Pines});
+    ScorewellRecord round = makeRound(Pines, 4);
+    round.MONEY = 32767;
+    writeRounds({round});
+    load();
+    s.liveRounds.invalidate();
+    // Seventy thousand of them, read from the file by TOTALS.
+    ScorewellFile& file = files.SCOREWELL;
+    ASSERT_TRUE(file.beginTransaction());
+    for (int n = 1; n < 70000; ++n) {
+        file.buffer = round;
+        ASSERT_TRUE(file.add());
+    }
+    ASSERT_TRUE(file.commit());
+    TOTALS(s);
+    EXPECT_EQ(s.totals.TOT18ROUNDS, 70000);
+    EXPECT_EQ(s.totals.TOTMONEY, 70000LL * 32767);
+    EXPECT_EQ(Picture(u"N$-14.2").format(Decimal(static_cast<long long>(s.totals.TOTMONEY))),
+              QStringLiteral("$2293690000.00"));
 }
 
 } // namespace

@@ -296,7 +296,7 @@ TEST_F(RoundEntryTest, CancelAndTheCloseBoxLeaveSaveRoundZero) {
     }
 }
 
-TEST_F(RoundEntryTest, EditRoundSaveRecomputesTheScoreOnlyFromAllEighteenHoles) {
+TEST_F(RoundEntryTest, EditRoundSaveDerivesScoreHolesAndParAsAddDoes) {
     start({PineHills});
     ScorewellRecord round = makeRound(PineHills, 4);
     round.STROKES[17] = 0;
@@ -319,8 +319,8 @@ TEST_F(RoundEntryTest, EditRoundSaveRecomputesTheScoreOnlyFromAllEighteenHoles) 
     });
     EXPECT_EQ(s.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.SCORE, 68 + 3 + 5);
-    EXPECT_EQ(s.GLF.HOLES, 17) << "kept from when the round was added";
-    EXPECT_EQ(s.GLF.PARHOLES, 68);
+    EXPECT_EQ(s.GLF.HOLES, 18) << "the round now counts: all 18 holes have strokes";
+    EXPECT_EQ(s.GLF.PARHOLES, 72) << "the par of the holes played, from the round's own course";
     EXPECT_EQ(s.GLF.NUMBER, 7);
 }
 

@@ -3,6 +3,7 @@
 #include "common/daynumber.h"
 #include "common/picture.h"
 #include "lists/programstate.h"
+#include "lists/roundadd.h"
 #include "lists/roundlifecycle.h"
 #include "messages/messageservice.h"
 #include "reports/builtinresources.h"
@@ -302,6 +303,9 @@ void RoundWindow::save() {
     }
 
     ScorewellRecord& GLF = m_state.GLF;
+    // An edited round counts its holes and their par as an added one does,
+    // against its own course (Add has read the chosen one already).
+    const bool ownCourse = m_chosen || lookUpCourse(m_state);
     const HoleTotals totals = sumHoles(GLF, m_state.COU);
     const int score = totals.score;
     const int putts = totals.putts;
@@ -331,12 +335,13 @@ void RoundWindow::save() {
     m_state.SAVEROUND = 1;
     GLF.SCORE = static_cast<std::uint8_t>(score);
     GLF.PUTTS = static_cast<std::uint8_t>(putts);
-    if (m_chosen) {
-        GLF.HOLES = static_cast<std::uint8_t>(totals.holes);
+    GLF.HOLES = static_cast<std::uint8_t>(totals.holes);
+    if (ownCourse) // a round whose course is gone keeps the par it was saved with
         GLF.PARHOLES = static_cast<std::int16_t>(totals.parHoles);
+    if (m_chosen) {
         GLF.NUMBER = m_chosen->NUMBER;
-        GLF.COURSE = m_chosen->COURSENAME.str();
-        GLF.TEES = m_chosen->TEES.str();
+        GLF.COURSE = roundCourseName(*m_chosen); // as every load sets it
+        GLF.TEES = roundTees(*m_chosen);
         GLF.COURSERATING = Decimal(m_chosen->RATING);
     }
     accept();
