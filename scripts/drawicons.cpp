@@ -1,7 +1,9 @@
 // Draws Scorewell's icons and built-in pictures. Run once through
 // scripts/draw-icons; the output files are committed under resources/.
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,11 +14,13 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QSvgGenerator>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -305,10 +309,64 @@ QImage magnifierPointer() {
     });
 }
 
-bool drawPreviewIcons(const std::function<bool(const char*, const Draw&)>& icon,
-                      const std::function<bool(const char*, const QImage&)>& png) {
-    bool ok = icon("printto.ico", printerToChoose);
-    ok &= icon("savepdf.ico", pdfPage);
+// The preview's toolbar shows its icons at a small size that depends on
+// the window's font, on screens of any pixel ratio. Each of its icons holds
+// the drawing made at every size the toolbar asks for, 1x and 2x, so none
+// is scaled from another size and blurred.
+constexpr int toolbarIconSizes[] = {16, 20, 24, 32, 40, 48};
+
+// One icon file holding `images`, each as the image writer stores a
+// single-image icon.
+bool saveIconSet(const std::vector<QImage>& images, const QString& path) {
+    std::vector<QByteArray> entries; // directory entry (16 bytes) + image data, per image
+    for (const QImage& image : images) {
+        QBuffer single;
+        single.open(QIODevice::WriteOnly);
+        QImageWriter writer(&single, "ico");
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "cannot draw %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+            return false;
+        }
+        const QByteArray bytes = single.data();
+        const auto offset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 12);
+        entries.push_back(bytes.mid(6, 16) + bytes.mid(static_cast<qsizetype>(offset)));
+    }
+    QByteArray file(6, '\0');
+    qToLittleEndian<quint16>(1, file.data() + 2);
+    qToLittleEndian<quint16>(static_cast<quint16>(entries.size()), file.data() + 4);
+    auto offset = static_cast<quint32>(6 + 16 * entries.size());
+    QByteArray data;
+    for (const QByteArray& entry : entries) {
+        QByteArray directory = entry.left(16);
+        qToLittleEndian<quint32>(offset, directory.data() + 12);
+        file += directory;
+        data += entry.mid(16);
+        offset += static_cast<quint32>(entry.size() - 16);
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file + data) != file.size() + data.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool toolbarIcon(const QDir& out, const char* name, const Draw& draw) {
+    std::vector<QImage> images;
+    for (const int size : toolbarIconSizes)
+        images.push_back(drawn(size, size, [&](QPainter& p) {
+            p.scale(size / 32.0, size / 32.0);
+            draw(p);
+        }));
+    return saveIconSet(images, out.filePath(QStringLiteral("icons/") + QLatin1String(name)));
+}
+
+bool drawPreviewIcons(const QDir& out, const std::function<bool(const char*, const QImage&)>& png) {
+    bool ok = toolbarIcon(out, "printer.ico", printer);
+    ok &= toolbarIcon(out, "redcross.ico", [](QPainter& p) { cross(p, QRectF(8, 8, 16, 16), 4, flagRed); });
+    ok &= toolbarIcon(out, "zoomin.ico", magnifierPlus);
+    ok &= toolbarIcon(out, "printto.ico", printerToChoose);
+    ok &= toolbarIcon(out, "savepdf.ico", pdfPage);
     ok &= png("magnifier.png", magnifierPointer());
     return ok;
 }
@@ -576,14 +634,11 @@ int main(int argc, char** argv) {
         circleBadge(p, QRectF(2, 2, 28, 28), QColor(0x19, 0x76, 0xd2));
         letter(p, QRectF(2, 2, 28, 28), QStringLiteral("?"), Qt::white, 22);
     });
-    ok &= icon("printer.ico", printer);
-    ok &= icon("redcross.ico", [](QPainter& p) { cross(p, QRectF(8, 8, 16, 16), 4, flagRed); });
-    ok &= icon("zoomin.ico", magnifierPlus);
     ok &= png("plus1.png", drawn(16, 16, [](QPainter& p) { plusSign(p, QPointF(8, 8), 13, QColor(0x43, 0xa0, 0x47)); }));
     ok &= png("flag.png", drawn(80, 80, flagPicture));
     ok &= png("logo.png", drawn(64, 64, [](QPainter& p) { logo(p, 64); }));
     ok &= save(wholePicture(), out.filePath(QStringLiteral("pictures/whole.bmp")), "bmp");
-    ok &= drawPreviewIcons(icon, png);
+    ok &= drawPreviewIcons(out, png);
     ok &= desktopIcons(out);
     return ok ? 0 : 1;
 }

@@ -307,6 +307,25 @@ TEST_F(PreviewWindowTest, StatusBarShowsTheMessages) {
               QStringLiteral("Zoom in on a page of the report"));
 }
 
+// Each toolbar icon is shown at a size it was drawn at, and its drawing at
+// twice that size is there for a screen of pixel ratio 2: nothing is scaled.
+TEST_F(PreviewWindowTest, ToolbarIconsAreDrawnAtTheirSizeAndItsDouble) {
+    ReportPreviewWindow& preview = open(2);
+    for (const char* name : {"PRINTBUTTON", "EXITBUTTON", "ZOOMBUTTON", "PRINTTOBUTTON", "SAVEPDFBUTTON"}) {
+        const auto* button = preview.findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QSize size = button->iconSize();
+        const QList<QSize> drawn = button->icon().availableSizes();
+        EXPECT_TRUE(drawn.contains(size)) << name << " at " << size.width();
+        EXPECT_TRUE(drawn.contains(size * 2)) << name << " at " << size.width() * 2;
+        EXPECT_LE(size.width(), button->width()) << name;
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QPixmap pixmap = button->icon().pixmap(size, ratio);
+            EXPECT_EQ(pixmap.size(), size * ratio) << name << " at ratio " << ratio;
+        }
+    }
+}
+
 TEST_F(PreviewWindowTest, JumpAndChangeDisplayDialogs) {
     ReportPreviewWindow& preview = open(9);
     whenModal([](QWidget& w) {

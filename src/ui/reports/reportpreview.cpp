@@ -181,13 +181,22 @@ QToolButton* ReportPreviewWindow::addButton(QWidget& toolbar, const char* name, 
                                             const QString& tip, double x) {
     auto* button = new QToolButton(&toolbar);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(builtinIcon(QString::fromLatin1(icon)));
+    const QIcon picture = builtinIcon(QString::fromLatin1(icon));
+    button->setIcon(picture);
     button->setToolTip(tip);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     const DialogUnits units(font());
     units.place(*button, x, 2, 14, 14);
-    button->setIconSize(button->size() - QSize(4, 4));
+    // The largest drawing that fits, at its own size: an icon scaled to a
+    // size it was not drawn at blurs. Its double is drawn too, for screens
+    // of pixel ratio 2.
+    const QSize room = button->size() - QSize(4, 4);
+    QSize size;
+    for (const QSize& drawnSize : picture.availableSizes())
+        if (drawnSize.width() <= room.width() && drawnSize.height() <= room.height() && drawnSize.width() > size.width())
+            size = drawnSize;
+    button->setIconSize(size.isValid() ? size : room);
     return button;
 }
 
