@@ -200,6 +200,56 @@ TEST_F(ReportsTest, SelectedRoundReportWithoutRoundsShowsTheNotice) {
     EXPECT_EQ(shown, QStringLiteral("NOROUNDS"));
 }
 
+// The careful open runs before any window of the report: a file it cannot
+// open (here let go by the window and then held by another program) shows
+// its warning and the halt, and the program ends from the command, with
+// no progress window or preview opened around the stop.
+TEST_F(ReportsTest, AStopInTheCarefulOpenEndsTheProgramBeforeAnyReportWindow) {
+    struct Case {
+        const char* item;
+        bool courseFile;
+    };
+    for (const Case& c : {Case{"TOTALSREPORT", true}, Case{"COURSEREPORT", false}}) {
+        SCOPED_TRACE(c.item);
+        LastError otherError;
+        ScriptedMessageService otherMessages;
+        DataFiles other(otherError, otherMessages, Clock::fixed(80000, 1), settings());
+        other.SCOREWELL.setPhysicalName(program->files().SCOREWELLFILE);
+        if (c.courseFile) {
+            program->files().COURSE.close();
+            ASSERT_TRUE(other.COURSE.open());
+        } else {
+            program->files().SCOREWELL.close();
+            ASSERT_TRUE(other.SCOREWELL.open());
+        }
+
+        QStringList seen;
+        std::function<void(QWidget&)> answer;
+        answer = [&](QWidget& w) {
+            seen << w.objectName() + QLatin1Char(' ') + w.windowTitle();
+            if (w.objectName() != QLatin1String("MESSAGEBOX")) {
+                w.close();
+                return;
+            }
+            if (seen.size() < 2)
+                whenModal(answer);
+            clickButton(w, QStringLiteral("ButtonOk"));
+        };
+        whenModal(answer);
+        QTimer::singleShot(0, &window(), [this, &c] { window().findChild<QAction*>(QLatin1String(c.item))->trigger(); });
+        EXPECT_EQ(program->run(), 0);
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("MESSAGEBOX File Access Error"), QStringLiteral("MESSAGEBOX Halt")}));
+        EXPECT_FALSE(program->files().SCOREWELL.isOpen());
+        EXPECT_FALSE(program->files().COURSE.isOpen());
+        EXPECT_FALSE(window().isVisible());
+
+        program.reset();
+        other.COURSE.close();
+        other.SCOREWELL.close();
+        SetUp();
+    }
+}
+
 TEST_F(ReportsTest, ScoreCardRunsThroughTheChooserAndReloadsCoursesOnlyWhenPrinted) {
     // A course the list does not hold yet.
     CourseRecord extra;
