@@ -19,9 +19,9 @@ QString cut30(const QString& text) {
     return Text::firstChars(text, 30);
 }
 
-QString lookupKey(const QString& course, const QString& tees) {
-    return course + QChar(0) + tees;
-}
+// Name and tee: looked up without composing a string, since TOTALS looks up
+// every round it counts.
+std::pair<QString, QString> lookupKey(const QString& course, const QString& tees) { return {course, tees}; }
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace scorewell {
@@ -45,7 +46,7 @@ private:
 
     std::vector<CourseEntry> m_entries;
     mutable bool m_indexesValid = false;
-    mutable QHash<QString, int> m_byNameAndTee;
+    mutable QHash<std::pair<QString, QString>, int> m_byNameAndTee;
     mutable QHash<std::int32_t, int> m_byNumber;
 };
 

@@ -99,9 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Oaks 90 70001", "Pines 85 70001", "Pines 100 70002", "Pines 85 70003"},
                   QStringLiteral("Date")}));
 
-// The sort of a large list works on ranks of the texts; it must give
-// exactly the order of listsBefore, ties in list order, for texts that
-// differ in case or length and for blank ones.
+// The sort of a large list works on ranks and numbers made of the texts; it
+// must give exactly the order of listsBefore, ties in list order, for texts
+// that differ in case or length, blank ones, names held in one string or
+// in copies, and dates that are not digits.
 TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
     const QStringList courses = {QStringLiteral("Pines"), QStringLiteral("pines"), QStringLiteral("Oaks"),
                                  QString(), QStringLiteral("Pines West"), QStringLiteral("Deleted")};
@@ -112,19 +113,23 @@ TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
     for (int i = 0; i < 300; ++i) {
         dice = dice * 1103515245U + 12345U;
         AllEntry e;
-        e.COURSE = courses[static_cast<int>(dice >> 8) % courses.size()];
+        const QString& course = courses[static_cast<int>(dice >> 8) % courses.size()];
+        e.COURSE = i % 2 ? course : QString(course.constData(), course.size()); // a copy of its own
         e.DATE = dates[static_cast<int>(dice >> 16) % dates.size()];
         e.SCORE = static_cast<std::uint8_t>(std::array{85, 100, 0, 255, 90}[(dice >> 24) % 5]);
         e.POINTER = i + 2;
         entries.push_back(e);
     }
-    for (const std::uint8_t order : {ByCourse, ByScore, ByDate}) {
+    std::vector<AllEntry> oddDates = entries;
+    oddDates[5].DATE = QStringLiteral("7000x");
+    for (const auto& [order, list] : {std::pair{ByCourse, entries}, std::pair{ByScore, entries},
+                                      std::pair{ByDate, entries}, std::pair{ByDate, oddDates}}) {
         SCOPED_TRACE(order);
         s.LISTBYSCORE = order;
-        s.ALLQUEUE = entries;
+        s.ALLQUEUE = list;
         std::vector<CourseTabEntry> names;
         sortAllQueue(s, &names);
-        std::vector<AllEntry> expected = entries;
+        std::vector<AllEntry> expected = list;
         std::stable_sort(expected.begin(), expected.end(),
                          [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
         EXPECT_EQ(s.ALLQUEUE, expected);

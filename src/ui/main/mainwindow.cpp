@@ -796,6 +796,11 @@ void MainWindow::focusList() {
 }
 
 int MainWindow::tabIndexOfControl(int controlNumber) const {
+    // Tab 32 + n is nearly always at index n: a load sets the text of every tab.
+    const int expected = controlNumber - number(MainControl::ALL);
+    if (expected >= 0 && expected < m_sheet->count() &&
+        m_sheet->widget(expected)->property(ControlNumberProperty).toInt() == controlNumber)
+        return expected;
     for (int index = 0; index < m_sheet->count(); ++index)
         if (m_sheet->widget(index)->property(ControlNumberProperty).toInt() == controlNumber) return index;
     return -1;
