@@ -15,6 +15,29 @@ bool readsPlayerFile(ReportKind kind) {
     return kind != ReportKind::CourseList && kind != ReportKind::CourseOnly && kind != ReportKind::ScoreCard;
 }
 
+// The selection options each report takes. Another one would be silently
+// ignored: "report by-course --tab NAME" would print every round.
+QStringList selectionOptions(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::Round: return {QStringLiteral("course"), QStringLiteral("score")};
+    case ReportKind::Totals: return {QStringLiteral("tab")};
+    case ReportKind::CourseOnly:
+    case ReportKind::ScoreCard: return {QStringLiteral("course")};
+    case ReportKind::ByCourse:
+    case ReportKind::ByDate:
+    case ReportKind::ByScore:
+    case ReportKind::CourseList: break;
+    }
+    return {};
+}
+
+void refuseOptionsNotTaken(const CommandLine& line, const QString& report, ReportKind kind) {
+    const QStringList taken = selectionOptions(kind);
+    for (const QString& name : {QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("tab")})
+        if (!taken.contains(name) && !line.option(name).isNull())
+            throw UsageError(QStringLiteral("report %1 takes no --%2").arg(report, name));
+}
+
 QString requiredOption(const CommandLine& line, const QString& report, const QString& name, const QString& value) {
     const QString given = line.option(name);
     if (given.trimmed().isEmpty())
@@ -45,6 +68,7 @@ QString runReport(const CommandLine& line) {
         throw UsageError(QStringLiteral("no report \"%1\": the reports are %2")
                              .arg(name, reportCommandNames().join(QStringLiteral(", "))));
     const QString pdf = requiredOption(line, name, QStringLiteral("pdf"), QStringLiteral("OUT.pdf"));
+    refuseOptionsNotTaken(line, name, *kind);
     const bool playerFileGiven = line.argumentCount() > 1;
     if (readsPlayerFile(*kind) != playerFileGiven)
         throw UsageError(playerFileGiven ? QStringLiteral("report %1 reads no player file").arg(name)

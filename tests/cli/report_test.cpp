@@ -92,6 +92,12 @@ TEST_F(ReportCommandTest, AWrongReportCommandLineIsAUsageError) {
         args({"report", "round", "--course", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
         args({"report", "round", "--course", "Oak Hills", "--score", "7x", "--pdf", "out.pdf", "p.glf"}),
         args({"report", "score-card", "--pdf", "out.pdf"}),
+        // An option the report does not take would be ignored without a word.
+        args({"report", "by-course", "--tab", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "totals", "--course", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "course", "--course", "Oak Hills", "--score", "72", "--pdf", "out.pdf"}),
+        args({"report", "round", "--course", "Oak Hills", "--score", "72", "--tab", "Oak Hills", "--pdf", "out.pdf",
+              "p.glf"}),
     };
     for (const QStringList& arguments : wrong) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
