@@ -6,6 +6,7 @@
 #include "messages/standardwarning.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scorewell {
 
@@ -44,6 +45,7 @@ void ReportRun::openFiles() {
                 CHECKOPEN(files, files.COURSE, true);
         }
         ++used;
+        m_counted.push_back(file);
     }
     FILESOPENED = 1;
 }
@@ -149,9 +151,9 @@ void ReportRun::cancel() {
 }
 
 void ReportRun::PROCEDURERETURN() {
-    if (FILESOPENED == 0)
-        return;
-    for (const ReportFileId file : m_spec.files) {
+    // Every file counted so far, also when the careful open of a later one
+    // stopped the program before FILESOPENED was set.
+    for (const ReportFileId file : std::exchange(m_counted, {})) {
         std::int32_t& used = useCounter(file);
         used = std::max(0, used - 1);
         if (used == 0 && std::find(m_openedHere.begin(), m_openedHere.end(), file) != m_openedHere.end())

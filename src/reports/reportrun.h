@@ -75,6 +75,7 @@ private:
     ReportSpec m_spec;
     std::unique_ptr<BandReport> m_report;
     std::int32_t FILESOPENED = 0;
+    std::vector<ReportFileId> m_counted;    // files whose use counter the report raised
     std::vector<ReportFileId> m_openedHere; // files the report found closed
     bool m_scanning = false;
     bool m_opened = false;

@@ -254,6 +254,23 @@ TEST_F(RunnerTest, AFileTheReportOpensItselfIsClosedAtTheEnd) {
     EXPECT_EQ(session.USED.COURSE, 0);
 }
 
+TEST_F(RunnerTest, AStopInTheCarefulOpenOfTheSecondFileReleasesTheFirst) {
+    writeRoundsCount(3);
+    load();
+    files.SCOREWELL.close();
+    files.COURSE.close();
+    // Another program holds the player file: the round report opens the
+    // course file, then the careful open of the player file ends the program.
+    LastError otherError;
+    ScorewellFile other(otherError, files.SCOREWELLFILE);
+    ASSERT_TRUE(other.open());
+    ReportRun run(session, makeReport(ReportKind::Round, session));
+    EXPECT_THROW(run.open(), ProgramStop);
+    EXPECT_EQ(session.USED.COURSE, 0);
+    EXPECT_EQ(session.USED.SCOREWELL, 0);
+    EXPECT_FALSE(files.COURSE.isOpen());
+}
+
 TEST_F(RunnerTest, AMissingCourseFileIsCreatedAndTheCourseListIsEmpty) {
     writeRounds({});
     EXPECT_FALSE(run(ReportKind::CourseList).completed());
