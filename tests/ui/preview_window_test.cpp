@@ -256,6 +256,25 @@ TEST_F(PreviewWindowTest, ThumbnailsFollowTheGridAndTheirClicksZoom) {
     EXPECT_EQ(zone("STATUSPAGE"), QStringLiteral("Pages 7-10 of 10"));
 }
 
+// Zooming again after the thumbnails shows the page from its top, also
+// the page that was zoomed and scrolled before.
+TEST_F(PreviewWindowTest, AZoomAfterTheThumbnailsStartsAtThePageTop) {
+    ReportPreviewWindow& preview = open(3);
+    item("ZOOM200")->trigger();
+    auto* zoom = preview.findChild<QScrollArea*>(QStringLiteral("ZOOMIMAGE"));
+    ASSERT_NE(zoom, nullptr);
+    QApplication::processEvents();
+    zoom->verticalScrollBar()->setValue(300);
+    zoom->horizontalScrollBar()->setValue(100);
+    ASSERT_EQ(zoom->verticalScrollBar()->value(), 300);
+    QTest::mouseClick(zoom->widget(), Qt::LeftButton);
+    ASSERT_EQ(preview.state().zoom(), ZoomMode::NoZoom);
+    item("ZOOM200")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(zoom->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(zoom->horizontalScrollBar()->value(), 0);
+}
+
 TEST_F(PreviewWindowTest, PageKeysPageWhereverTheFocusIs) {
     ReportPreviewWindow& preview = open(4);
     spin("CURRENTPAGE")->setFocus();

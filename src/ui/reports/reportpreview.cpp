@@ -362,8 +362,13 @@ void ReportPreviewWindow::destroyThumbnails() {
 }
 
 void ReportPreviewWindow::showThumbnails(const PreviewDisplay& display) {
-    if (m_zoom)
+    if (m_zoom && !m_zoom->isHidden()) {
+        // The zoom control goes with the thumbnails' return: the next zoom
+        // opens its page at the top, as a new control would.
         m_zoom->hide();
+        m_zoom->verticalScrollBar()->setValue(0);
+        m_zoom->horizontalScrollBar()->setValue(0);
+    }
     if (display.rebuildThumbnails || m_thumbnails.size() != display.cells.size()) {
         destroyThumbnails();
         for (const ThumbnailCell& cell : display.cells) {
