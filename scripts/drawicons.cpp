@@ -239,20 +239,39 @@ void courseMap(QPainter& p) {
     p.drawEllipse(QPointF(6.5, 26.5), 1.6, 1.6);
 }
 
-void printer(QPainter& p) {
-    p.setPen(QPen(ink, 1));
+// The pixel grid of an icon drawn at some size from a 32-unit design. A
+// thin line lands on whole pixels (their centres for an odd width) and a
+// filled edge on a pixel's edge, so the small sizes stay sharp.
+struct PixelGrid {
+    qreal k; // pixels per design unit
+
+    qreal pen() const { return std::max<qreal>(1, std::round(k)); }
+    qreal line(qreal v) const {
+        return static_cast<int>(pen()) % 2 == 1 ? std::floor(v * k) + 0.5 : std::round(v * k);
+    }
+    qreal edge(qreal v) const { return std::round(v * k); }
+    QRectF lineRect(QRectF r) const {
+        return {QPointF(line(r.left()), line(r.top())), QPointF(line(r.right()), line(r.bottom()))};
+    }
+    QRectF edgeRect(QRectF r) const {
+        return {QPointF(edge(r.left()), edge(r.top())), QPointF(edge(r.right()), edge(r.bottom()))};
+    }
+};
+
+void printer(QPainter& p, const PixelGrid& g) {
+    p.setPen(QPen(ink, g.pen()));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 3, 14, 10));
+    p.drawRect(g.lineRect(QRectF(9, 3, 14, 10)));
     p.setBrush(QColor(0x90, 0xa4, 0xae));
-    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    p.drawRoundedRect(g.lineRect(QRectF(3, 12, 26, 11)), 2 * g.k, 2 * g.k);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(8, 19, 16, 10));
-    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-    p.drawLine(QPointF(10.5, 22.5), QPointF(21.5, 22.5));
-    p.drawLine(QPointF(10.5, 25.5), QPointF(21.5, 25.5));
+    p.drawRect(g.lineRect(QRectF(8, 19, 16, 10)));
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), g.pen()));
+    for (const qreal y : {22.5, 25.5})
+        p.drawLine(QPointF(g.line(10.5), g.line(y)), QPointF(g.line(21.5), g.line(y)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x43, 0xa0, 0x47));
-    p.drawEllipse(QPointF(25, 15.5), 1.3, 1.3);
+    p.drawEllipse(QPointF(25, 15.5) * g.k, 1.3 * g.k, 1.3 * g.k);
 }
 
 void magnifierPlus(QPainter& p) {
@@ -266,35 +285,40 @@ void magnifierPlus(QPainter& p) {
 
 // The report preview's own: a printer with a choice of printers, a page
 // saved as PDF, and the magnifier pointer over its pages.
-void printerToChoose(QPainter& p) {
-    printer(p);
+void printerToChoose(QPainter& p, const PixelGrid& g) {
+    printer(p, g);
+    p.save();
+    p.scale(g.k, g.k);
     circleBadge(p, QRectF(17, 17, 14, 14), QColor(0x19, 0x76, 0xd2));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     for (const qreal x : {20.5, 24.0, 27.5})
         p.drawEllipse(QPointF(x, 24), 1.3, 1.3);
+    p.restore();
 }
 
-void pdfPage(QPainter& p) {
+void pdfPage(QPainter& p, const PixelGrid& g) {
     QPainterPath sheet;
-    sheet.moveTo(6, 2);
-    sheet.lineTo(20, 2);
-    sheet.lineTo(27, 9);
-    sheet.lineTo(27, 30);
-    sheet.lineTo(6, 30);
+    sheet.moveTo(g.line(6), g.line(2));
+    sheet.lineTo(g.line(20), g.line(2));
+    sheet.lineTo(g.line(27), g.line(9));
+    sheet.lineTo(g.line(27), g.line(30));
+    sheet.lineTo(g.line(6), g.line(30));
     sheet.closeSubpath();
-    p.setPen(QPen(QColor(0x78, 0x78, 0x78), 1));
+    p.setPen(QPen(QColor(0x78, 0x78, 0x78), g.pen()));
     p.setBrush(Qt::white);
     p.drawPath(sheet);
     p.setBrush(QColor(0xe0, 0xe0, 0xe0));
-    p.drawPolygon(QPolygonF({QPointF(20, 2), QPointF(20, 9), QPointF(27, 9)}));
-    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1));
+    p.drawPolygon(QPolygonF({QPointF(g.line(20), g.line(2)), QPointF(g.line(20), g.line(9)),
+                             QPointF(g.line(27), g.line(9))}));
+    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), g.pen()));
     for (const qreal y : {7.5, 11.5})
-        p.drawLine(QPointF(9, y), QPointF(17, y));
+        p.drawLine(QPointF(g.line(9), g.line(y)), QPointF(g.line(17), g.line(y)));
     p.setPen(Qt::NoPen);
     p.setBrush(flagRed);
-    p.drawRoundedRect(QRectF(2, 15, 25, 11), 2, 2);
-    letter(p, QRectF(2, 15, 25, 11), QStringLiteral("PDF"), Qt::white, 9);
+    const QRectF label = g.edgeRect(QRectF(2, 15, 25, 11));
+    p.drawRoundedRect(label, 2 * g.k, 2 * g.k);
+    letter(p, label, QStringLiteral("PDF"), Qt::white, std::max<qreal>(5, 9 * g.k));
 }
 
 QImage magnifierPointer() {
@@ -329,7 +353,17 @@ bool saveIconSet(const std::vector<QImage>& images, const QString& path) {
         }
         const QByteArray bytes = single.data();
         const auto offset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 12);
-        entries.push_back(bytes.mid(6, 16) + bytes.mid(static_cast<qsizetype>(offset)));
+        QByteArray data = bytes.mid(static_cast<qsizetype>(offset));
+        // The writer leaves the padding bits at the end of each row of the
+        // mask as it found them in memory: cleared here, the file comes out
+        // the same on every run. (The 32-bit drawing carries its own alpha.)
+        const int width = image.width();
+        const int maskRow = (width + 31) / 32 * 4;
+        const qsizetype mask = 40 + qsizetype(width) * image.height() * 4;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = width; x < maskRow * 8; ++x)
+                data[mask + y * maskRow + x / 8] = static_cast<char>(data[mask + y * maskRow + x / 8] & ~(0x80 >> (x % 8)));
+        entries.push_back(bytes.mid(6, 16) + data);
     }
     QByteArray file(6, '\0');
     qToLittleEndian<quint16>(1, file.data() + 2);
@@ -351,20 +385,27 @@ bool saveIconSet(const std::vector<QImage>& images, const QString& path) {
     return true;
 }
 
-bool toolbarIcon(const QDir& out, const char* name, const Draw& draw) {
+using GridDraw = std::function<void(QPainter&, const PixelGrid&)>;
+
+bool toolbarIcon(const QDir& out, const char* name, const GridDraw& draw) {
     std::vector<QImage> images;
     for (const int size : toolbarIconSizes)
-        images.push_back(drawn(size, size, [&](QPainter& p) {
-            p.scale(size / 32.0, size / 32.0);
-            draw(p);
-        }));
+        images.push_back(drawn(size, size, [&](QPainter& p) { draw(p, PixelGrid{size / 32.0}); }));
     return saveIconSet(images, out.filePath(QStringLiteral("icons/") + QLatin1String(name)));
+}
+
+// A drawing of broad strokes, which stays sharp when simply scaled.
+GridDraw scaled(Draw draw) {
+    return [draw = std::move(draw)](QPainter& p, const PixelGrid& g) {
+        p.scale(g.k, g.k);
+        draw(p);
+    };
 }
 
 bool drawPreviewIcons(const QDir& out, const std::function<bool(const char*, const QImage&)>& png) {
     bool ok = toolbarIcon(out, "printer.ico", printer);
-    ok &= toolbarIcon(out, "redcross.ico", [](QPainter& p) { cross(p, QRectF(8, 8, 16, 16), 4, flagRed); });
-    ok &= toolbarIcon(out, "zoomin.ico", magnifierPlus);
+    ok &= toolbarIcon(out, "redcross.ico", scaled([](QPainter& p) { cross(p, QRectF(8, 8, 16, 16), 4, flagRed); }));
+    ok &= toolbarIcon(out, "zoomin.ico", scaled(magnifierPlus));
     ok &= toolbarIcon(out, "printto.ico", printerToChoose);
     ok &= toolbarIcon(out, "savepdf.ico", pdfPage);
     ok &= png("magnifier.png", magnifierPointer());
