@@ -347,6 +347,22 @@ TEST_F(PreviewWindowTest, ToolbarIconsAreDrawnAtTheirSizeAndItsDouble) {
 
 TEST_F(PreviewWindowTest, JumpAndChangeDisplayDialogs) {
     ReportPreviewWindow& preview = open(9);
+    // The dialog's messages show in the preview's status bar as its
+    // controls take the focus.
+    QStringList messages;
+    whenModal([&](QWidget& w) {
+        messages << zone("STATUSMESSAGE");
+        for (int tab = 0; tab < 2; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            messages << zone("STATUSMESSAGE");
+        }
+        test::clickButton(w, QStringLiteral("CANCEL"));
+    });
+    item("JUMPTOPAGE")->trigger();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Select a page of the report"),
+                                     QStringLiteral("Jump to the selected page"),
+                                     QStringLiteral("Cancel this selection")}));
+
     whenModal([](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Jump to a Report Page"));
         test::saveScreenshot(w, QStringLiteral("preview-jump"));

@@ -6,10 +6,12 @@
 #include "ui/main/windowsetup.h"
 #include "ui/reports/boundedspinbox.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <algorithm>
 
 namespace scorewell {
@@ -24,6 +26,22 @@ BoundedSpinBox* spinBox(QWidget& parent, const char* name, int digits, int maxim
     box->setRange(1, maximum);
     box->setValue(value);
     return box;
+}
+
+// The dialog has no status bar of its own: the message of the control
+// with the focus shows in the status bar of the window below it.
+void showMessagesBelow(QDialog& window, QWidget* below) {
+    if (!below)
+        return;
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&window, below](QWidget*, QWidget* now) {
+        if (!now || now->window() != &window)
+            return;
+        QWidget* control = now;
+        while (control != &window && control->statusTip().isEmpty())
+            control = control->parentWidget();
+        QStatusTipEvent tip(control->statusTip());
+        QApplication::sendEvent(below, &tip);
+    });
 }
 
 } // namespace
@@ -44,15 +62,18 @@ std::int32_t PREVIEW_JUMPTOPAGE(std::int32_t currentPage, std::int32_t totalPage
     auto* ok = new QPushButton(QStringLiteral("OK"), &window);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    ok->setToolTip(QStringLiteral("Jump to the selected page"));
+    ok->setStatusTip(QStringLiteral("Jump to the selected page"));
+    ok->setToolTip(ok->statusTip());
     units.place(*ok, 89, 7, 40, 12);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
     cancel->setObjectName(QStringLiteral("CANCEL"));
-    cancel->setToolTip(QStringLiteral("Cancel this selection"));
+    cancel->setStatusTip(QStringLiteral("Cancel this selection"));
+    cancel->setToolTip(cancel->statusTip());
     units.place(*cancel, 134, 7, 40, 12);
     QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
 
+    showMessagesBelow(window, parent);
     page->setFocus();
     page->selectAll();
     centreOnScreen(window);
