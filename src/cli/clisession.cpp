@@ -1,7 +1,9 @@
 #include "cli/clisession.h"
 
 #include "cli/commandfailure.h"
+#include "cli/commandline.h"
 #include "cli/datafilesnapshot.h"
+#include "data/filekind.h"
 #include "lists/coursetabs.h"
 #include "lists/loadlists.h"
 
@@ -20,8 +22,9 @@ CliSession::CliSession(const QString& courseFile)
 template <class Record>
 void CliSession::readCopyOf(RecordFile<Record>& file, const QString& name, SqliteConnection& holder,
                             const char* part) {
-    if (!QFileInfo::exists(name))
-        throw CommandFailure(name, errorDescription(FileNotFound));
+    bool missing = false;
+    if (const QString why = fileProblem(name, missing); !why.isEmpty())
+        throw CommandFailure(name, missing ? errorDescription(FileNotFound) : why);
     const QString image = QStringLiteral("scorewell-%1-%2")
                               .arg(QString::number(reinterpret_cast<quintptr>(this)), QLatin1String(part));
     if (const auto why = snapshotDataFile(name, image, holder))
@@ -36,6 +39,13 @@ void CliSession::readCopyOf(RecordFile<Record>& file, const QString& name, Sqlit
 }
 
 void CliSession::loadCoursesReadOnly() {
+    // Without courses every round would count as "Deleted" and nothing as a par.
+    bool missing = false;
+    fileProblem(m_courseFile, missing);
+    if (missing)
+        throw CommandFailure(QFileInfo(m_courseFile).absoluteFilePath(),
+                             QStringLiteral("%1; no course file there nor in %2 (--course-file names another)")
+                                 .arg(errorDescription(FileNotFound), CommandLine::dataFolderCourseFile()));
     readCopyOf(files.COURSE, m_courseFile, m_courseCopy, "courses");
     OPENCOURSE(state);
     purgeDeadRecords(state); // as the desktop program does once it shows the lists

@@ -1,5 +1,8 @@
 #include "cli/commandline.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include "cli/commandfailure.h"
 
 #include <algorithm>
@@ -13,6 +16,19 @@ const QString CourseFileOption = QStringLiteral("course-file");
 const QString HelpFlag = QStringLiteral("help");
 
 } // namespace
+
+QString CommandLine::dataFolderCourseFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Scorewell/CourseFl");
+}
+
+QString CommandLine::courseFile() const {
+    if (m_options.contains(CourseFileOption))
+        return m_options.value(CourseFileOption);
+    const QString here = QStringLiteral("CourseFl");
+    if (!QFileInfo::exists(here) && QFileInfo::exists(dataFolderCourseFile()))
+        return dataFolderCourseFile();
+    return here;
+}
 
 CommandLine CommandLine::parse(const QStringList& arguments, const std::vector<CommandSpec>& commands) {
     QStringList valueOptions{CourseFileOption};

@@ -41,8 +41,12 @@ public:
     bool flag(const QString& name) const { return m_flags.contains(name); }
     const QString& argument(int index) const { return m_arguments.at(index); }
     int argumentCount() const { return static_cast<int>(m_arguments.size()); }
-    // --course-file, by default "CourseFl" in the working directory.
-    QString courseFile() const { return option(QStringLiteral("course-file"), QStringLiteral("CourseFl")); }
+    // --course-file; by default "CourseFl" in the working folder when it holds
+    // one, else the one in the desktop program's data folder when that
+    // exists, else the working folder's (which a write command creates).
+    QString courseFile() const;
+    // The course file in the folder the desktop program works in.
+    static QString dataFolderCourseFile();
 
 private:
     bool m_help = false;

@@ -13,7 +13,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          &runRounds},
         {QStringLiteral("courses"), {QStringLiteral("format")}, {}, {}, &runCourses},
         {QStringLiteral("import-courses"), {}, {}, {QStringLiteral("FILE.csv")}, &runImportCourses},
-        {QStringLiteral("import-rounds"), {}, {}, {QStringLiteral("PLAYERFILE"), QStringLiteral("FILE.csv")},
+        {QStringLiteral("import-rounds"), {}, {QStringLiteral("keep-unknown-courses")},
+         {QStringLiteral("PLAYERFILE"), QStringLiteral("FILE.csv")},
          &runImportRounds},
         {QStringLiteral("export-rounds"), {}, {}, {QStringLiteral("PLAYERFILE")}, &runExportRounds},
         {QStringLiteral("export-courses"), {}, {}, {}, &runExportCourses},
@@ -42,7 +43,10 @@ QString helpText() {
         "Options may stand before or after the command and its arguments.\n"
         "\n"
         "Options of every command:\n"
-        "  --course-file F   the course file (default: CourseFl in the working folder)\n"
+        "  --course-file F   the course file (default: CourseFl in the working folder\n"
+        "                    when it holds one, else the one in the folder the\n"
+        "                    desktop program uses, $XDG_DATA_HOME/Scorewell; a\n"
+        "                    command that only reads fails when there is none)\n"
         "  --help            show this text\n"
         "\n"
         "Commands that only read (they never write to any file):\n"
@@ -57,7 +61,9 @@ QString helpText() {
         "      The course list in its order: name, tee, par, length and number.\n"
         "  export-rounds PLAYERFILE\n"
         "      Every round as CSV, in the order the rounds were saved, with the\n"
-        "      columns import-rounds reads.\n"
+        "      columns import-rounds reads. A round whose course was deleted keeps\n"
+        "      the course name and tee it was saved with; import it again with\n"
+        "      --keep-unknown-courses.\n"
         "  export-courses\n"
         "      Every course as CSV, in the order the courses were saved, with the\n"
         "      columns import-courses reads.\n"
@@ -90,7 +96,7 @@ QString helpText() {
         "      course number. Columns: COURSENAME, TEES, RATING (the par), LENGTH,\n"
         "      LENGTH1..LENGTH18, HAND1..HAND18 (the hole pars), and optionally\n"
         "      PAR, SLOPE, CUSTOM.\n"
-        "  import-rounds PLAYERFILE FILE.csv\n"
+        "  import-rounds [--keep-unknown-courses] PLAYERFILE FILE.csv\n"
         "      Adds the rounds of FILE.csv to PLAYERFILE, each linked to the course\n"
         "      of its COURSE and TEES, with score, holes, par of the holes played,\n"
         "      sort keys and handicap figure as a round saved in the window.\n"
@@ -98,6 +104,9 @@ QString helpText() {
         "      PUTTS1..18, DRIVE1..18, FAIRWAY1..18, GREEN1..18, SAND1..18,\n"
         "      WATER1..18, OOB1..18, LOST1..18, GRAPHICFILE1..3. Strokes and putts\n"
         "      are 0 to 99 a hole and 255 a round, drives 0 to 999, the boxes 0 or 1.\n"
+        "      A round whose COURSE and TEES name no course is refused, or with\n"
+        "      --keep-unknown-courses taken as the desktop program lists a round\n"
+        "      whose course was deleted: under \"Deleted\", counted, with par 0.\n"
         "\n"
         "Import files are CSV: a header line of field names in any order, then one\n"
         "line per record; a column left out is 0 or blank. A bad line rejects the\n"

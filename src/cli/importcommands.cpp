@@ -111,14 +111,17 @@ QString runImportRounds(const CommandLine& line) {
     std::vector<ScorewellRecord> rounds;
     for (const auto& [lineNumber, round] : read) {
         ScorewellRecord GLF = round;
-        if (const auto why = completeImportedRound(session.state, GLF))
+        if (const auto why =
+                completeImportedRound(session.state, GLF, line.flag(QStringLiteral("keep-unknown-courses"))))
             throw lineFailure(csv, {lineNumber, *why});
         rounds.push_back(GLF);
     }
 
     DataFiles& files = session.files;
     files.SCOREWELLFILE = player;
-    if (!QFileInfo::exists(player)) {
+    bool missing = false;
+    fileProblem(player, missing);
+    if (missing) {
         createPlayerFile(files);
         session.failOnMessages(player);
     }

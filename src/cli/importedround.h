@@ -19,6 +19,11 @@ namespace scorewell::cli {
 // putts, holes played and their par, stamps created and changed with the
 // clock, composes the sort keys and sets slope 113 and the handicap figure.
 // Answers the reason when the round cannot be stored.
-std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& GLF);
+//
+// A round whose course and tee are in no course list entry is refused,
+// unless `keepUnknownCourse`: it is then stored as the desktop program lists
+// a round whose course was deleted, under "Deleted", keeping the name and
+// tee it was written with, with no course number and no par.
+std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& GLF, bool keepUnknownCourse = false);
 
 } // namespace scorewell::cli

@@ -4,6 +4,7 @@
 #include "messages/messageservice.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
@@ -22,7 +23,14 @@ QtMessageHandler& standardHandler() {
     return handler;
 }
 
-void fail(const QString& message) { write(stderr, QStringLiteral("scorewell-cli: ") + message + QLatin1Char('\n')); }
+// One line, whatever the message holds (a store's message may quote SQL over
+// several lines).
+void fail(const QString& message) {
+    QStringList lines = message.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    write(stderr, QStringLiteral("scorewell-cli: ") + lines.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+}
 
 // The GUI module speaks of the runtime folder, which the command line never
 // uses; everything else Qt says still goes to stderr.

@@ -10,4 +10,9 @@ namespace scorewell {
 // misleading message, hang a reader (a pipe) or never end (a device).
 QString notARegularFile(const QString& path);
 
+// What keeps `path` from being opened, as one line without the path:
+// empty when it is a regular file this program may read; `missing` tells a
+// file that is not there (error 2) from one it may not reach or read.
+QString fileProblem(const QString& path, bool& missing);
+
 } // namespace scorewell

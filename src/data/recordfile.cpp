@@ -326,15 +326,13 @@ struct RecordFile<Record>::Impl {
 
     // The file exists and is a regular file (error 2, or 90 saying what it is).
     bool isAFileToOpen() {
-        if (name.isEmpty() || !QFileInfo::exists(name)) {
+        bool missing = false;
+        const QString why = fileProblem(name, missing);
+        if (missing)
             error.set(FileNotFound);
-            return false;
-        }
-        if (const QString why = notARegularFile(name); !why.isEmpty()) {
+        else if (!why.isEmpty())
             failWith(why);
-            return false;
-        }
-        return true;
+        return why.isEmpty();
     }
 
     bool refuseInMemory() {

@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace scorewell::test {
 
 CliResult CliTest::run(const QStringList& arguments) const {
@@ -28,6 +30,21 @@ bool CliTest::runKilled(const QString& syscall, int when, const QStringList& arg
                              QStringLiteral(SCOREWELL_CLI_PATH)};
     start(QStringLiteral("strace"), traced + arguments);
     return true;
+}
+
+std::optional<CliResult> CliTest::runUnprivileged(const QStringList& arguments) const {
+    if (::geteuid() != 0)
+        return run(arguments);
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        return std::nullopt;
+    QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
+    for (const QString& folder : {m_dir.path(), m_tmp.path(), path(QStringLiteral(".config"))})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    return start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                        QStringLiteral("--clear-groups"),
+                                                        QStringLiteral(SCOREWELL_CLI_PATH)} +
+                                                arguments);
 }
 
 QStringList CliTest::temporaryLeftovers() const {

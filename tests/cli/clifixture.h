@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -38,6 +39,9 @@ protected:
     // `syscall` (a kill -9 at that point). False when strace is missing.
     bool runKilled(const QString& syscall, int when, const QStringList& arguments) const;
     static bool haveStrace();
+    // run() as a user without privileges (nobody), so that permissions hold
+    // when the tests run as root; nullopt when that cannot be arranged.
+    std::optional<CliResult> runUnprivileged(const QStringList& arguments) const;
     // What the commands left in their temporary folder (TMPDIR).
     QStringList temporaryLeftovers() const;
     // run(), expecting success.
