@@ -7,6 +7,11 @@
 #include "reports/reportcatalogue.h"
 #include "reports/reportrun.h"
 
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
 namespace scorewell::cli {
 
 namespace {
@@ -59,6 +64,18 @@ QString courseKeyOf(const QString& course, const QString& scoreText) {
     return round.COURSEKEY.str();
 }
 
+// The PDF is written over whatever file OUT.pdf names: never over a data
+// file, through whatever name (a symbolic or hard link) it is given.
+void refuseDataFileAsOutput(const QString& pdf, const QStringList& dataFiles) {
+    for (const QString& dataFile : dataFiles) {
+        std::error_code error;
+        if (std::filesystem::equivalent(QFile::encodeName(pdf).toStdString(),
+                                        QFile::encodeName(dataFile).toStdString(), error))
+            throw UsageError(
+                QStringLiteral("--pdf %1 is the data file %2: a report never writes over it").arg(pdf, dataFile));
+    }
+}
+
 } // namespace
 
 QString runReport(const CommandLine& line) {
@@ -80,6 +97,11 @@ QString runReport(const CommandLine& line) {
                                        requiredOption(line, name, QStringLiteral("score"), QStringLiteral("N")));
     if (*kind == ReportKind::CourseOnly || *kind == ReportKind::ScoreCard)
         inputs.courseName = requiredOption(line, name, QStringLiteral("course"), QStringLiteral("NAME"));
+
+    QStringList dataFiles{line.courseFile()};
+    if (playerFileGiven)
+        dataFiles << line.argument(1);
+    refuseDataFileAsOutput(pdf, dataFiles);
 
     CliSession session(line.courseFile());
     session.loadCoursesReadOnly();

@@ -83,6 +83,26 @@ TEST_F(ReportCommandTest, AReportWithNothingToPrintWritesNoFile) {
     EXPECT_FALSE(QFile::exists(path(q("out.pdf"))));
 }
 
+TEST_F(ReportCommandTest, TheReportIsNeverWrittenOverADataFile) {
+    const FileState player = state(q("p.glf"));
+    const FileState courses = state(q("CourseFl"));
+    ASSERT_TRUE(QFile::link(path(q("p.glf")), path(q("link.pdf"))));
+    const QStringList overDataFiles[] = {
+        args({"report", "by-course", "--pdf", "p.glf", "p.glf"}),
+        args({"report", "totals", "--pdf", "CourseFl", "p.glf"}),
+        args({"report", "course-list", "--pdf", "./CourseFl"}),
+        args({"report", "by-date", "--pdf", "link.pdf", "p.glf"}),
+    };
+    for (const QStringList& arguments : overDataFiles) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = run(arguments);
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(q("never writes over"))) << r.err.toStdString();
+        EXPECT_EQ(state(q("p.glf")), player);
+        EXPECT_EQ(state(q("CourseFl")), courses);
+    }
+}
+
 TEST_F(ReportCommandTest, AWrongReportCommandLineIsAUsageError) {
     const QStringList wrong[] = {
         args({"report", "by-week", "--pdf", "out.pdf", "p.glf"}),
