@@ -5,6 +5,11 @@
 # player files, the AppStream metainfo, manual pages and bash completion.
 include(GNUInstallDirs)
 
+# Installing and packaging take the build as it is: `make package` builds
+# first, and the package test runs cpack beside the other tests, which must
+# never see their programs relinked under them.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(SCOREWELL_APP_ID app.scorewell.Scorewell)
 set(_desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
 
