@@ -2,6 +2,7 @@
 
 #include "reports/pagerender.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,11 +22,24 @@ QPageLayout fullPage(QSize size) {
     return layout;
 }
 
+// Player and course files are SQLite databases. A report written over one
+// would replace the file under the program that holds it open, and every
+// round or course in it would be gone.
+bool isDataFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray header("SQLite format 3\0", 16);
+    return file.read(header.size()) == header;
+}
+
 } // namespace
 
 std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title) {
     if (pages.empty())
         return QStringLiteral("nothing to print");
+    if (isDataFile(path))
+        return QStringLiteral("%1 is a data file: a report is never written over it").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

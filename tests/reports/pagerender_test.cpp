@@ -155,5 +155,21 @@ TEST(PdfOutput, AnEmptyReportOrAnUnwritablePathWritesNoFile) {
     EXPECT_NE(writePdf(std::vector<ReportPage>(1), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))), std::nullopt);
 }
 
+TEST(PdfOutput, ADataFileIsNeverWrittenOver) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Player.GLF"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray data = QByteArray("SQLite format 3", 16) + QByteArray(4080, 'x');
+    file.write(data);
+    file.close();
+
+    const std::optional<QString> error = writePdf(std::vector<ReportPage>(1), path);
+    ASSERT_NE(error, std::nullopt);
+    EXPECT_TRUE(error->contains(QStringLiteral("data file"))) << error->toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), data);
+}
+
 } // namespace
 } // namespace scorewell
