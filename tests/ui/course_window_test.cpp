@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -382,6 +383,7 @@ TEST_F(CourseWindowTest, LeavingWithAPendingNewCourseRemovesItWhicheverWayTheWin
         press(QStringLiteral("COURSEADD"));
         type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Unsaved"));
         ASSERT_EQ(s.CQUEUE.records(), 2);
+        messages.answer(ButtonNo); // "Save the changes to this course?"
         if (how == std::string_view("Exit"))
             press(QStringLiteral("CANCEL"));
         else if (how == std::string_view("Escape"))
@@ -395,6 +397,71 @@ TEST_F(CourseWindowTest, LeavingWithAPendingNewCourseRemovesItWhicheverWayTheWin
         EXPECT_EQ(stored().size(), 1u) << how << ": the placeholder is gone";
         courseWindow.reset();
     }
+}
+
+// Exit with changes on the form asks first; without changes it just closes.
+TEST_F(CourseWindowTest, ExitAsksBeforeDroppingTypedChanges) {
+    struct Case {
+        const char* how;
+        int answer;
+        bool closes;
+        const char* storedPar; // the par of "Pines" in the file afterwards
+    };
+    for (const Case c : {Case{"Exit", ButtonYes, true, "68"}, Case{"Exit", ButtonNo, true, "72"},
+                         Case{"Exit", ButtonCancel, false, "72"}, Case{"Escape", ButtonCancel, false, "72"},
+                         Case{"close box", ButtonYes, true, "68"}}) {
+        SCOPED_TRACE(std::string(c.how) + " answered " + std::to_string(c.answer));
+        start({Pines});
+        messages.clearRecord();
+        type(QStringLiteral("COU:RATING"), QStringLiteral("68")); // typed, not yet left
+        messages.answer(c.answer);
+        if (c.how == std::string_view("Exit"))
+            press(QStringLiteral("CANCEL"));
+        else if (c.how == std::string_view("Escape"))
+            QTest::keyClick(&control(QStringLiteral("COU:RATING")), Qt::Key_Escape);
+        else
+            courseWindow->close();
+        settle();
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Save the changes to this course?"));
+        EXPECT_EQ(messages.shown()[0].buttons, ButtonYes | ButtonNo | ButtonCancel);
+        EXPECT_EQ(courseWindow->isVisible(), !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(text(QStringLiteral("COU:RATING")), QStringLiteral("68")) << "nothing is lost";
+        }
+        std::vector<CourseRecord> live;
+        for (const CourseRecord& r : stored())
+            if (r.DELETED == 0) live.push_back(r);
+        ASSERT_EQ(live.size(), 1u);
+        EXPECT_EQ(live[0].RATING.toString(), QLatin1String(c.storedPar));
+        courseWindow.reset();
+    }
+
+    // Looking at the courses, even entering a field, changes nothing: no question.
+    start({Pines, Oaks});
+    messages.clearRecord();
+    clickInto(QStringLiteral("COU:LENGTH"));
+    pickRow(1);
+    press(QStringLiteral("CANCEL"));
+    EXPECT_FALSE(courseWindow->isVisible());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// A course name takes at most 30 characters; a longer stored name still
+// shows whole.
+TEST_F(CourseWindowTest, ACourseNameTakesAtMostThirtyCharacters) {
+    const CourseSpec longer{QStringLiteral("Augusta Pines Golf and Country Club"), QStringLiteral("Blue"), 2, 72};
+    start({Pines, longer});
+    pickRow(0); // Augusta...
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), longer.name);
+
+    pickRow(1); // Pines
+    type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Pinehurst Resort and Country Club No. 2"));
+    EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Pinehurst Resort and Country C"));
+    auto* hint = courseWindow->findChild<QLabel*>(QStringLiteral("FIELDHINT"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("At most 30 characters."));
 }
 
 TEST_F(CourseWindowTest, ARenamedCourseReachesItsRoundsAtTheNextLoad) {

@@ -2,6 +2,7 @@
 
 #include "common/picture.h"
 #include "lists/programstate.h"
+#include "messages/messageservice.h"
 #include "ui/course/coursedeletionwarnings.h"
 #include "reports/builtinresources.h"
 #include "ui/main/fontmap.h"
@@ -25,6 +26,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace scorewell {
 
 namespace {
@@ -32,6 +35,10 @@ namespace {
 QFont windowFont() {
     return mappedFont(FontFace::SansSerif, 8);
 }
+
+// Names longer than this are not supported: they are cut when the course
+// list is next loaded. A longer name already stored is shown whole.
+constexpr int TypedNameLength = 30;
 
 // A focus change that selects a field, not one that merely comes back to
 // it when the window or a popup returns.
@@ -90,8 +97,10 @@ void CourseWindow::buildControls() {
 
     text(QStringLiteral("STRING1"), QStringLiteral("Course:"), 10, 16);
     m_name = entry(QStringLiteral("COU:COURSENAME"), u"s40", 44, 16, 145);
-    m_name->setMaxLength(40);
     m_name->bindText(COU.COURSENAME);
+    m_name->setAccepts(PictureLineEdit::textAccepts(TypedNameLength));
+    // A keystroke the length limit refuses says why.
+    connect(m_name, &QLineEdit::inputRejected, this, [this] { m_name->showAccepts(); });
     text(QStringLiteral("STRING4"), QStringLiteral("Par:"), 204, 16);
     entry(QStringLiteral("COU:RATING"), u"n3", 240, 16, 20)->bindDecimal(COU.RATING, 3, 0);
 
@@ -299,22 +308,26 @@ void CourseWindow::newPressed() {
 }
 
 void CourseWindow::savePressed() {
-    if (!PictureLineEdit::commitAll(*this)) return;
+    saveForm();
+}
+
+bool CourseWindow::saveForm() {
+    if (!PictureLineEdit::commitAll(*this)) return false;
     if (m_s.CQUEUE.empty()) {
         PRESSADD(this); // nothing to save
-        return;
+        return false;
     }
     if (m_c.PENDINGCOURSEADD != 0 && m_s.COU.COURSENAME.isBlank()) {
         DELETEPENDINGCOURSEADD();
         showFirstCourse();
-        return;
+        return true;
     }
     const std::int32_t placeholder = m_c.PENDINGCOURSEADD;
     m_c.PENDINGCOURSEADD = 0;
     if (!SAVECOURSERECORD()) {
         // The form keeps the course, so the save can be tried again.
         m_c.PENDINGCOURSEADD = placeholder;
-        return;
+        return false;
     }
     m_c.COURSERECORDCHANGED = 0;
     m_list->setFocus(Qt::OtherFocusReason);
@@ -322,6 +335,7 @@ void CourseWindow::savePressed() {
     redisplayList();
     SELECTCURRENTCOURSEENTRY();
     DISPLAYCOURSESELECTION();
+    return true;
 }
 
 void CourseWindow::deletePressed() {
@@ -346,11 +360,13 @@ void CourseWindow::deletePressed() {
 }
 
 void CourseWindow::exitPressed() {
+    if (!mayLeave()) return;
     DELETEPENDINGCOURSEADD();
     accept();
 }
 
 void CourseWindow::reject() {
+    if (!mayLeave()) return;
     DELETEPENDINGCOURSEADD();
     QDialog::reject();
 }
@@ -382,9 +398,38 @@ void CourseWindow::showFirstCourse() {
 }
 
 void CourseWindow::refreshForm() {
+    m_name->setMaxLength(FixedText<40>::width); // shown whole, then limited
     PictureLineEdit::refreshAll(*this);
+    m_name->setMaxLength(std::max<int>(TypedNameLength, static_cast<int>(m_name->text().size())));
     const QSignalBlocker blocker(m_tees);
     m_tees->setEditText(m_s.COU.TEES.str());
+    m_shown = m_s.COU;
+}
+
+bool CourseWindow::hasUnsavedChanges() const {
+    // With no course in the list, what is typed belongs to no course.
+    if (m_s.CQUEUE.empty()) return false;
+    for (const PictureLineEdit* field : findChildren<PictureLineEdit*>())
+        if (field->isModified() || field->isRefused()) return true;
+    return !(m_s.COU == m_shown);
+}
+
+bool CourseWindow::mayLeave() {
+    if (!hasUnsavedChanges()) return true;
+    MessageRequest box;
+    box.text = QStringLiteral("Save the changes to this course?");
+    box.title = windowTitle();
+    box.icon = MessageIcon::Question;
+    box.buttons = ButtonYes | ButtonNo | ButtonCancel;
+    box.defaultButton = ButtonYes;
+    switch (m_s.files.messages.message(box)) {
+    case ButtonYes:
+        return saveForm();
+    case ButtonNo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CourseWindow::redisplayList() {

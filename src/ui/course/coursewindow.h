@@ -32,7 +32,8 @@ public:
     // What sounds when a course is saved (the exclamation sound by default).
     void setExclamationSound(std::function<void()> sound) { m_exclamation = std::move(sound); }
 
-    // Escape and the frame's close box leave the window as Exit does.
+    // Escape and the frame's close box leave the window as Exit does,
+    // asking first when the form holds unsaved changes.
     void reject() override;
 
 protected:
@@ -55,9 +56,19 @@ private:
     void highlightMoved();
     void newPressed();
     void savePressed();
+    // Save's work: true when the course on the form is saved (or a blank
+    // new one dropped).
+    bool saveForm();
     void deletePressed();
     void exitPressed();
     void helpPressed();
+
+    // Whether the form holds what is not saved: text typed and not stored,
+    // or a course that differs from the one shown.
+    bool hasUnsavedChanges() const;
+    // Asks "Save the changes to this course?" when there are unsaved
+    // changes; false when the window is to stay open.
+    bool mayLeave();
 
     // After a placeholder went: the first course is highlighted and shown.
     void showFirstCourse();
@@ -71,6 +82,7 @@ private:
     WindowGlobals& m_globals;
     HelpService& m_help;
     CourseEditState m_c;
+    CourseRecord m_shown; // the course as the form last showed it
     DialogUnits m_units;
     std::function<void()> m_exclamation;
     bool m_noticePending = false;

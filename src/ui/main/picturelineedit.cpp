@@ -116,6 +116,10 @@ bool PictureLineEdit::commitAll(QWidget& root) {
     return true;
 }
 
+void PictureLineEdit::showAccepts() {
+    if (!m_accepts.isEmpty()) FieldHint::showFor(*this, m_accepts);
+}
+
 void PictureLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (m_refused && !m_accepts.isEmpty()) FieldHint::showFor(*this, m_accepts);

@@ -42,6 +42,8 @@ public:
     const QString& accepts() const { return m_accepts; }
     // Whether the text shown was refused and is not stored.
     bool isRefused() const { return m_refused; }
+    // Shows under the field what it accepts, as after a refusal.
+    void showAccepts();
 
     template <int N>
     void bindText(FixedText<N>& field) {
