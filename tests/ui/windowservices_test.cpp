@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -122,9 +123,42 @@ TEST(HelpService, OpensTheBuiltInHelpAtATopicOrInItsSearch) {
 
     help.showSearch();
     EXPECT_EQ(help.viewer()->focusWidget(), help.viewer()->findChild<QLineEdit*>(QStringLiteral("HELPSEARCH")));
-    EXPECT_EQ(help.viewer()->search(QStringLiteral("putts fairway")), QStringList{QStringLiteral("Entering a round")});
+    EXPECT_EQ(help.viewer()->search(QStringLiteral("putts bunkers")),
+              QStringList({QStringLiteral("The Totals window")}));
+    EXPECT_EQ(help.viewer()->search(QStringLiteral("putts fairway")),
+              QStringList({QStringLiteral("Entering a round"), QStringLiteral("The Totals window")}));
+    auto* results = help.viewer()->findChild<QListWidget*>(QStringLiteral("HELPRESULTS"));
+    ASSERT_NE(results, nullptr);
     EXPECT_TRUE(help.viewer()->search(QStringLiteral("xyzzy")).isEmpty());
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_EQ(results->item(0)->text(), QStringLiteral("No topics found"));
+    EXPECT_FALSE(results->item(0)->flags() & Qt::ItemIsSelectable);
     help.viewer()->close();
+}
+
+// Every window has its topic, with its keys, and the two statements that
+// were wrong say what the program does.
+TEST(HelpService, TheHelpHasATopicForEveryWindowAndTellsTheTruth) {
+    scorewell::test::WorkingTempDir dir;
+    ViewerHelpService help;
+    help.setHelpFile(QStringLiteral("golf.hlp"));
+    help.showTopic(QStringLiteral("~Contents"));
+    HelpViewer& viewer = *help.viewer();
+    for (const char* topic : {"~Contents", "~ChooseCourse", "~EnterRound", "~Filenew", "~Totals", "~Photos",
+                              "~Files", "~Reports", "~About", "~Search"})
+        EXPECT_TRUE(viewer.topics().contains(QLatin1String(topic))) << topic;
+    EXPECT_TRUE(viewer.topics().contains(roundEntryHelpTopic()));
+    EXPECT_TRUE(viewer.topics().contains(courseWindowHelpTopic()));
+    QFile file(help.resolvedPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    EXPECT_FALSE(text.contains(QLatin1String("are added up for you")));
+    EXPECT_TRUE(text.contains(QLatin1String("The course par and the total length are typed")));
+    EXPECT_FALSE(text.contains(QLatin1String("only when all 18 holes have strokes")));
+    EXPECT_TRUE(text.contains(QLatin1String("when it is saved in the <i>Add Round</i> window with strokes on all 18")));
+    for (const char* keys : {"Ctrl+N", "Insert", "Escape", "Ctrl+Tab"})
+        EXPECT_FALSE(viewer.search(QLatin1String(keys)).isEmpty()) << keys;
+    viewer.close();
 }
 
 TEST(HelpService, PrefersAHelpFileInTheWorkingFolder) {

@@ -129,7 +129,7 @@ QStringList HelpViewer::search(const QString& words) {
     runSearch();
     QStringList titles;
     for (int i = 0; i < m_results->count(); ++i)
-        titles << m_results->item(i)->text();
+        if (m_results->item(i)->data(Qt::UserRole).isValid()) titles << m_results->item(i)->text();
     return titles;
 }
 
@@ -145,6 +145,11 @@ void HelpViewer::runSearch() {
             continue;
         auto* item = new QListWidgetItem(topic.title, m_results);
         item->setData(Qt::UserRole, topic.keyword);
+    }
+    if (m_results->count() == 0) {
+        // Said in the list, not left for an empty list to mean.
+        auto* none = new QListWidgetItem(QStringLiteral("No topics found"), m_results);
+        none->setFlags(Qt::NoItemFlags);
     }
     m_results->blockSignals(false);
 }

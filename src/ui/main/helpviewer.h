@@ -27,7 +27,8 @@ public:
     bool showTopic(const QString& keyword);
     // Puts the focus into the search box.
     void showSearch();
-    // The titles of the topics found by a search, in document order.
+    // The titles of the topics found by a search, in document order. With
+    // none, the list shows "No topics found".
     QStringList search(const QString& words);
 
     QStringList topics() const;
