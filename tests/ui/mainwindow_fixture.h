@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -120,8 +121,24 @@ protected:
         options.help = &help;
         options.playerFile = playerFileArgument;
         program = std::make_unique<ScorewellProgram>(options);
+        awaitSplash(afterSplash);
+        program->startUp();
+    }
+
+    // The texts of the message boxes the start showed before its splash
+    // window; each was answered with its default button.
+    QStringList boxesBeforeSplash;
+
+    void awaitSplash(std::function<void(QWidget&)> afterSplash) {
         whenModal([this, afterSplash](QWidget& splash) {
             modalsSeen << splash.objectName();
+            if (splash.objectName() == QLatin1String("MESSAGEBOX")) {
+                if (auto* text = splash.findChild<QLabel*>(QStringLiteral("MessageText")))
+                    boxesBeforeSplash << text->text();
+                awaitSplash(afterSplash);
+                QTest::keyClick(&splash, Qt::Key_Return);
+                return;
+            }
             if (afterSplash)
                 whenModal([this, afterSplash](QWidget& next) {
                     modalsSeen << next.objectName();
@@ -129,7 +146,6 @@ protected:
                 });
             QTest::mouseClick(&splash, Qt::LeftButton);
         });
-        program->startUp();
     }
 
     MainWindow& window() { return program->window(); }

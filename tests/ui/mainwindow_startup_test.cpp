@@ -90,13 +90,19 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
         QPoint at;
     } moved[] = {
         {"LISTTITLE", du.point(70, 60)},      {"TOTSTATS", du.point(220, 25)},
-        {"STATS", du.point(265, 79)},         {"LISTBY", du.point(12, 231)},
+        {"STATS", du.point(265, 79)},
         {"LBCOURSE", du.point(57, 232)},      {"LBDATE", du.point(157, 232)},
         {"IMAGEBUTTON2", du.point(335, 230)}, {"ADDBUTTON3", du.point(373, 242)},
         {"STRING538", du.point(203, 41)},     {"GHOLE", du.point(320, 170)},
     };
     for (const auto& m : moved)
         EXPECT_EQ(find(QString::fromLatin1(m.name)).pos(), m.at) << m.name;
+    // "List By:" stands at its x, on the line of its buttons' captions.
+    const QRect listBy = find(QStringLiteral("LISTBY")).geometry();
+    EXPECT_EQ(listBy.x(), du.x(12));
+    for (const char* radio : {"LBCOURSE", "LBSCORE", "LBDATE"})
+        EXPECT_LE(std::abs(listBy.center().y() - find(QString::fromLatin1(radio)).geometry().center().y()), 1)
+            << radio;
 
     // A value ends where its picture's positions end, right-aligned, in navy.
     PictureLabel& worst = find<PictureLabel>(QStringLiteral("TOTWORST"));

@@ -7,6 +7,7 @@
 #include "lists/routines.h"
 #include "messages/messageservice.h"
 #include "reports/builtinresources.h"
+#include "ui/main/failedopen.h"
 #include "ui/main/fontmap.h"
 #include "ui/main/helpservice.h"
 #include "ui/main/helpviewer.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace scorewell {
 
@@ -298,6 +300,7 @@ void MainWindow::buildForm() {
         addControl(number(radio.control), button, {0, radio.x, 232, std::nullopt, std::nullopt});
     }
     m_listBy->button(ByCourse)->setChecked(true);
+    alignListByPrompt();
     connect(m_listBy, &QButtonGroup::idClicked, this,
             [this] { dispatch(MainControl::LISTBYSCORE, Event::Accepted); });
 
@@ -329,6 +332,7 @@ void MainWindow::startUp(std::optional<QSize> sizeUnits, const QString& playerFi
 
     ++m_handlerDepth; // the loads run as a command does
     loadFiles(playerFile);
+    if (!m_files.SCOREWELL.isOpen()) showNoPlayerFile();
     --m_handlerDepth;
     afterHandler();
 
@@ -402,6 +406,15 @@ void MainWindow::RESOLUTION() {
     for (const ControlPlacement& placement : scaledPlacements(designPlacements(), *M))
         placeControl(placement);
     m_panel->setTextPointSize(10);
+    alignListByPrompt();
+}
+
+void MainWindow::alignListByPrompt() {
+    // "List By:" reads on the line of its buttons' captions, which are
+    // centred in the taller buttons.
+    QWidget* prompt = control(number(MainControl::LISTBY));
+    const QWidget* button = control(number(MainControl::LBCOURSE));
+    prompt->move(prompt->x(), button->geometry().center().y() - prompt->height() / 2);
 }
 
 void MainWindow::placeControl(const ControlPlacement& placement) {
@@ -527,9 +540,14 @@ void MainWindow::dispatch(MainControl control, Event event) {
 void MainWindow::afterHandler() {
     m_sheetBar->releaseLayout();
     m_list->sync();
+    // With no round listed there is none to show, whatever was shown before.
+    if (m_state.ALLQUEUE.empty()) showNoRound();
+    m_panel->setRoundShown(!m_state.ALLQUEUE.empty());
     // The statistics may have been zeroed without a round to show (an
     // empty player file): the panel shows them as they now are.
     m_panel->refresh();
+    // The keyboard goes on in the round list after every command.
+    if (!m_leaving && !QApplication::activeModalWidget()) m_list->setFocus(Qt::OtherFocusReason);
     if (m_painted) schedulePurge(); // else at the first paint
 }
 
@@ -558,19 +576,19 @@ void MainWindow::runPendingPurge() {
 }
 
 void MainWindow::accepted(MainControl control) {
-    ProgramState& s = m_state;
     switch (control) {
     case MainControl::FILENEW:
-        if (newPlayerFile(m_files, m_services.chooser)) {
+        replacePlayerFile([this] {
+            if (!newPlayerFile(m_files, m_services.chooser)) return false;
             enableNewRound();
-            OPENSCOREWELL(s);
-        }
+            return true;
+        });
         break;
     case MainControl::FILEOPEN:
-        if (openExistingPlayerFile(m_files, m_services.chooser)) OPENSCOREWELL(s);
+        replacePlayerFile([this] { return openExistingPlayerFile(m_files, m_services.chooser); });
         break;
     case MainControl::FILESAVEAS:
-        if (savePlayerFileAs(m_files, m_services.chooser)) OPENSCOREWELL(s);
+        replacePlayerFile([this] { return savePlayerFileAs(m_files, m_services.chooser); });
         break;
     case MainControl::FILEEXIT:
         leaveLoop();
@@ -855,7 +873,48 @@ void MainWindow::postSheetNewSelection() {
 }
 
 void MainWindow::postFileNew() {
+    // Why the player file could not be opened comes first. Keys rebuilt
+    // there let the load run again instead.
+    if (!m_explainingOpen) {
+        m_explainingOpen = true;
+        const bool repaired = explainFailedPlayerFileOpen(m_files);
+        if (repaired) OPENSCOREWELL(m_state);
+        m_explainingOpen = false;
+        if (repaired && m_files.SCOREWELL.isOpen()) return;
+    }
+    withdrawPosted(MainControl::FILENEW);
     post(MainControl::FILENEW);
+}
+
+void MainWindow::replacePlayerFile(const std::function<bool()>& choose) {
+    const bool wasOpen = m_files.SCOREWELL.isOpen();
+    const QString previous = m_files.SCOREWELLFILE;
+    if (!choose()) return;
+    OPENSCOREWELL(m_state);
+    if (m_files.SCOREWELL.isOpen()) return;
+    // The file that was open before is opened again, so the title, the
+    // lists and the panel show the file that is really open.
+    if (wasOpen) {
+        m_files.SCOREWELLFILE = previous;
+        OPENSCOREWELL(m_state);
+        if (m_files.SCOREWELL.isOpen()) return;
+    }
+    showNoPlayerFile();
+}
+
+void MainWindow::showNoPlayerFile() {
+    m_state.ALLQUEUE.clear();
+    m_state.TABQUEUE.clear();
+    m_state.liveRounds.invalidate();
+    ZEROTOTALS(m_state);
+    setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" ()"));
+    m_list->redisplay();
+}
+
+void MainWindow::showNoRound() {
+    m_state.GLF.clear();
+    m_state.round = RoundStatistics{};
+    if (!m_photo->isBuiltin() || m_photo->pictureName() != QLatin1String("flag.gif")) refreshPhoto(QString());
 }
 
 void MainWindow::enableNewRound() {

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -175,6 +176,17 @@ private:
     void runPostedEvents();
     void withdrawPosted(MainControl control);
     void loadFiles(const QString& playerFile);
+    // A File command: `choose` names the player file to use (false when
+    // cancelled), which is then opened and loaded. When it cannot be
+    // opened, the file open before is opened again.
+    void replacePlayerFile(const std::function<bool()>& choose);
+    // No player file is open: no rounds are listed and the title names none.
+    void showNoPlayerFile();
+    // No round is listed: the round buffer, the round's figures and the
+    // photo show none.
+    void showNoRound();
+    // "List By:" on the line of its radio buttons' captions.
+    void alignListByPrompt();
     void newRound();
     void editRound();
     void deleteRound();
@@ -222,6 +234,7 @@ private:
     bool m_purgeScheduled = false;
     int m_exitCode = 0;
     std::optional<Decimal> m_scale;
+    bool m_explainingOpen = false; // saying why the player file did not open
     int m_IWIDTH = 0;
     int m_IHEIGHT = 0;
 };

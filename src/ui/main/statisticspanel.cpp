@@ -97,6 +97,9 @@ void setNavy(QWidget& widget) {
     widget.setPalette(palette);
 }
 
+// The first rows are the overall statistics; the others describe the selected round.
+constexpr std::size_t OverallRows = 5;
+
 // The smallest size the rows are shrunk to; below it they stay as they are.
 constexpr qreal SmallestRowPoints = 6;
 constexpr qreal RowPointStep = 0.5;
@@ -136,7 +139,11 @@ StatisticsPanel::StatisticsPanel(QWidget& form, const ProgramState& state, const
         value->setProperty("controlNumber", control);
         setNavy(*value);
         value->placeAt(units, row.valueX, row.y);
-        value->bind([value, &state, source = row.value] { return source(value->picture(), state); });
+        const bool ofTheRound = m_rows.size() >= OverallRows;
+        value->bind([this, value, &state, source = row.value, ofTheRound] {
+            if (ofTheRound && !m_roundShown) return QString();
+            return source(value->picture(), state);
+        });
         m_rows.push_back({label, value, row.valueX, row.y});
         m_controls.push_back({control, value, {control, row.valueX, row.y, std::nullopt, std::nullopt}});
         ++control;

@@ -38,6 +38,9 @@ public:
     const std::vector<Control>& controls() const { return m_controls; }
 
     void refresh();
+    // Whether a round is shown: without one the round's half of the panel
+    // is blank.
+    void setRoundShown(bool shown) { m_roundShown = shown; }
 
     PictureLabel* value(const QString& name) const;
 
@@ -82,6 +85,7 @@ private:
     std::vector<Row> m_rows;
     QFrame* m_frame = nullptr;
     qreal m_pointSize = 0; // asked for; the rows may show a smaller one
+    bool m_roundShown = true;
 };
 
 // The headings' font and colour: 11-point bold italic navy.
