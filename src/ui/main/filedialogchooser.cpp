@@ -22,14 +22,26 @@ public:
         if (!m_suffix.isEmpty() && files.size() == 1) {
             const QFileInfo typed(files.front());
             const QString withSuffix = files.front() + u'.' + m_suffix;
-            if (!typed.exists() && typed.suffix().isEmpty() && QFileInfo(withSuffix).isFile())
-                selectFile(withSuffix);
+            if (!typed.exists() && typed.suffix().isEmpty() && QFileInfo(withSuffix).isFile()) {
+                // Taken as it is: the dialog's own check would look for the name as typed.
+                m_resolved = withSuffix;
+                QDialog::accept();
+                return;
+            }
         }
         QFileDialog::accept();
     }
 
+    // The file chosen: the name found with the default extension, or the dialog's own choice.
+    QString chosen() const {
+        if (!m_resolved.isEmpty()) return m_resolved;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.front();
+    }
+
 private:
     QString m_suffix;
+    QString m_resolved;
 };
 
 } // namespace
@@ -83,10 +95,10 @@ std::optional<QString> FileDialogChooser::choose(const FileChooserRequest& reque
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty())
+    const QString file = dialog.chosen();
+    if (file.isEmpty())
         return std::nullopt;
-    return files.front();
+    return file;
 }
 
 } // namespace scorewell
