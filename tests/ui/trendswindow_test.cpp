@@ -180,7 +180,10 @@ TEST_F(TrendsWindowTest, PointingAtARoundShowsItAndClickingSelectsItInTheRoundLi
         const RoundTrendPoint& round = trends.shownPoints()[4];
         ASSERT_EQ(round.course, QStringLiteral("Augusta Pines"));
 
-        // Through the window, as the platform delivers a move of the mouse.
+        // Through the window, as the platform delivers a move of the mouse;
+        // from off the chart first, as a move to where the mouse already is
+        // (an earlier test's click here) points at nothing new.
+        QTest::mouseMove(trends.windowHandle(), QPoint(1, 1));
         QTest::mouseMove(trends.windowHandle(), view.viewport()->mapTo(&trends, onScreen(view, score, 4)));
         QCoreApplication::processEvents();
         const QString date = Picture(QStringLiteral("d01")).format(DayNumber::toText(round.day));
