@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -450,8 +451,11 @@ int MainWindow::runEventLoop() {
     if (!m_leaving) {
         QEventLoop loop;
         m_loop = &loop;
+        const int outerLevel = m_ownLoopLevel;
+        m_ownLoopLevel = QThread::currentThread()->loopLevel() + 1;
         if (!m_posted.empty()) QTimer::singleShot(0, this, &MainWindow::runPostedEvents);
         loop.exec();
+        m_ownLoopLevel = outerLevel;
         m_loop = nullptr;
     }
     closeDown();
@@ -495,7 +499,11 @@ void MainWindow::runPostedEvents() {
     m_postScheduled = false;
     if (m_posted.empty()) return;
     QWidget* modal = QApplication::activeModalWidget();
-    if (m_handlerDepth > 0 || (modal && modal != this)) {
+    // A window just closed is no longer the active one, but its loop may
+    // still be ending on top of ours, in the middle of the routine that
+    // opened it: the nesting of the loops tells.
+    const bool nestedLoop = QThread::currentThread()->loopLevel() > m_ownLoopLevel;
+    if (m_handlerDepth > 0 || nestedLoop || (modal && modal != this)) {
         // Another window's loop is running: the main loop gets it later.
         m_postScheduled = true;
         QTimer::singleShot(20, this, &MainWindow::runPostedEvents);

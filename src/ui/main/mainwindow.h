@@ -229,6 +229,9 @@ private:
     bool m_postScheduled = false;
     int m_handlerDepth = 0;
     QPointer<QEventLoop> m_loop;
+    // The depth of nested event loops at which posted commands run: that of
+    // the window's own loop, or none while it has not started one.
+    int m_ownLoopLevel = 0;
     bool m_leaving = false;
     bool m_painted = false;
     bool m_purgeScheduled = false;
