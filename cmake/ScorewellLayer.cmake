@@ -12,12 +12,16 @@ function(scorewell_layer name)
   target_link_libraries(${name} PUBLIC scorewell_options ${ARG_LINKS})
 endfunction()
 
-# scorewell_test_suite(NAME LINKS...): one GoogleTest program from every .cpp
-# in the current test folder; each test case becomes a CTest test that runs
-# on the offscreen platform.
+# scorewell_test_suite(NAME [TIMEOUT seconds] LINKS...): one GoogleTest program
+# from every .cpp in the current test folder; each test case becomes a CTest
+# test that runs on the offscreen platform and fails when it outlasts the
+# timeout (300 s unless given).
 include(GoogleTest)
 function(scorewell_test_suite name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT _sources MATCHES "\\.cpp")
     return()
@@ -27,5 +31,5 @@ function(scorewell_test_suite name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;SCOREWELL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
-               TIMEOUT 300)
+               TIMEOUT ${ARG_TIMEOUT})
 endfunction()

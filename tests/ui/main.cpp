@@ -1,3 +1,5 @@
+#include "modaldriver.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -31,5 +33,6 @@ int main(int argc, char** argv) {
     standardHandler() = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    scorewell::test::guardModalWindows();
     return RUN_ALL_TESTS();
 }
