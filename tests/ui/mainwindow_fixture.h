@@ -236,12 +236,17 @@ protected:
 
 // Answers a file dialog as the user does who types the whole path into
 // its file name box (a selection in its list would wait for the folder
-// to be read).
+// to be read). The box has the focus, as it has under the user's typing:
+// the dialog acts differently on a box that has it.
 inline void answerFileDialog(QWidget& window, const QString& path) {
     auto* dialog = qobject_cast<QFileDialog*>(&window);
     ASSERT_NE(dialog, nullptr) << window.objectName().toStdString();
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    name->setFocus();
+    ASSERT_TRUE(name->hasFocus());
     name->setText(path);
     static_cast<QDialog*>(dialog)->accept();
 }
