@@ -67,8 +67,9 @@ private:
         }
         if (!modal || m_since.elapsed() < stuckWindowMs)
             return;
-        ADD_FAILURE() << "modal window " << modal->objectName().toStdString() << " stayed open "
-                      << stuckWindowMs / 1000 << " s with nothing to end it";
+        ADD_FAILURE() << "modal window " << modal->metaObject()->className() << " "
+                      << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString()
+                      << "\" stayed open " << stuckWindowMs / 1000 << " s with nothing to end it";
         m_since.start();
         endWindow(*modal);
     }
