@@ -18,9 +18,13 @@ namespace scorewell::test {
 
 namespace {
 
-// A modal window that stays the active one this long was never answered, or
-// its answer did not end it: the test fails and the window is ended.
+// A modal window or popup menu that stays the active one this long was never
+// answered, or its answer did not end it: the test fails and it is ended.
 constexpr int stuckWindowMs = 30000;
+
+// How long a driver waits for the window it found to become the active one
+// before it acts on it all the same.
+constexpr int activationWaitMs = 2000;
 
 // Every driver still waiting for its window; a test that ends leaves none
 // behind to act on the next test's windows.
@@ -59,7 +63,10 @@ public:
 
 private:
     void check() {
-        QWidget* modal = QApplication::activeModalWidget();
+        // A popup menu's loop blocks the test as a modal window's does.
+        QWidget* modal = QApplication::activePopupWidget();
+        if (!modal)
+            modal = QApplication::activeModalWidget();
         if (modal != m_watched) {
             m_watched = modal;
             m_since.start();
@@ -67,7 +74,7 @@ private:
         }
         if (!modal || m_since.elapsed() < stuckWindowMs)
             return;
-        ADD_FAILURE() << "modal window " << modal->metaObject()->className() << " "
+        ADD_FAILURE() << "window " << modal->metaObject()->className() << " "
                       << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString()
                       << "\" stayed open " << stuckWindowMs / 1000 << " s with nothing to end it";
         m_since.start();
@@ -95,25 +102,39 @@ void guardModalWindows() {
 }
 
 void whenModal(std::function<void(QWidget&)> action, int timeoutMs) {
-    // A window open now is not the one awaited, even when it becomes the
-    // active one again as a window above it closes.
-    const std::vector<QPointer<QWidget>> openBefore = openModalWindows();
+    struct Wait {
+        // A window open now is not the one awaited, even when it becomes the
+        // active one again as a window above it closes.
+        std::vector<QPointer<QWidget>> openBefore = openModalWindows();
+        QElapsedTimer clock;
+        QPointer<QWidget> found;
+        QElapsedTimer sinceFound;
+    };
+    auto wait = std::make_shared<Wait>();
+    wait->clock.start();
     auto* timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
     timer->setInterval(10);
     std::erase_if(pendingDrivers(), [](const QPointer<QTimer>& driver) { return driver.isNull(); });
     pendingDrivers().emplace_back(timer);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, openBefore, clock, timeoutMs, action = std::move(action)] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, wait, timeoutMs, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
-        const bool wasOpen = std::find(openBefore.begin(), openBefore.end(), modal) != openBefore.end();
+        const bool wasOpen =
+            std::find(wait->openBefore.begin(), wait->openBefore.end(), modal) != wait->openBefore.end();
         if (modal && !wasOpen && modal->isVisible()) {
+            if (modal != wait->found) {
+                wait->found = modal;
+                wait->sinceFound.start();
+            }
+            // The window system activates a window a moment after it shows;
+            // until then the keys and the focus are still the window's below.
+            if (!modal->isActiveWindow() && wait->sinceFound.elapsed() < activationWaitMs)
+                return;
             timer->stop();
             timer->deleteLater();
             action(*modal);
             return;
         }
-        if (clock->elapsed() > timeoutMs) {
+        if (wait->clock.elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "no modal window opened within " << timeoutMs << " ms";
