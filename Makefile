@@ -1,13 +1,15 @@
 # make run    builds and starts the desktop program
 # make test   builds and runs every test (windows on the offscreen platform)
 # make bench  builds and runs the benchmarks
+# make torture builds and kills and damages the data files through the command line
+#              (TORTURE="--kills 2000 --damage 4000 --jobs 4" for more cases)
 # make package builds the Debian package (in $(BUILD))
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Scorewell
 
-.PHONY: all deps configure build test run bench package format clean
+.PHONY: all deps configure build test run bench torture package format clean
 
 all: build
 
@@ -44,6 +46,9 @@ bench: deps
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+torture: build
+	tests/torture/run-torture --cli $(BUILD)/src/cli/scorewell-cli $(TORTURE)
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

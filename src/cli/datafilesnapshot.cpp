@@ -17,6 +17,10 @@ int backup(const QString& source, SqliteConnection& holder, QString& why) {
         return rc;
     }
     sqlite3_busy_timeout(from.get(), 1000);
+    if (const QString cut = from.cutShort(source); !cut.isEmpty()) {
+        why = cut;
+        return SQLITE_CORRUPT;
+    }
     sqlite3_backup* copy = sqlite3_backup_init(holder.get(), "main", from.get(), "main");
     if (!copy) {
         why = holder.message();

@@ -598,6 +598,13 @@ struct RecordFile<Record>::Impl {
             db.close();
             return false;
         }
+        if (memoryImage.isEmpty()) {
+            if (const QString why = db.cutShort(name); !why.isEmpty()) {
+                failWith(why);
+                db.close();
+                return false;
+            }
+        }
         RecordFileSchema::Check found = schema.check(db, rc);
         if (found == RecordFileSchema::Check::Older) {
             // A file an earlier version wrote is brought up to this one

@@ -58,6 +58,18 @@ int SqliteConnection::queryInt(const char* sql, long long& value) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+QString SqliteConnection::cutShort(const QString& path) {
+    long long pages = 0;
+    long long pageSize = 0;
+    if (queryInt("PRAGMA page_count", pages) != SQLITE_OK || queryInt("PRAGMA page_size", pageSize) != SQLITE_OK)
+        return {};
+    const long long size = QFileInfo(path).size();
+    if (size >= pages * pageSize)
+        return {};
+    return QStringLiteral("the file is cut short: it holds %1 bytes of the %2 its %3 pages take")
+        .arg(QString::number(size), QString::number(pages * pageSize), QString::number(pages));
+}
+
 int SqliteConnection::useReadingCache() {
     const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(ReadingCacheKiB);
     return exec(sql.constData());

@@ -44,6 +44,11 @@ public:
     int prepare(const QByteArray& sql, SqliteStatement& statement);
     // Runs a statement that yields one integer (a pragma, a count).
     int queryInt(const char* sql, long long& value);
+    // Whether the file `path` this connection has open is shorter than the
+    // pages its header counts (cut short by a full disk, a copy or damage):
+    // SQLite reads the missing part as zeros and could pass over records
+    // without a word. Answers the reason, or an empty text.
+    QString cutShort(const QString& path);
 
     // The page cache. A pass that reads keeps a small one; a bulk write (a
     // purge all over the file) gets room for every page of the file until

@@ -1,5 +1,7 @@
 #include "storefixture.h"
 
+#include <QFileInfo>
+
 namespace scorewell::test {
 namespace {
 
@@ -46,6 +48,25 @@ TEST_F(StoreDamage, AValueBeyondItsFieldIsReportedNotWrapped) {
         EXPECT_FALSE(file.next());
         EXPECT_EQ(error.number(), FileSystemError) << "the pass does not end as if the file ended";
         EXPECT_TRUE(file.get(4)) << "the records after it are sound";
+    }
+}
+
+// A file cut short reads its missing pages as zeros, which may hide records
+// without an error: it is refused at open.
+TEST_F(StoreDamage, AFileCutShortIsRefusedAtOpen) {
+    const qint64 size = QFileInfo(path).size();
+    for (const qint64 cut : {size - 1, size - 4096, size / 2 + 100, size - 4095}) {
+        SCOPED_TRACE(cut);
+        makePlayerFile(path, 40);
+        ASSERT_TRUE(QFile::resize(path, cut));
+        ScorewellFile file(error, path);
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(error.number(), FileSystemError);
+        // SQLite itself refuses a file shorter by whole pages; a cut inside a
+        // page it would read on as zeros.
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("the file is cut short: it holds %1 bytes").arg(cut)) ||
+                    error.text() == QStringLiteral("database disk image is malformed"))
+            << error.text().toStdString();
     }
 }
 
