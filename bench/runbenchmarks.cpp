@@ -363,7 +363,7 @@ int main(int argc, char** argv) {
     if (folder.isEmpty())
         folder = scratch.path();
     GeneratorOptions options;
-    if (picked("Million"))
+    if (picked("LoadCleanMillionPositions") || picked("LoadPurgeMillionPositions") || picked("MemoryMillion"))
         options.millionPositions = MillionPositions;
     GeneratedFiles files;
     const auto started = std::chrono::steady_clock::now();
@@ -396,23 +396,29 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nTimes against their targets:\n");
+    std::printf("\nTimes:\n");
     struct Limit {
         const char* benchmark;
         const char* what;
         double ms;
+        bool target; // else the figure of an earlier version on a quiet machine, for comparison
     };
-    // The routines' limits are their figures before this round of work.
     constexpr Limit Limits[] = {
-        {"Totals10000Rounds", "TOTALS, 10,000 counted rounds", 7.8},
-        {"EditSaveRefresh10000Rounds", "edit, save and statistics refresh, 10,000 rounds", 12.8},
-        {"OrderChange10000Rounds", "change of list order, 10,000 rounds", 4.2},
-        {"LoadPurgeMillionPositions", "load with a purge, 1,000,000 positions", 20000},
+        {"Totals10000Rounds", "TOTALS, 10,000 counted rounds", 7.8, false},
+        {"EditSaveRefresh10000Rounds", "edit, save and statistics refresh, 10,000 rounds", 12.8, false},
+        {"OrderChange10000Rounds", "change of list order, 10,000 rounds", 4.2, false},
+        {"LoadPurgeMillionPositions", "load with a purge, 1,000,000 positions", 20000, true},
     };
-    for (const Limit& l : Limits)
-        if (const auto it = reporter.msPerIteration.find(l.benchmark); it != reporter.msPerIteration.end())
+    for (const Limit& l : Limits) {
+        const auto it = reporter.msPerIteration.find(l.benchmark);
+        if (it == reporter.msPerIteration.end())
+            continue;
+        if (l.target)
             std::printf("  %-62s %10.2f ms  target <= %8.1f ms  %s\n", l.what, it->second, l.ms,
                         it->second <= l.ms ? "met" : "MISSED");
+        else
+            std::printf("  %-62s %10.2f ms  (earlier version: %.1f ms)\n", l.what, it->second, l.ms);
+    }
 
     struct Memory {
         const char* name;

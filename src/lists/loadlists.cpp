@@ -12,6 +12,7 @@
 #include "lists/totals.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -249,36 +250,45 @@ void OPENSCOREWELL(ProgramState& s) { openScorewell(s, s.files.offerKeyRebuild);
 
 namespace {
 
-// Deletes the records at `positions` from `file` in a transaction of their
-// own; true when they are gone (a position already without a record
-// counts as gone). A failure is noted in `failure`.
+// The records a purge deletes in one transaction. A purge of a large file
+// changes pages all over it; in batches, each transaction holds only its
+// share of them in memory until it commits.
+constexpr std::size_t PurgeBatch = 65536;
+
+// Deletes the records at `positions` (ascending) from `file`, in batches of
+// PurgeBatch, each in a transaction of its own; `done` counts the positions
+// that are gone (a position already without a record counts as gone). True
+// when all are; a failure is noted in `failure`.
 template <class Record>
-bool purgeInTransaction(RecordFile<Record>& file, const LastError& error, const std::vector<RecordPosition>& positions,
-                        LoadFailure& failure) {
-    if (positions.empty())
-        return true;
-    if (!file.isOpen())
-        return false;
-    if (file.beginTransaction(1) && (file.removeAll(positions) || error.number() == RecordNotAvailable) &&
-        file.commit())
-        return true;
-    failure.note(error);
-    file.rollback();
-    return false;
+bool purgeInTransactions(RecordFile<Record>& file, const LastError& error, std::span<const RecordPosition> positions,
+                         std::size_t& done, LoadFailure& failure) {
+    while (done < positions.size()) {
+        if (!file.isOpen())
+            return false;
+        const auto batch = positions.subspan(done, std::min(PurgeBatch, positions.size() - done));
+        if (!file.beginTransaction(1) || (!file.removeAll(batch) && error.number() != RecordNotAvailable) ||
+            !file.commit()) {
+            failure.note(error);
+            file.rollback();
+            return false;
+        }
+        done += batch.size();
+    }
+    return true;
 }
 
 // The purge of one file, its failure shown as the load's would be; damaged
-// keys are offered for rebuilding (positions stay), and then the purge is
-// tried once more.
+// keys are offered for rebuilding (positions stay), and then the purge goes
+// on once more. Answers how many of `positions` are gone, from the first.
 template <class Record>
-bool purgeFile(ProgramState& s, RecordFile<Record>& file, const std::vector<RecordPosition>& positions,
-               const QString& caption) {
+std::size_t purgeFile(ProgramState& s, RecordFile<Record>& file, const std::vector<RecordPosition>& positions,
+                      const QString& caption) {
+    std::size_t done = 0;
     for (bool offerRebuild = s.files.offerKeyRebuild;; offerRebuild = false) {
         LoadFailure failure;
-        if (purgeInTransaction(file, s.files.error, positions, failure))
-            return true;
-        if (!reportLoadFailure(s.files, file, failure, caption, offerRebuild))
-            return false;
+        if (purgeInTransactions(file, s.files.error, positions, done, failure) ||
+            !reportLoadFailure(s.files, file, failure, caption, offerRebuild))
+            return done;
     }
 }
 
@@ -286,14 +296,14 @@ bool purgeFile(ProgramState& s, RecordFile<Record>& file, const std::vector<Reco
 
 void purgeDeadRecords(ProgramState& s) {
     s.purgePending = false;
-    if (purgeFile(s, s.files.COURSE, s.deadCourses, QStringLiteral("Can't Read Courses")))
-        s.deadCourses.clear();
+    const std::size_t courses = purgeFile(s, s.files.COURSE, s.deadCourses, QStringLiteral("Can't Read Courses"));
+    s.deadCourses.erase(s.deadCourses.begin(), s.deadCourses.begin() + static_cast<std::ptrdiff_t>(courses));
     if (!s.liveRounds.valid())
         return; // the next load finds them
     const std::vector<RecordPosition> dead(s.liveRounds.dead().begin(), s.liveRounds.dead().end());
-    if (purgeFile(s, s.files.SCOREWELL, dead, cantReadScorewell()))
-        for (const RecordPosition position : dead)
-            s.liveRounds.forgetDead(position);
+    const std::size_t rounds = purgeFile(s, s.files.SCOREWELL, dead, cantReadScorewell());
+    for (std::size_t i = 0; i < rounds; ++i)
+        s.liveRounds.forgetDead(dead[i]);
 }
 
 void changeListOrder(ProgramState& s) {
