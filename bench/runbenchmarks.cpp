@@ -32,13 +32,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
 #include <regex>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -292,17 +292,34 @@ void orderChangeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
 
 // --- peak memory
 
-// Child process: one load alone, so its peak resident size can be read.
+// Child process: one load alone; prints its peak resident size in KiB.
+// That is the high-water mark of the program's own memory (VmHWM), not
+// ru_maxrss, which also counts what the child inherited from the forking
+// process before it started this program.
 int measureLoad(const char* courseFile, const char* playerFile) {
     const GeneratedFiles files{QString::fromLocal8Bit(courseFile), {}, {}, {}};
-    return programLoad(files, QString::fromLocal8Bit(playerFile)) ? 0 : 1;
+    if (!programLoad(files, QString::fromLocal8Bit(playerFile)))
+        return 1;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("peak-kib %lld\n", line.mid(6).trimmed().split(' ').value(0).toLongLong());
+    return 0;
 }
 
-// Runs `args` in a child process; its peak resident size in KiB.
+// Runs `args` in a child process that prints its peak resident size; that size in KiB.
 std::optional<long> peakOfChild(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
     std::fflush(stdout); // the child must not write this process's buffered output again
     const pid_t pid = fork();
     if (pid == 0) {
+        ::close(out[0]);
+        if (dup2(out[1], STDOUT_FILENO) < 0)
+            _exit(126);
         std::vector<char*> argv;
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -310,11 +327,19 @@ std::optional<long> peakOfChild(const std::vector<std::string>& args) {
         execv(argv[0], argv.data());
         _exit(127);
     }
+    ::close(out[1]);
+    std::string said;
+    char chunk[256];
+    for (ssize_t n; pid > 0 && (n = read(out[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, static_cast<std::size_t>(n));
+    ::close(out[0]);
     int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return usage.ru_maxrss;
+    const std::size_t at = said.find("peak-kib ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::atol(said.c_str() + at + 9);
 }
 
 // Google Benchmark's reporter, keeping each benchmark's mean time (ms).
