@@ -17,6 +17,15 @@ void LoadFailure::notePassEnd(const LastError& error, int recordsRead) {
         m_first.setFileSystemError(error.text() + QStringLiteral("; ") + unread, QString::number(error.number()));
 }
 
+void LoadFailure::noteStored(long long stored, int recordsRead) {
+    if (m_first.failed() || stored <= recordsRead + 1)
+        return;
+    m_first.setFileSystemError(QStringLiteral("database disk image is malformed; only %1 of its %2 records could be "
+                                              "read, the rest of the file is not listed")
+                                   .arg(QString::number(recordsRead), QString::number(stored - 1)),
+                               QString());
+}
+
 template <class Record>
 bool reportLoadFailure(DataFiles& files, RecordFile<Record>& file, const LoadFailure& failure,
                        const QString& caption, bool offerRebuild) {

@@ -21,6 +21,10 @@ public:
     // failure, and the records after it were not read. It is kept in place
     // of any failure noted before.
     void notePassEnd(const LastError& error, int recordsRead);
+    // After a pass that read to the end: the file holds `stored` records,
+    // header included. More than the pass met means damage that made the
+    // ordered read pass over records without an error.
+    void noteStored(long long stored, int recordsRead);
     bool failed() const { return m_first.failed(); }
     const LastError& error() const { return m_first; }
 

@@ -110,8 +110,10 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
             s.CQUEUE.append(courseListEntry(COU, file.position()));
         }
     }
-    if (file.isOpen())
+    if (file.isOpen()) {
         failure.notePassEnd(s.files.error, read);
+        failure.noteStored(file.records(), read);
+    }
     s.CQUEUE.sort();
     s.purgePending = s.purgePending || !dead.empty();
     if (inTransaction && !file.commit())
@@ -205,6 +207,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end
     s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
     failure.notePassEnd(s.files.error, read);
+    failure.noteStored(file.records(), read);
     for (const CourseRefresh& refresh : refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);

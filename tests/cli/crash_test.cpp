@@ -113,6 +113,14 @@ TEST_F(CrashTest, ReadersGetTheCommittedDataAfterAKilledWriterAndLeaveNoCopyBehi
               0);
     ASSERT_TRUE(QFile::exists(path(q("p.glf-journal"))));
 
+    // Where the journal cannot be rolled back, one line says what to do.
+    if (const auto r = runUnprivileged({q("stats"), q("p.glf")})) {
+        EXPECT_EQ(r->exitCode, 1);
+        EXPECT_EQ(r->err, q("scorewell-cli: p.glf: a change that a stopped program left unfinished (p.glf-journal) "
+                            "must be rolled back before the file can be read, and that needs write access to the "
+                            "file and its folder (attempt to write a readonly database): run the command once where "
+                            "both can be written\n"));
+    }
     for (const char* command : {"stats", "rounds", "export-rounds"}) {
         const CliResult r = run({q(command), q("p.glf")});
         EXPECT_EQ(r.exitCode, 0) << command << ": " << r.err.toStdString();
