@@ -209,6 +209,7 @@ void millionPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     }
 }
 
+#ifdef SCOREWELL_DESKTOP_PROGRAM
 // --- the desktop program's start-up
 
 void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& desktop, const QString& hello) {
@@ -241,6 +242,7 @@ void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const QS
         recordPair(st, "window/hello+ref-a", p, r);
     }
 }
+#endif
 
 // --- the routines on 10,000 rounds, against their own earlier figures
 
