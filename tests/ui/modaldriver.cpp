@@ -78,7 +78,9 @@ private:
                       << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString()
                       << "\" stayed open " << stuckWindowMs / 1000 << " s with nothing to end it";
         m_since.start();
-        endWindow(*modal);
+        // Ended from a turn of its own: whatever ending it opens must not run
+        // inside this check, which cannot fire again until it returns.
+        QTimer::singleShot(0, modal, [modal] { endWindow(*modal); });
     }
 
     QTimer m_timer;
