@@ -1,21 +1,31 @@
 #include "cli/clisession.h"
+#include "cli/commandfailure.h"
 #include "cli/commands.h"
 #include "cli/csvrecords.h"
 #include "cli/recordcolumns.h"
+#include "lists/loadfailure.h"
 
 namespace scorewell::cli {
 
 namespace {
 
 // The records of a loaded file in physical order, the header left out. The
-// load has purged every dead record already.
+// load has purged every dead record already. The load read only the fields
+// its lists keep; this pass reads whole records, so damage in any other field
+// first shows here and fails the command rather than cutting the export short.
 template <class Record>
-std::vector<Record> liveRecords(RecordFile<Record>& file) {
+std::vector<Record> liveRecords(RecordFile<Record>& file, const LastError& error, const QString& name) {
     std::vector<Record> records;
     file.setPhysicalOrder();
     if (file.next()) // the header record
         while (file.next())
             records.push_back(file.buffer);
+    LoadFailure failure;
+    const int read = static_cast<int>(records.size());
+    failure.notePassEnd(error, read);
+    failure.noteStored(file.records(), read);
+    if (failure.failed())
+        throw CommandFailure(name, failure.error().text());
     return records;
 }
 
@@ -26,7 +36,7 @@ QString runExportRounds(const CommandLine& line) {
     CliSession session(line.courseFile());
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
-    const auto rounds = liveRecords(session.files.SCOREWELL);
+    const auto rounds = liveRecords(session.files.SCOREWELL, session.error, player);
     session.failOnMessages(player);
     return writeCsvRecords(roundColumns(), rounds);
 }
@@ -34,7 +44,7 @@ QString runExportRounds(const CommandLine& line) {
 QString runExportCourses(const CommandLine& line) {
     CliSession session(line.courseFile());
     session.loadCoursesReadOnly();
-    const auto courses = liveRecords(session.files.COURSE);
+    const auto courses = liveRecords(session.files.COURSE, session.error, session.courseFile());
     session.failOnMessages(session.courseFile());
     return writeCsvRecords(courseColumns(), courses);
 }

@@ -81,6 +81,36 @@ TEST_F(CrashTest, ReadCommandsFailOnAFileTheyCannotReadToTheEnd) {
     }
 }
 
+// The lists keep only some fields of a round; the export reads them all, so a
+// damaged value in any other field stops it with an error, not a short list.
+TEST_F(CrashTest, AnExportThatMeetsADamagedFieldFailsInsteadOfStoppingShort) {
+    importTwoCourses();
+    writeRoundsCsv(q("rounds.csv"), 60);
+    ok({q("import-rounds"), q("p.glf"), q("rounds.csv")});
+    const QString sound = q("p.glf");
+    QFile::copy(path(sound), path(q("sound.glf")));
+    struct Damage {
+        const char* set;
+        const char* says;
+    } const damages[] = {
+        {"GRAPHICFILE1 = hex(randomblob(200))", "GRAPHICFILE1 holds 400 characters"},
+        {"FEES = 99999999999", "FEES holds 99999999999"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.set);
+        QFile::remove(path(sound));
+        QFile::copy(path(q("sound.glf")), path(sound));
+        RawDatabase(path(sound)).exec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 30").arg(q(d.set)));
+        EXPECT_EQ(listedRounds(sound), 60) << "the lists do not read the damaged field";
+        const CliResult r = run({q("export-rounds"), sound});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.count(QLatin1Char('\n')) << " lines exported";
+        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: p.glf: Record 30 is damaged: ") + q(d.says))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(q("only the first 28 records could be read"))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
+    }
+}
+
 TEST_F(CrashTest, AnImportIntoADamagedCourseFileWritesNothing) {
     importTwoCourses();
     QString many = q("COURSENAME,TEES,RATING\n");
