@@ -1,6 +1,5 @@
 #include "cli/datafilesnapshot.h"
 
-#include "data/filekind.h"
 #include "messages/lasterror.h"
 
 #include <QFileInfo>
@@ -52,8 +51,6 @@ std::optional<QString> rollBackHotJournal(const QString& source) {
 } // namespace
 
 std::optional<QString> snapshotDataFile(const QString& source, const QString& image, SqliteConnection& holder) {
-    if (const QString why = notARegularFile(source); !why.isEmpty())
-        return why;
     if (holder.openMemoryImage(image, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK)
         return holder.message();
     QString why;

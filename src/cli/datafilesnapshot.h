@@ -15,6 +15,8 @@ namespace scorewell::cli {
 // changing is copied in one consistent state. A change that a stopped
 // program left unfinished (a hot journal) is rolled back first, which
 // changes no committed data. Answers the reason when no copy could be made.
+// `source` must be a regular file (fileProblem checked by the caller): a
+// pipe or device would hang the read.
 std::optional<QString> snapshotDataFile(const QString& source, const QString& image, SqliteConnection& holder);
 
 } // namespace scorewell::cli
