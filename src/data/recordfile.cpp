@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -164,6 +165,64 @@ struct ChosenFieldReader {
     }
 };
 
+// Sets `error` for the SQLite result `rc` of `db`: a busy or locked file is
+// 32, a file of another kind 16, damage where only the keys are read means
+// they must be rebuilt, and anything else is the store's own message.
+void noteFailure(LastError& error, const SqliteConnection& db, int rc, bool touchesKeys) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: error.set(FileLocked); break;
+    case SQLITE_NOTADB: error.set(InvalidRecordDeclaration); break;
+    case SQLITE_CORRUPT:
+        if (touchesKeys) {
+            error.set(KeyFileMustBeRebuilt);
+            break;
+        }
+        [[fallthrough]];
+    default: error.setFileSystemError(db ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)), QString::number(rc));
+    }
+}
+
+QString damagedRecord(RecordPosition position, const Misfit& misfit) {
+    return QStringLiteral("Record %1 is damaged: %2 holds %3, which does not fit its field")
+        .arg(QString::number(position), misfit.column, misfit.value);
+}
+
+// One run of a pass in runs: the chosen fields of the rows after `after` up
+// to `last`, each handed to `visit` in position order. It stops at the first
+// row that cannot be read.
+template <class Record, class Run, class Visit>
+void readRun(SqliteConnection& db, const QByteArray& sql, const std::uint8_t* chosen, RecordPosition after,
+             RecordPosition last, std::size_t run, const Visit& visit, Run& result) {
+    SqliteStatement statement;
+    int rc = db.prepare(sql, statement);
+    if (rc != SQLITE_OK) {
+        noteFailure(result.error, db, rc, false);
+        return;
+    }
+    sqlite3_bind_int64(statement.get(), 1, after);
+    sqlite3_bind_int64(statement.get(), 2, last);
+    Record record;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        sqlite3_stmt* row = statement.get();
+        const auto position = static_cast<RecordPosition>(sqlite3_column_int64(row, 0));
+        ChosenFieldReader reader{FieldReader{row, 1, std::nullopt}, chosen};
+        RecordLayout<Record>::visit(record, reader);
+        if (reader.reader.misfit) {
+            result.error.setFileSystemError(damagedRecord(position, *reader.reader.misfit), QString());
+            return;
+        }
+        ++result.read;
+        visit(run, position, record);
+    }
+    if (rc != SQLITE_DONE) {
+        noteFailure(result.error, db, rc, false);
+        return;
+    }
+    result.complete = true;
+    result.error.set(RecordNotAvailable);
+}
+
 struct ValueFree {
     void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 };
@@ -224,6 +283,7 @@ struct RecordFile<Record>::Impl {
     RecordPosition current = 0;
     bool callerTransaction = false; // between beginTransaction() and commit() or rollback()
     bool transactionUndone = false; // a failure rolled back the caller's transaction
+    long long changesAtBegin = 0;   // this connection's changes so far when the caller's transaction began
     LastError undoneBy;             // ... and this was the failure
 
     SqliteStatement insertStatement;
@@ -257,21 +317,7 @@ struct RecordFile<Record>::Impl {
 
     enum class Touches { Table, Keys };
 
-    void fail(int rc, Touches touches) {
-        switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: error.set(FileLocked); break;
-        case SQLITE_NOTADB: error.set(InvalidRecordDeclaration); break;
-        case SQLITE_CORRUPT:
-            if (touches == Touches::Keys) {
-                error.set(KeyFileMustBeRebuilt);
-                break;
-            }
-            [[fallthrough]];
-        default: error.setFileSystemError(db ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)),
-                                          QString::number(rc));
-        }
-    }
+    void fail(int rc, Touches touches) { noteFailure(error, db, rc, touches == Touches::Keys); }
 
     // A failure inside a transaction undoes all of it, so a save never
     // leaves half its changes behind.
@@ -505,8 +551,7 @@ struct RecordFile<Record>::Impl {
     // A record holding a value its field cannot hold is damage: the read
     // fails (and with it the transaction) rather than show a wrapped value.
     bool failDamaged(RecordPosition position, const Misfit& misfit) {
-        failWith(QStringLiteral("Record %1 is damaged: %2 holds %3, which does not fit its field")
-                     .arg(QString::number(position), misfit.column, misfit.value));
+        failWith(damagedRecord(position, misfit));
         abortTransaction();
         return false;
     }
@@ -923,6 +968,86 @@ bool RecordFile<Record>::next() {
 }
 
 template <class Record>
+std::vector<typename RecordFile<Record>::Run> RecordFile<Record>::readInRuns(const RecordFields<Record>& fields,
+                                                                               std::size_t runs, int positionsPerRun,
+                                                                               const RunVisitor& visit) {
+    std::vector<Run> done;
+    if (!d->requireOpen())
+        return done;
+    d->setOrder(-1, {}, fields.chosen());
+    d->finished = true; // a next() after the pass finds its end
+    d->current = 0;
+
+    SqliteStatement bounds;
+    int rc = d->db.prepare("SELECT min(RECORDPOSITION), max(RECORDPOSITION) FROM " + d->schema.table(), bounds);
+    if (rc == SQLITE_OK && (rc = bounds.step()) == SQLITE_ROW)
+        rc = SQLITE_OK;
+    if (rc != SQLITE_OK) {
+        d->failInside(rc, Impl::Touches::Table);
+        return done;
+    }
+    m_error.set(RecordNotAvailable);
+    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL)
+        return done; // not even a header
+    const long long header = sqlite3_column_int64(bounds.get(), 0);
+    const long long last = sqlite3_column_int64(bounds.get(), 1);
+    bounds = {};
+
+    // Other connections see what this one does while its transaction keeps
+    // every other writer out and nothing is written in it yet.
+    const bool othersSeeTheSame = d->memoryImage.isEmpty() && d->callerTransaction && !d->transactionUndone &&
+                                  d->db.inTransaction() && sqlite3_total_changes64(d->db.get()) == d->changesAtBegin;
+    const long long span = last - header;
+    const long long count = othersSeeTheSame ? std::clamp<long long>(span / std::max(1, positionsPerRun), 1,
+                                                                     static_cast<long long>(std::max<std::size_t>(runs, 1)))
+                                             : 1;
+    done.resize(static_cast<std::size_t>(count));
+    const auto after = [&](long long run) { return static_cast<RecordPosition>(header + span * run / count); };
+    const QByteArray sql = d->schema.physicalRangeSql(d->chosen);
+    const std::uint8_t* chosen = d->chosenFlags.data();
+    const QString name = d->name;
+
+    // Runs whose connection could not be opened are read here afterwards.
+    std::vector<std::uint8_t> readHere(done.size(), 0);
+    std::vector<std::thread> threads;
+    threads.reserve(done.size());
+    for (long long run = 1; run < count; ++run) {
+        threads.emplace_back([&, run] {
+            SqliteConnection reader;
+            int opened = reader.open(name, SQLITE_OPEN_READONLY);
+            if (opened == SQLITE_OK) {
+                sqlite3_busy_timeout(reader.get(), BusyMilliseconds);
+                opened = reader.exec("PRAGMA trusted_schema = OFF");
+            }
+            if (opened == SQLITE_OK)
+                opened = reader.useReadingCache();
+            const auto r = static_cast<std::size_t>(run);
+            if (opened != SQLITE_OK) {
+                readHere[r] = 1;
+                return;
+            }
+            readRun<Record>(reader, sql, chosen, after(run), after(run + 1), r, visit, done[r]);
+        });
+    }
+    readRun<Record>(d->db, sql, chosen, after(0), after(1), 0, visit, done[0]);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t run = 1; run < done.size(); ++run)
+        if (readHere[run])
+            readRun<Record>(d->db, sql, chosen, after(static_cast<long long>(run)),
+                            after(static_cast<long long>(run) + 1), run, visit, done[run]);
+
+    for (const Run& run : done) {
+        if (!run.complete) {
+            m_error = run.error;
+            d->abortTransaction();
+            break;
+        }
+    }
+    return done;
+}
+
+template <class Record>
 bool RecordFile<Record>::add() {
     if (!d->requireOpen() || d->refusedAfterUndo())
         return false;
@@ -1200,6 +1325,7 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         return false;
     }
     d->callerTransaction = true;
+    d->changesAtBegin = sqlite3_total_changes64(d->db.get());
     m_error.clear();
     return true;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace scorewell {
 
@@ -62,6 +63,30 @@ public:
     // whose key is blank or zero. Meant for read-only passes.
     bool setKeyOrder(const QString& keyName, Filter filter = {});
     bool next();                  // fills the buffer; 33 after the last (passing) record
+
+    // What one run of a pass in runs did: the records it read, and whether
+    // it read all of its positions (when not, `error` says why it stopped).
+    struct Run {
+        int read = 0;
+        bool complete = false;
+        LastError error;
+    };
+    using RunVisitor = std::function<void(std::size_t run, RecordPosition position, Record& record)>;
+    // A pass in physical order over the records after the header, reading
+    // only `fields`, in at most `runs` runs of at least `positionsPerRun`
+    // positions each, read side by side: each run on a connection and a
+    // thread of its own, the first on this file's own connection and
+    // the calling thread. `visit` is called on the
+    // run's thread for each of its records in position order, with a buffer
+    // of the run's own; the file's buffer is left alone. Other connections
+    // read what this one does only inside the caller's transaction with
+    // nothing written in it yet (no other writer can come in then), so
+    // otherwise, and for a memory image, the pass is one run. Afterwards the
+    // error is 33 when every run is complete, else that of the first run
+    // that is not; such a failure undoes the caller's transaction, as a
+    // failing next() would. Answers the runs in position order.
+    std::vector<Run> readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
+                                const RunVisitor& visit);
     bool add();                   // appends the buffer; it becomes current
     bool put();                   // rewrites the current record from the buffer
     bool remove();                // deletes the current record

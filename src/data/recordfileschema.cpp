@@ -242,6 +242,11 @@ QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) co
            PositionColumn;
 }
 
+QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) const {
+    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
+           PositionColumn + " <= ?2 ORDER BY " + PositionColumn;
+}
+
 QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {
     const KeyDeclaration& key = m_keys[static_cast<std::size_t>(keyIndex)];
     QByteArray parts;

@@ -61,6 +61,9 @@ public:
     // The same with only the fields flagged in `chosen` (one flag per field)
     // after the position.
     QByteArray physicalScanSql(const std::vector<bool>& chosen) const;
+    // The chosen fields of the rows after position ?1 up to position ?2, in
+    // position order.
+    QByteArray physicalRangeSql(const std::vector<bool>& chosen) const;
     // Rows of key `key` in key order, ties by position; with `resume`, only
     // the rows after the bound key parts ?1..?n and position ?n+1.
     QByteArray keyScanSql(int key, bool resume) const;

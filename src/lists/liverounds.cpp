@@ -52,14 +52,24 @@ auto positionBefore = [](const RoundFacts& f, RecordPosition position) { return 
 } // namespace
 
 void LiveRounds::add(RecordPosition position, const ScorewellRecord& GLF) {
+    if (m_valid)
+        add(RoundFacts::of(GLF, position));
+}
+
+void LiveRounds::add(RoundFacts facts) {
     if (!m_valid)
         return;
     // New records get the highest position, so this is nearly always an append.
+    const RecordPosition position = facts.entry.POINTER;
+    if (m_rounds.empty() || m_rounds.back().entry.POINTER < position) {
+        m_rounds.push_back(std::move(facts));
+        return;
+    }
     auto it = std::lower_bound(m_rounds.begin(), m_rounds.end(), position, positionBefore);
     if (it != m_rounds.end() && it->entry.POINTER == position)
-        *it = RoundFacts::of(GLF, position);
+        *it = std::move(facts);
     else
-        m_rounds.insert(it, RoundFacts::of(GLF, position));
+        m_rounds.insert(it, std::move(facts));
 }
 
 void LiveRounds::remove(RecordPosition position) {

@@ -49,6 +49,10 @@ public:
     void reset(); // valid and empty: a load fills it
 
     void add(RecordPosition position, const ScorewellRecord& GLF);
+    // Adds the facts of a round read by a load: nearly always after every
+    // round held, so an append.
+    void add(RoundFacts facts);
+    void reserve(std::size_t rounds) { m_rounds.reserve(rounds); }
     void remove(RecordPosition position);
     void markDead(RecordPosition position);   // a record left in the file with DELETED set
     void forgetDead(RecordPosition position); // such a record removed from the file

@@ -11,6 +11,8 @@
 #include "lists/roundlist.h"
 #include "lists/totals.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -70,6 +72,57 @@ std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses
     for (const CourseEntry& course : courses)
         fields.push_back({roundCourseName(course), Decimal(course.RATING), roundTees(course)});
     return fields;
+}
+
+// The runs a load reads the player file in, side by side: one per
+// processor the program may use, up to four. A run is worth a connection
+// and a thread of its own only from this many positions on.
+constexpr int MostLoadRuns = 4;
+constexpr int PositionsPerLoadRun = 4096;
+
+std::size_t loadRuns() { return static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, MostLoadRuns)); }
+
+// What one run of the load's pass found, in position order. The live rounds
+// are kept in blocks, so that moving them into the lists frees the run's
+// memory as it goes rather than holding every round twice.
+struct RoundRun {
+    static constexpr std::size_t BlockSize = 4096;
+    std::vector<std::vector<RoundFacts>> blocks;
+    std::vector<RecordPosition> dead;
+    std::vector<RecordPosition> courseGone; // live rounds whose course number no course has
+    std::vector<CourseRefresh> refreshed;
+
+    void add(RoundFacts round) {
+        if (blocks.empty() || blocks.back().size() == BlockSize) {
+            blocks.emplace_back();
+            blocks.back().reserve(BlockSize);
+        }
+        blocks.back().push_back(std::move(round));
+    }
+};
+
+// One record of the load's pass, on its run's thread: a dead one is noted
+// for the purge; a live round takes over its course's fields (noted for a
+// rewrite where they change) and goes into the run's rounds.
+void takeRound(RoundRun& run, RecordPosition position, ScorewellRecord& GLF, const CourseList& courses,
+               const std::vector<CourseFieldsOfRounds>& courseFields) {
+    if (deadRound()(GLF)) {
+        run.dead.push_back(position);
+        return;
+    }
+    if (const auto found = courses.findNumber(GLF.NUMBER)) {
+        const CourseFieldsOfRounds& course = courseFields[static_cast<std::size_t>(*found)];
+        // Only a round whose course fields actually change is rewritten.
+        if (!(GLF.COURSE == course.COURSE) || GLF.COURSERATING != course.COURSERATING || !(GLF.TEES == course.TEES))
+            run.refreshed.push_back({position, course.COURSE, course.COURSERATING, course.TEES});
+        // Shared with the course's own texts rather than copied per round.
+        GLF.COURSE = course.COURSE;
+        GLF.COURSERATING = course.COURSERATING;
+        GLF.TEES = course.TEES;
+    } else {
+        run.courseGone.push_back(position);
+    }
+    run.add(RoundFacts::of(GLF, position));
 }
 
 // Notes the failure of a purge; a position already gone (33) is none.
@@ -171,37 +224,51 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     LoadFailure failure;
     const bool inTransaction = file.beginTransaction(1);
     failure.note(s.files.error);
-    std::vector<CourseRefresh> refreshed;
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
-    const FixedText<40> deleted(QStringLiteral("Deleted"));
+    s.CQUEUE.buildLookups(); // the runs look courses up side by side
+    std::vector<RoundRun> found(loadRuns());
+    const auto runs = file.readInRuns(roundListFields(), found.size(), PositionsPerLoadRun,
+                                      [&](std::size_t run, RecordPosition position, ScorewellRecord& round) {
+                                          takeRound(found[run], position, round, s.CQUEUE, courseFields);
+                                      });
+
+    // The runs in position order, up to the first that could not read all of its records.
     s.liveRounds.reset();
-    file.setPhysicalOrder({}, roundListFields());
+    std::size_t live = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        for (const auto& block : found[run].blocks)
+            live += block.size();
+        if (!runs[run].complete)
+            break;
+    }
+    s.liveRounds.reserve(live);
     int read = 0;
-    if (file.next()) { // the header record
-        while (file.next()) {
-            ++read;
-            const RecordPosition position = file.position();
-            if (deadRound()(GLF)) {
-                s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
-                continue;
-            }
-            const auto found = s.CQUEUE.findNumber(GLF.NUMBER);
-            if (found) {
-                const CourseFieldsOfRounds& course = courseFields[static_cast<std::size_t>(*found)];
-                // Only a round whose course fields actually change is rewritten.
-                if (!(GLF.COURSE == course.COURSE) || GLF.COURSERATING != course.COURSERATING ||
-                    !(GLF.TEES == course.TEES)) {
-                    refreshed.push_back({position, course.COURSE, course.COURSERATING, course.TEES});
-                }
-                // Shared with the course's own texts rather than copied per round.
-                GLF.COURSE = course.COURSE;
-                GLF.COURSERATING = course.COURSERATING;
-                GLF.TEES = course.TEES;
-            }
-            s.liveRounds.add(position, GLF);
-            if (!found)
-                GLF.COURSE = deleted; // listed only; the record keeps its name
-            s.ALLQUEUE.push_back(roundListEntry(GLF, position));
+    std::vector<CourseRefresh> refreshed;
+    std::vector<RecordPosition> courseGone;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        RoundRun& r = found[run];
+        read += runs[run].read;
+        for (auto& block : r.blocks) {
+            for (RoundFacts& round : block)
+                s.liveRounds.add(std::move(round));
+            std::vector<RoundFacts>().swap(block); // so the rounds are never held twice
+        }
+        for (RecordPosition position : r.dead)
+            s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
+        refreshed.insert(refreshed.end(), r.refreshed.begin(), r.refreshed.end());
+        courseGone.insert(courseGone.end(), r.courseGone.begin(), r.courseGone.end());
+        if (!runs[run].complete)
+            break;
+    }
+    found.clear();
+    const FixedText<40> deleted(QStringLiteral("Deleted"));
+    s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
+    auto gone = courseGone.cbegin();
+    for (const RoundFacts& round : s.liveRounds.rounds()) {
+        s.ALLQUEUE.push_back(round.entry);
+        if (gone != courseGone.cend() && *gone == round.entry.POINTER) {
+            s.ALLQUEUE.back().COURSE = deleted; // listed only; the record keeps its name
+            ++gone;
         }
     }
     bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end

@@ -1,0 +1,159 @@
+#include "storefixture.h"
+
+#include <set>
+#include <thread>
+
+namespace scorewell::test {
+namespace {
+
+using R = ScorewellRecord;
+
+// What each run of a pass in runs was handed, and on which thread.
+struct Visited {
+    explicit Visited(std::size_t runs) : records(runs), threads(runs) {}
+
+    std::vector<std::vector<std::pair<RecordPosition, R>>> records;
+    std::vector<std::set<std::thread::id>> threads;
+
+    ScorewellFile::RunVisitor visitor() {
+        return [this](std::size_t run, RecordPosition position, R& record) {
+            records.at(run).emplace_back(position, record);
+            threads.at(run).insert(std::this_thread::get_id());
+        };
+    }
+    std::vector<std::pair<RecordPosition, R>> inOrder(std::size_t runs) const {
+        std::vector<std::pair<RecordPosition, R>> all;
+        for (std::size_t run = 0; run < runs; ++run)
+            all.insert(all.end(), records[run].begin(), records[run].end());
+        return all;
+    }
+};
+
+class StoreRuns : public ::testing::Test {
+protected:
+    WorkingTempDir dir;
+    LastError error;
+    QString path = dir.filePath(QStringLiteral("Rounds.GLF"));
+    const RecordFields<R> fields{&R::COURSE, &R::SCORE, &R::STROKES, &R::COURSERATING, &R::DELETED};
+
+    // The records after the header as one pass with `fields` reads them.
+    std::vector<std::pair<RecordPosition, R>> onePass(ScorewellFile& file) {
+        std::vector<std::pair<RecordPosition, R>> records;
+        file.setPhysicalOrder({}, fields);
+        if (file.next())
+            while (file.next())
+                records.emplace_back(file.position(), file.buffer);
+        return records;
+    }
+};
+
+TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
+    makePlayerFile(path, 60);
+    {
+        RawDatabase raw(path); // gaps, and dead records, as a file has them
+        ASSERT_EQ(raw.exec(QStringLiteral("DELETE FROM SCOREWELL WHERE RECORDPOSITION BETWEEN 10 AND 25; "
+                                          "UPDATE SCOREWELL SET DELETED = 1 WHERE RECORDPOSITION % 7 = 0")),
+                  SQLITE_OK);
+    }
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    const auto expected = onePass(file);
+    ASSERT_EQ(expected.size(), 44U);
+
+    const struct {
+        std::size_t runs;
+        int positionsPerRun;
+        std::size_t made; // the positions after the header are 2..61
+    } cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {7, 1, 7}, {4, 30, 2}, {4, 100, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.runs << " runs of " << c.positionsPerRun);
+        Visited visited(c.runs);
+        file.buffer = sampleRound(99);
+        ASSERT_TRUE(file.beginTransaction());
+        const auto runs = file.readInRuns(fields, c.runs, c.positionsPerRun, visited.visitor());
+        EXPECT_EQ(error.number(), RecordNotAvailable) << "the pass read to the end";
+        ASSERT_EQ(runs.size(), c.made);
+        int read = 0;
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            EXPECT_TRUE(runs[run].complete);
+            EXPECT_EQ(static_cast<std::size_t>(runs[run].read), visited.records[run].size());
+            read += runs[run].read;
+            if (run > 0 && !visited.records[run].empty()) {
+                EXPECT_NE(visited.threads[run], visited.threads[0]) << "run " << run << " has a thread of its own";
+            }
+        }
+        EXPECT_EQ(read, 44);
+        EXPECT_EQ(visited.inOrder(runs.size()), expected);
+        EXPECT_EQ(file.buffer, sampleRound(99)) << "the file's buffer is left alone";
+        EXPECT_FALSE(file.next()) << "the sequential read is at its end";
+        ASSERT_TRUE(file.commit());
+    }
+}
+
+// Other connections do not see what this one has not committed, so the pass
+// is one run on it then.
+TEST_F(StoreRuns, WhereOtherConnectionsWouldReadOtherwiseThePassIsOneRun) {
+    makePlayerFile(path, 40);
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+
+    Visited outside(4);
+    EXPECT_EQ(file.readInRuns(fields, 4, 1, outside.visitor()).size(), 1U) << "without a transaction";
+    EXPECT_EQ(outside.inOrder(1), onePass(file));
+
+    ASSERT_TRUE(file.beginTransaction());
+    file.buffer = sampleRound(77);
+    ASSERT_TRUE(file.add());
+    const RecordPosition added = file.position();
+    Visited written(4);
+    const auto runs = file.readInRuns(fields, 4, 1, written.visitor());
+    ASSERT_EQ(runs.size(), 1U) << "after a write in the transaction";
+    ASSERT_EQ(written.records[0].size(), 41U);
+    EXPECT_EQ(written.records[0].back().first, added);
+    EXPECT_EQ(written.records[0].back().second.COURSE, sampleRound(77).COURSE);
+    EXPECT_TRUE(file.commit());
+}
+
+TEST_F(StoreRuns, AFileOfOnlyItsHeaderIsOneEmptyRun) {
+    makePlayerFile(path, 0);
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.beginTransaction());
+    Visited visited(4);
+    const auto runs = file.readInRuns(fields, 4, 1, visited.visitor());
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_TRUE(runs[0].complete);
+    EXPECT_EQ(runs[0].read, 0);
+    EXPECT_EQ(error.number(), RecordNotAvailable);
+    EXPECT_TRUE(file.commit());
+}
+
+// A record that cannot be read ends its run there; the pass then fails with
+// it, and so does the caller's transaction, as in a pass with next().
+TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
+    for (const int damaged : {11, 31}) {
+        SCOPED_TRACE(damaged);
+        makePlayerFile(path, 40); // positions 2..41 in two runs: 2..21 and 22..41
+        RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 999 WHERE RECORDPOSITION = %1").arg(damaged));
+        ScorewellFile file(error, path);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.beginTransaction());
+        file.buffer = sampleRound(90);
+        Visited visited(2);
+        const auto runs = file.readInRuns(fields, 2, 1, visited.visitor());
+        ASSERT_EQ(runs.size(), 2U);
+        const std::size_t failing = damaged < 22 ? 0 : 1;
+        EXPECT_FALSE(runs[failing].complete);
+        EXPECT_EQ(runs[failing].read, damaged - (failing == 0 ? 2 : 22)) << "the records before it were read";
+        const QString reason = QStringLiteral("Record %1 is damaged: SCORE holds 999, which does not fit its field")
+                                   .arg(damaged);
+        EXPECT_EQ(runs[failing].error.text(), reason);
+        EXPECT_EQ(error.text(), reason);
+        EXPECT_FALSE(file.add()) << "the transaction is undone";
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(error.text(), reason);
+    }
+}
+
+} // namespace
+} // namespace scorewell::test
