@@ -1,4 +1,5 @@
 #include "common/version.h"
+#include "ui/main/deferrediconstyle.h"
 #include "ui/main/displayscorewell.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(standard);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.scorewell.Scorewell"));
+    scorewell::DeferredIconStyle::installOnApplication();
 
     QCommandLineParser parser;
     describeOptions(parser);

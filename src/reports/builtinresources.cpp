@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 // The resources live in a static library, so they are registered by hand:
 // nothing else would make the linker keep them.
@@ -31,9 +33,39 @@ QString builtinResourcePath(QStringView name) {
     return {};
 }
 
+QByteArray pictureFormat(const QByteArray& head) {
+    static const struct {
+        QByteArray signature;
+        const char* format;
+    } known[] = {{QByteArrayLiteral("\x89PNG\r\n\x1a\n"), "png"}, {QByteArrayLiteral("\xff\xd8\xff"), "jpeg"},
+                 {QByteArrayLiteral("GIF87a"), "gif"},           {QByteArrayLiteral("GIF89a"), "gif"},
+                 {QByteArrayLiteral("\0\0\1\0"), "ico"},          {QByteArrayLiteral("BM"), "bmp"}};
+    for (const auto& entry : known)
+        if (head.startsWith(entry.signature))
+            return entry.format;
+    return {};
+}
+
 QIcon builtinIcon(QStringView name) {
     const QString path = builtinResourcePath(name);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    const QByteArray format = file.open(QIODevice::ReadOnly) ? pictureFormat(file.read(8)) : QByteArray();
+    if (format.isEmpty())
+        return QIcon(path);
+    // Every picture in the file, as QIcon(path) would take them. The names
+    // keep their historical extensions ("plus1.gif" holds a PNG).
+    QIcon icon;
+    file.seek(0);
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 } // namespace scorewell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -14,5 +15,11 @@ QString builtinResourcePath(QStringView name);
 
 // The window icon of that name (an empty icon for an unknown name).
 QIcon builtinIcon(QStringView name);
+
+// The image format ("png", "jpeg", "gif", "ico", "bmp") a picture's first
+// bytes announce; empty for any other. A reader told the format loads at
+// most that format's plugin, where one left to find it loads every image
+// plugin installed to ask each.
+QByteArray pictureFormat(const QByteArray& head);
 
 } // namespace scorewell

@@ -9,30 +9,57 @@ namespace scorewell::mainwindowtest {
 namespace {
 
 // The benchmark of the start-up runs the desktop program this way.
-TEST_F(MainWindowTest, AskedToTheProgramEndsAfterItsFirstPaintAndSaysWhen) {
-    const QString desktop = QStringLiteral(SCOREWELL_DESKTOP_PROGRAM);
-    writeCourses({Augusta, Meadow});
-    writePlayerFile({makeRound(Augusta, 5), makeRound(Meadow, 4)});
-
+class FirstPaintTest : public MainWindowTest {
+protected:
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SCOREWELL_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
+
+    void runUntilFirstPaint(const QProcessEnvironment& extra = {}) {
+        writeCourses({Augusta, Meadow});
+        writePlayerFile({makeRound(Augusta, 5), makeRound(Meadow, 4)});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SCOREWELL_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(extra);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(SCOREWELL_DESKTOP_PROGRAM), {});
+        ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end after its first paint";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+};
+
+TEST_F(FirstPaintTest, AskedToTheProgramEndsAfterItsFirstPaintAndSaysWhen) {
     timespec before{};
     clock_gettime(CLOCK_MONOTONIC, &before);
-    program.start(desktop, {});
-    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end after its first paint";
+    runUntilFirstPaint();
 
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
     const QRegularExpressionMatch said =
         QRegularExpression(QStringLiteral("^first-paint (\\d+)$"), QRegularExpression::MultilineOption)
             .match(QString::fromUtf8(program.readAllStandardOutput()));
     ASSERT_TRUE(said.hasMatch());
-    EXPECT_GT(said.captured(1).toLongLong(), static_cast<long long>(before.tv_sec) * 1000000000LL + before.tv_nsec);
+    EXPECT_GT(said.captured(1).toLongLong(),
+              static_cast<long long>(before.tv_sec) * 1000000000LL + before.tv_nsec);
+}
+
+// A picture read without its format named makes Qt load every image
+// plugin installed to ask each; the window's own pictures name theirs, so
+// up to the first paint only the icon plugin is loaded.
+TEST_F(FirstPaintTest, TheWindowShowsWithoutLoadingEveryImagePlugin) {
+    QProcessEnvironment loaderReport;
+    loaderReport.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    runUntilFirstPaint(loaderReport);
+
+    const QString report = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_TRUE(report.contains(QStringLiteral("calling init:"))) << "the loader reported nothing";
+    QStringList plugins;
+    const QRegularExpression loaded(QStringLiteral("calling init: \\S*/imageformats/(\\S+)\\.so"));
+    for (auto it = loaded.globalMatch(report); it.hasNext();)
+        plugins << it.next().captured(1);
+    plugins.removeDuplicates();
+    plugins.removeAll(QStringLiteral("libqico"));
+    EXPECT_TRUE(plugins.isEmpty()) << plugins.join(u' ').toStdString();
 }
 
 } // namespace

@@ -153,11 +153,15 @@ TEST(ImageLoader, ReadsByContentWhateverTheExtensionAndPcxThroughOurReader) {
     png.fill(Qt::blue);
     ASSERT_TRUE(png.save(dir.filePath(QStringLiteral("really-png.BMP")), "PNG"));
     ASSERT_TRUE(png.save(dir.filePath(QStringLiteral("icon.ICO")), "ICO"));
+    ASSERT_TRUE(png.save(dir.filePath(QStringLiteral("photo.gif")), "JPEG"));
+    ASSERT_TRUE(png.save(dir.filePath(QStringLiteral("bitmap.png")), "BMP"));
     writeFile(dir.filePath(QStringLiteral("course.PCX")), palettePcx({QByteArray(4, char(9))}, 4));
     writeFile(dir.filePath(QStringLiteral("empty.jpg")), {});
 
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("really-png.BMP"))).size(), QSize(12, 7));
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("icon.ICO"))).size(), QSize(12, 7));
+    EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("photo.gif"))).size(), QSize(12, 7));
+    EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("bitmap.png"))).pixelColor(3, 3), QColor(Qt::blue));
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("course.PCX"))).size(), QSize(4, 1));
     EXPECT_TRUE(ImageLoader::loadFile(dir.filePath(QStringLiteral("empty.jpg"))).isNull());
     EXPECT_TRUE(ImageLoader::loadFile(dir.filePath(QStringLiteral("missing.gif"))).isNull());

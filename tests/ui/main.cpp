@@ -1,5 +1,7 @@
 #include "modaldriver.h"
 
+#include "ui/main/deferrediconstyle.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     standardHandler() = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
+    scorewell::DeferredIconStyle::installOnApplication(); // as the desktop program does
     ::testing::InitGoogleTest(&argc, argv);
     scorewell::test::guardModalWindows();
     return RUN_ALL_TESTS();

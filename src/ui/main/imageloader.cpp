@@ -46,14 +46,25 @@ bool isMetafile(const QByteArray& head) {
            (leWord16(head, 4) == 0x0100 || leWord16(head, 4) == 0x0300);
 }
 
-QImage readWithQt(const QByteArray& data) {
+QImage readWithQt(const QByteArray& data, const QByteArray& format = {}) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(&buffer, format);
+    if (format.isEmpty())
+        reader.setDecideFormatFromContent(true);
+    else
+        reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+QImage readWithQtByContent(const QByteArray& data) {
+    if (const QByteArray format = pictureFormat(data.left(8)); !format.isEmpty()) {
+        QImage image = readWithQt(data, format);
+        if (!image.isNull()) return image;
+    }
+    return readWithQt(data);
 }
 
 QImage decode(const QByteArray& data, const QString& path) {
@@ -64,7 +75,7 @@ QImage decode(const QByteArray& data, const QString& path) {
     }
     if (isMetafile(data.left(22)))
         return path.isEmpty() ? QImage() : ImageLoader::renderMetafile(path);
-    return readWithQt(data);
+    return readWithQtByContent(data);
 }
 
 } // namespace

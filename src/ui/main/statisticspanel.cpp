@@ -195,7 +195,6 @@ void StatisticsPanel::place(const ControlPlacement& placement) {
         if (row.value->property("controlNumber").toInt() == placement.number) {
             row.x = placement.x;
             row.y = placement.y;
-            placeValues();
             return;
         }
     }
@@ -207,7 +206,6 @@ void StatisticsPanel::place(const ControlPlacement& placement) {
             m_units.move(*control.widget, placement.x, placement.y);
             control.widget->adjustSize();
         }
-        placeValues();
         return;
     }
 }

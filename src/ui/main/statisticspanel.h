@@ -44,8 +44,10 @@ public:
 
     PictureLabel* value(const QString& name) const;
 
-    // Puts a control of the panel where RESOLUTION wants it; the text size
-    // set next fits the rows to their new places.
+    // Puts a control of the panel where RESOLUTION wants it; the values
+    // follow their rows when the text size is set next, which fits the rows
+    // to their new places (once for all the controls: each fit measures
+    // every row's texts).
     void place(const ControlPlacement& placement);
     // The statistics texts (overall heading, labels and values) at a point
     // size. Labels and values take a smaller size where a label with its
