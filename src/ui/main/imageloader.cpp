@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -95,10 +96,17 @@ QImage ImageLoader::loadBuiltin(QStringView name) {
     const QString path = builtinResourcePath(name);
     if (path.isEmpty())
         return {};
+    // The same few pictures serve many windows (the flag on the main window
+    // and the splash); each is decoded once. The windows live on one thread.
+    static QHash<QString, QImage> decoded;
+    if (const auto known = decoded.constFind(path); known != decoded.constEnd())
+        return *known;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return decode(file.readAll(), {});
+    const QImage image = decode(file.readAll(), {});
+    decoded.insert(path, image);
+    return image;
 }
 
 bool ImageLoader::metafileRendererAvailable() {

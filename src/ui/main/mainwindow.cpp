@@ -243,6 +243,7 @@ void MainWindow::buildForm() {
     all->setProperty(ControlNumberProperty, number(MainControl::ALL));
     all->setProperty(TabTextProperty, QStringLiteral("ALL"));
     m_sheet->addTab(all, QStringLiteral("ALL"));
+    m_tabPages[number(MainControl::ALL)] = all;
     connect(m_sheet, &QTabWidget::currentChanged, this,
             [this] { dispatch(MainControl::SHEET, Event::NewSelection); });
     addControl(number(MainControl::SHEET), m_sheet, {0, 3, 3, 417, 245});
@@ -822,14 +823,12 @@ void MainWindow::focusList() {
 }
 
 int MainWindow::tabIndexOfControl(int controlNumber) const {
+    const auto page = m_tabPages.find(controlNumber);
+    if (page == m_tabPages.end() || !page->second) return -1;
     // Tab 32 + n is nearly always at index n: a load sets the text of every tab.
     const int expected = controlNumber - number(MainControl::ALL);
-    if (expected >= 0 && expected < m_sheet->count() &&
-        m_sheet->widget(expected)->property(ControlNumberProperty).toInt() == controlNumber)
-        return expected;
-    for (int index = 0; index < m_sheet->count(); ++index)
-        if (m_sheet->widget(index)->property(ControlNumberProperty).toInt() == controlNumber) return index;
-    return -1;
+    if (expected >= 0 && expected < m_sheet->count() && m_sheet->widget(expected) == page->second) return expected;
+    return m_sheet->indexOf(page->second);
 }
 
 void MainWindow::createCourseTab(int controlNumber) {
@@ -841,6 +840,7 @@ void MainWindow::createCourseTab(int controlNumber) {
     const QSignalBlocker blocker(m_sheet);
     m_sheetBar->holdLayout(); // a load adds many
     m_sheet->addTab(page, QString());
+    m_tabPages[controlNumber] = page;
 }
 
 void MainWindow::destroyCourseTab(int controlNumber) {
@@ -851,6 +851,7 @@ void MainWindow::destroyCourseTab(int controlNumber) {
     m_sheetBar->holdLayout();
     QWidget* page = m_sheet->widget(index);
     m_sheet->removeTab(index);
+    m_tabPages.erase(controlNumber);
     delete page;
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -224,6 +225,10 @@ private:
     QButtonGroup* m_listBy = nullptr;
     std::map<MainControl, QAction*> m_actions;
     std::vector<Control> m_controls;
+    // The sheet's pages by control number: a load looks up every tab's
+    // page, and asking each page its number in turn grew with the square of
+    // the number of tabs.
+    std::unordered_map<int, QPointer<QWidget>> m_tabPages;
 
     std::deque<Posted> m_posted;
     bool m_postScheduled = false;
