@@ -223,6 +223,97 @@ void readRun(SqliteConnection& db, const QByteArray& sql, const std::uint8_t* ch
     result.error.set(RecordNotAvailable);
 }
 
+// How a pass in runs splits the positions after the header: `count` runs
+// of nearly equal spans, run k reading the positions after after(k) up to
+// after(k + 1).
+struct RunPlan {
+    long long header = 0;
+    long long span = 0;
+    long long count = 1;
+
+    RunPlan(long long header, long long last, std::size_t runs, int positionsPerRun, bool split)
+        : header(header), span(last - header),
+          count(split ? std::clamp<long long>(span / std::max(1, positionsPerRun), 1,
+                                              static_cast<long long>(std::max<std::size_t>(runs, 1)))
+                      : 1) {}
+
+    RecordPosition after(std::size_t run) const {
+        return static_cast<RecordPosition>(header + span * static_cast<long long>(run) / count);
+    }
+};
+
+// The first and the last position of `table` (the header's and the
+// highest), inside the caller's read; none when the table is empty.
+int positionBounds(SqliteConnection& db, const QByteArray& table, std::optional<std::pair<long long, long long>>& bounds) {
+    SqliteStatement statement;
+    int rc = db.prepare("SELECT min(RECORDPOSITION), max(RECORDPOSITION) FROM " + table, statement);
+    if (rc != SQLITE_OK)
+        return rc;
+    if ((rc = statement.step()) != SQLITE_ROW)
+        return rc;
+    bounds.reset();
+    if (sqlite3_column_type(statement.get(), 0) != SQLITE_NULL)
+        bounds.emplace(sqlite3_column_int64(statement.get(), 0), sqlite3_column_int64(statement.get(), 1));
+    return SQLITE_OK;
+}
+
+// A read-only connection for a run of a pass, under the store's pragmas for
+// reading.
+int openRunReader(SqliteConnection& reader, const QString& path) {
+    int rc = reader.open(path, SQLITE_OPEN_READONLY);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(reader.get(), BusyMilliseconds);
+        rc = reader.exec("PRAGMA trusted_schema = OFF");
+    }
+    if (rc == SQLITE_OK)
+        rc = reader.useReadingCache();
+    return rc;
+}
+
+// The version of the file `path` that `db` holds a lock on, read through
+// SQLite's own handle of it (a descriptor of our own would drop the
+// process's locks when closed). None for a file in write-ahead mode, whose
+// change counter is not kept up.
+std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    unsigned char header[28];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK || header[18] != 1 || header[19] != 1)
+        return std::nullopt;
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileVersion{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                       static_cast<std::uint32_t>(header[24]) << 24 | static_cast<std::uint32_t>(header[25]) << 16 |
+                           static_cast<std::uint32_t>(header[26]) << 8 | header[27]};
+}
+
+// Reads the runs of `plan` side by side: run 0 on `first` on this thread,
+// run k on `others[k - 1]` on a thread of its own; a run whose connection
+// is not open is read on `first` afterwards.
+template <class Record, class Run, class Visit>
+void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunPlan& plan,
+                        const QByteArray& sql, const std::uint8_t* chosen, const Visit& visit, std::vector<Run>& done) {
+    done.assign(static_cast<std::size_t>(plan.count), Run{});
+    std::vector<std::thread> threads;
+    for (std::size_t run = 1; run < done.size(); ++run)
+        if (others[run - 1])
+            threads.emplace_back([&, run] {
+                readRun<Record>(others[run - 1], sql, chosen, plan.after(run), plan.after(run + 1), run, visit,
+                                done[run]);
+            });
+    readRun<Record>(first, sql, chosen, plan.after(0), plan.after(1), 0, visit, done[0]);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t run = 1; run < done.size(); ++run)
+        if (!others[run - 1])
+            readRun<Record>(first, sql, chosen, plan.after(run), plan.after(run + 1), run, visit, done[run]);
+}
+
+std::vector<std::uint8_t> flagsOf(const std::vector<bool>& chosen) { return {chosen.begin(), chosen.end()}; }
+
 struct ValueFree {
     void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 };
@@ -349,6 +440,14 @@ struct RecordFile<Record>::Impl {
             return false;
         error = undoneBy;
         return true;
+    }
+
+    // Whether other connections read what this one does: inside the
+    // caller's transaction, which keeps every other writer out, with
+    // nothing written in it yet.
+    bool othersReadTheSame() const {
+        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && db.inTransaction() &&
+               sqlite3_total_changes64(db.get()) == changesAtBegin;
     }
 
     // --- the page cache
@@ -977,66 +1076,22 @@ std::vector<typename RecordFile<Record>::Run> RecordFile<Record>::readInRuns(con
     d->setOrder(-1, {}, fields.chosen());
     d->finished = true; // a next() after the pass finds its end
     d->current = 0;
-
-    SqliteStatement bounds;
-    int rc = d->db.prepare("SELECT min(RECORDPOSITION), max(RECORDPOSITION) FROM " + d->schema.table(), bounds);
-    if (rc == SQLITE_OK && (rc = bounds.step()) == SQLITE_ROW)
-        rc = SQLITE_OK;
-    if (rc != SQLITE_OK) {
+    std::optional<std::pair<long long, long long>> bounds;
+    if (const int rc = positionBounds(d->db, d->schema.table(), bounds); rc != SQLITE_OK) {
         d->failInside(rc, Impl::Touches::Table);
         return done;
     }
     m_error.set(RecordNotAvailable);
-    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL)
+    if (!bounds)
         return done; // not even a header
-    const long long header = sqlite3_column_int64(bounds.get(), 0);
-    const long long last = sqlite3_column_int64(bounds.get(), 1);
-    bounds = {};
 
-    // Other connections see what this one does while its transaction keeps
-    // every other writer out and nothing is written in it yet.
-    const bool othersSeeTheSame = d->memoryImage.isEmpty() && d->callerTransaction && !d->transactionUndone &&
-                                  d->db.inTransaction() && sqlite3_total_changes64(d->db.get()) == d->changesAtBegin;
-    const long long span = last - header;
-    const long long count = othersSeeTheSame ? std::clamp<long long>(span / std::max(1, positionsPerRun), 1,
-                                                                     static_cast<long long>(std::max<std::size_t>(runs, 1)))
-                                             : 1;
-    done.resize(static_cast<std::size_t>(count));
-    const auto after = [&](long long run) { return static_cast<RecordPosition>(header + span * run / count); };
-    const QByteArray sql = d->schema.physicalRangeSql(d->chosen);
-    const std::uint8_t* chosen = d->chosenFlags.data();
-    const QString name = d->name;
-
-    // Runs whose connection could not be opened are read here afterwards.
-    std::vector<std::uint8_t> readHere(done.size(), 0);
-    std::vector<std::thread> threads;
-    threads.reserve(done.size());
-    for (long long run = 1; run < count; ++run) {
-        threads.emplace_back([&, run] {
-            SqliteConnection reader;
-            int opened = reader.open(name, SQLITE_OPEN_READONLY);
-            if (opened == SQLITE_OK) {
-                sqlite3_busy_timeout(reader.get(), BusyMilliseconds);
-                opened = reader.exec("PRAGMA trusted_schema = OFF");
-            }
-            if (opened == SQLITE_OK)
-                opened = reader.useReadingCache();
-            const auto r = static_cast<std::size_t>(run);
-            if (opened != SQLITE_OK) {
-                readHere[r] = 1;
-                return;
-            }
-            readRun<Record>(reader, sql, chosen, after(run), after(run + 1), r, visit, done[r]);
-        });
-    }
-    readRun<Record>(d->db, sql, chosen, after(0), after(1), 0, visit, done[0]);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (std::size_t run = 1; run < done.size(); ++run)
-        if (readHere[run])
-            readRun<Record>(d->db, sql, chosen, after(static_cast<long long>(run)),
-                            after(static_cast<long long>(run) + 1), run, visit, done[run]);
-
+    const RunPlan plan(bounds->first, bounds->second, runs, positionsPerRun, d->othersReadTheSame());
+    std::vector<SqliteConnection> others(static_cast<std::size_t>(plan.count - 1));
+    for (SqliteConnection& reader : others)
+        if (openRunReader(reader, d->name) != SQLITE_OK)
+            reader.close(); // its run is read on this connection
+    readRunsSideBySide<Record>(d->db, others, plan, d->schema.physicalRangeSql(d->chosen), d->chosenFlags.data(),
+                               visit, done);
     for (const Run& run : done) {
         if (!run.complete) {
             m_error = run.error;
@@ -1045,6 +1100,50 @@ std::vector<typename RecordFile<Record>::Run> RecordFile<Record>::readInRuns(con
         }
     }
     return done;
+}
+
+template <class Record>
+typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QString& path,
+                                                                    const RecordFields<Record>& fields,
+                                                                    std::size_t runs, int positionsPerRun,
+                                                                    const RunVisitor& visit) {
+    ReadAhead ahead;
+    const RecordFileSchema& schema = recordFileSchema<Record>();
+    SqliteConnection first;
+    int rc = openRunReader(first, path);
+    if (rc == SQLITE_OK)
+        rc = first.exec("BEGIN");
+    if (rc != SQLITE_OK || schema.check(first, rc) != RecordFileSchema::Check::Valid)
+        return ahead;
+    std::optional<std::pair<long long, long long>> bounds;
+    if (positionBounds(first, schema.table(), bounds) != SQLITE_OK || !bounds)
+        return ahead;
+    const std::optional<FileVersion> version = versionOf(first, path);
+    if (!version)
+        return ahead;
+
+    // Every run reads in a transaction of its own that holds the same version.
+    const RunPlan plan(bounds->first, bounds->second, runs, positionsPerRun, true);
+    std::vector<SqliteConnection> others(static_cast<std::size_t>(plan.count - 1));
+    for (SqliteConnection& reader : others) {
+        long long ignored = 0;
+        if (openRunReader(reader, path) != SQLITE_OK || reader.exec("BEGIN") != SQLITE_OK ||
+            reader.queryInt(("SELECT count(*) FROM (SELECT 1 FROM " + schema.table() + " LIMIT 1)").constData(),
+                            ignored) != SQLITE_OK ||
+            versionOf(reader, path) != version)
+            return ahead;
+    }
+    const std::vector<std::uint8_t> chosen = flagsOf(fields.chosen());
+    readRunsSideBySide<Record>(first, others, plan, schema.physicalRangeSql(fields.chosen()), chosen.data(), visit,
+                               ahead.runs);
+    if (std::all_of(ahead.runs.begin(), ahead.runs.end(), [](const Run& run) { return run.complete; }))
+        ahead.version = version;
+    return ahead;
+}
+
+template <class Record>
+bool RecordFile<Record>::holdsVersion(const FileVersion& version) {
+    return d->db && d->othersReadTheSame() && versionOf(d->db, d->name) == version;
 }
 
 template <class Record>

@@ -7,8 +7,10 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,16 @@ namespace scorewell {
 //
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
 // The file format is described in docs/FILE-FORMAT.md.
+// A version of a file's contents: the file (device and inode) and SQLite's
+// change counter, which every transaction that writes the file raises.
+struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint32_t changes = 0;
+
+    friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+
 template <class Record>
 class RecordFile {
 public:
@@ -87,6 +99,21 @@ public:
     // failing next() would. Answers the runs in position order.
     std::vector<Run> readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
                                 const RunVisitor& visit);
+    // The same pass over the file `path` before it is opened here (as the
+    // program starts): on read-only connections of its own, without the
+    // file's lock, in read transactions that all hold one version of the
+    // file, which it answers with the runs. A file it cannot read so
+    // (missing, of another kind or version, damaged anywhere it reads) gives
+    // no version, and what was read is of no use.
+    struct ReadAhead {
+        std::vector<Run> runs;
+        std::optional<FileVersion> version;
+    };
+    static ReadAhead readAhead(const QString& path, const RecordFields<Record>& fields, std::size_t runs,
+                               int positionsPerRun, const RunVisitor& visit);
+    // Whether the open file holds `version` inside the caller's transaction
+    // with nothing written in it yet: a pass would read what was read at it.
+    bool holdsVersion(const FileVersion& version);
     bool add();                   // appends the buffer; it becomes current
     bool put();                   // rewrites the current record from the buffer
     bool remove();                // deletes the current record

@@ -40,9 +40,6 @@ public:
     std::optional<int> findCourse(const QString& course, const QString& tees) const;
     // The index of the FIRST entry with that course number.
     std::optional<int> findNumber(std::int32_t number) const;
-    // Builds the lookups of the two finds now. Until the list changes, the
-    // finds then only read, so they may run on several threads at once.
-    void buildLookups() const { rebuildIndexes(); }
 
 private:
     void rebuildIndexes() const;

@@ -9,9 +9,9 @@
 #include "lists/programstate.h"
 #include "lists/roundlifecycle.h"
 #include "lists/roundlist.h"
+#include "lists/roundprefetch.h"
+#include "lists/roundruns.h"
 #include "lists/totals.h"
-
-#include <QThread>
 
 #include <algorithm>
 #include <span>
@@ -44,11 +44,6 @@ const RecordCondition<CourseRecord>& deadCourse() {
     static const C dead = C::set(&CourseRecord::DELETED) || C::blank(&CourseRecord::COURSENAME);
     return dead;
 }
-const RecordCondition<ScorewellRecord>& deadRound() {
-    using R = RecordCondition<ScorewellRecord>;
-    static const R dead = R::set(&ScorewellRecord::DELETED) || R::blank(&ScorewellRecord::COURSE);
-    return dead;
-}
 // A change of order keeps a round without a course name that has a score.
 const RecordCondition<ScorewellRecord>& deadRoundOrPlaceholder() {
     using R = RecordCondition<ScorewellRecord>;
@@ -74,55 +69,39 @@ std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses
     return fields;
 }
 
-// The runs a load reads the player file in, side by side: one per
-// processor the program may use, up to four. A run is worth a connection
-// and a thread of its own only from this many positions on.
-constexpr int MostLoadRuns = 4;
-constexpr int PositionsPerLoadRun = 4096;
-
-std::size_t loadRuns() { return static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, MostLoadRuns)); }
-
-// What one run of the load's pass found, in position order. The live rounds
-// are kept in blocks, so that moving them into the lists frees the run's
-// memory as it goes rather than holding every round twice.
-struct RoundRun {
-    static constexpr std::size_t BlockSize = 4096;
-    std::vector<std::vector<RoundFacts>> blocks;
-    std::vector<RecordPosition> dead;
-    std::vector<RecordPosition> courseGone; // live rounds whose course number no course has
-    std::vector<CourseRefresh> refreshed;
-
-    void add(RoundFacts round) {
-        if (blocks.empty() || blocks.back().size() == BlockSize) {
-            blocks.emplace_back();
-            blocks.back().reserve(BlockSize);
-        }
-        blocks.back().push_back(std::move(round));
-    }
-};
-
-// One record of the load's pass, on its run's thread: a dead one is noted
-// for the purge; a live round takes over its course's fields (noted for a
-// rewrite where they change) and goes into the run's rounds.
-void takeRound(RoundRun& run, RecordPosition position, ScorewellRecord& GLF, const CourseList& courses,
-               const std::vector<CourseFieldsOfRounds>& courseFields) {
-    if (deadRound()(GLF)) {
-        run.dead.push_back(position);
+// Gives a round read as stored its course's fields (noted for a rewrite
+// where they change); a round whose course number no course has is noted
+// in `courseGone`.
+void takeCourseFields(RoundFacts& round, const CourseList& courses,
+                      const std::vector<CourseFieldsOfRounds>& courseFields, std::vector<CourseRefresh>& refreshed,
+                      std::vector<RecordPosition>& courseGone) {
+    const auto found = courses.findNumber(round.entry.NUMBER);
+    if (!found) {
+        courseGone.push_back(round.entry.POINTER);
         return;
     }
-    if (const auto found = courses.findNumber(GLF.NUMBER)) {
-        const CourseFieldsOfRounds& course = courseFields[static_cast<std::size_t>(*found)];
-        // Only a round whose course fields actually change is rewritten.
-        if (!(GLF.COURSE == course.COURSE) || GLF.COURSERATING != course.COURSERATING || !(GLF.TEES == course.TEES))
-            run.refreshed.push_back({position, course.COURSE, course.COURSERATING, course.TEES});
-        // Shared with the course's own texts rather than copied per round.
-        GLF.COURSE = course.COURSE;
-        GLF.COURSERATING = course.COURSERATING;
-        GLF.TEES = course.TEES;
-    } else {
-        run.courseGone.push_back(position);
+    const CourseFieldsOfRounds& course = courseFields[static_cast<std::size_t>(*found)];
+    // Only a round whose course fields actually change is rewritten.
+    if (!(round.entry.COURSE == course.COURSE) || round.COURSERATING != course.COURSERATING ||
+        !(round.TEES == course.TEES))
+        refreshed.push_back({round.entry.POINTER, course.COURSE, course.COURSERATING, course.TEES});
+    // Shared with the course's own texts rather than copied per round.
+    round.entry.COURSE = course.COURSE;
+    round.COURSERATING = course.COURSERATING;
+    round.TEES = course.TEES;
+}
+
+// The round runs of the load: those read ahead as the program started when
+// the file still holds what they read, else read now.
+RoundRuns roundRunsOf(ProgramState& s, RoundPrefetch* prefetch) {
+    ScorewellFile& file = s.files.SCOREWELL;
+    if (prefetch) {
+        if (std::optional<RoundRuns> ahead = prefetch->take(file)) {
+            s.files.error.set(RecordNotAvailable); // as after a pass to the end
+            return std::move(*ahead);
+        }
     }
-    run.add(RoundFacts::of(GLF, position));
+    return readRoundRuns(file);
 }
 
 // Notes the failure of a purge; a position already gone (33) is none.
@@ -212,6 +191,10 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     s.PENDINGADD = 0;
 
     s.liveRounds.invalidate();
+    // A read ahead serves the first load only, and the file is opened once it is over.
+    const std::unique_ptr<RoundPrefetch> prefetch = std::move(s.prefetch);
+    if (prefetch)
+        prefetch->finish();
     if (!reopenPlayerFile(s.files)) {
         w.postFileNew();
         return;
@@ -225,42 +208,39 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     const bool inTransaction = file.beginTransaction(1);
     failure.note(s.files.error);
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
-    s.CQUEUE.buildLookups(); // the runs look courses up side by side
-    std::vector<RoundRun> found(loadRuns());
-    const auto runs = file.readInRuns(roundListFields(), found.size(), PositionsPerLoadRun,
-                                      [&](std::size_t run, RecordPosition position, ScorewellRecord& round) {
-                                          takeRound(found[run], position, round, s.CQUEUE, courseFields);
-                                      });
+    RoundRuns pass = roundRunsOf(s, prefetch.get());
 
     // The runs in position order, up to the first that could not read all of its records.
     s.liveRounds.reset();
     std::size_t live = 0;
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        for (const auto& block : found[run].blocks)
+    for (std::size_t run = 0; run < pass.runs.size(); ++run) {
+        for (const auto& block : pass.found[run].blocks)
             live += block.size();
-        if (!runs[run].complete)
+        if (!pass.runs[run].complete)
             break;
     }
     s.liveRounds.reserve(live);
     int read = 0;
+    bool inStep = true; // the pass read to the end
     std::vector<CourseRefresh> refreshed;
     std::vector<RecordPosition> courseGone;
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        RoundRun& r = found[run];
-        read += runs[run].read;
-        for (auto& block : r.blocks) {
-            for (RoundFacts& round : block)
+    for (std::size_t run = 0; run < pass.runs.size(); ++run) {
+        RoundRun& found = pass.found[run];
+        read += pass.runs[run].read;
+        for (auto& block : found.blocks) {
+            for (RoundFacts& round : block) {
+                takeCourseFields(round, s.CQUEUE, courseFields, refreshed, courseGone);
                 s.liveRounds.add(std::move(round));
+            }
             std::vector<RoundFacts>().swap(block); // so the rounds are never held twice
         }
-        for (RecordPosition position : r.dead)
+        for (RecordPosition position : found.dead)
             s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
-        refreshed.insert(refreshed.end(), r.refreshed.begin(), r.refreshed.end());
-        courseGone.insert(courseGone.end(), r.courseGone.begin(), r.courseGone.end());
-        if (!runs[run].complete)
+        if (!pass.runs[run].complete) {
+            inStep = false;
             break;
+        }
     }
-    found.clear();
     const FixedText<40> deleted(QStringLiteral("Deleted"));
     s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
     auto gone = courseGone.cbegin();
@@ -271,7 +251,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
             ++gone;
         }
     }
-    bool inStep = s.files.error.number() == RecordNotAvailable; // the pass read to the end
+    inStep = inStep && s.files.error.number() == RecordNotAvailable;
     s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
     failure.notePassEnd(s.files.error, read);
     failure.noteStored(file.records(), read);

@@ -8,10 +8,12 @@
 #include "lists/listformat.h"
 #include "lists/liverounds.h"
 #include "lists/mainwindowport.h"
+#include "lists/roundprefetch.h"
 #include "lists/statistics.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace scorewell {
@@ -72,6 +74,8 @@ struct ProgramState {
     // any in either file, for purgeDeadRecords.
     std::vector<RecordPosition> deadCourses;
     bool purgePending = false;
+    // The player file read ahead as the program started, for its first load.
+    std::unique_ptr<RoundPrefetch> prefetch;
 
     // Runs between the two writes of SAVERECORD (tests of crash safety).
     std::function<void()> afterSupersedeHook;

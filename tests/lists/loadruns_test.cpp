@@ -74,5 +74,78 @@ TEST_F(ListsTest, ALoadInRunsListsWhatOnePassWould) {
     EXPECT_EQ(rewritten, static_cast<int>(renamed.size())) << "every renamed course's round is rewritten";
 }
 
+std::size_t roundsIn(const RoundRuns& runs) {
+    std::size_t rounds = 0;
+    for (const RoundRun& run : runs.found)
+        for (const auto& block : run.blocks)
+            rounds += block.size();
+    return rounds;
+}
+
+// A read ahead serves the load only while the file holds what it read; the
+// load reads the file itself otherwise, so a change made after the read
+// ahead is never lost from the lists.
+TEST_F(ListsTest, AReadAheadIsTakenOnlyWhileTheFileHoldsWhatItRead) {
+    writeCourses({Pines});
+    writeRounds({makeRound(Pines, 4), makeRound(Pines, 5)});
+    const QString path = files.SCOREWELLFILE;
+    ScorewellFile& file = files.SCOREWELL;
+    const auto openInTransaction = [&] {
+        file.close();
+        file.setPhysicalName(path);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.beginTransaction());
+    };
+
+    {
+        RoundPrefetch ahead(path);
+        ahead.finish(); // the load opens the file only then
+        openInTransaction();
+        const auto taken = ahead.take(file);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(roundsIn(*taken), 2U);
+        EXPECT_FALSE(ahead.take(file)) << "once only";
+        file.rollback();
+    }
+    {
+        RoundPrefetch ahead(path);
+        ahead.finish();
+        openInTransaction();
+        file.buffer = makeRound(Pines, 6);
+        ASSERT_TRUE(file.add());
+        EXPECT_FALSE(ahead.take(file)) << "after a write in the load's transaction";
+        file.rollback();
+    }
+    file.close();
+    {
+        LastError otherError;
+        ScorewellFile other(otherError, path);
+        ASSERT_TRUE(other.open()); // another program holds the file
+        RoundPrefetch ahead(path);
+        ahead.finish();
+        other.close();
+        openInTransaction();
+        EXPECT_FALSE(ahead.take(file)) << "a file held elsewhere is not read ahead";
+        file.rollback();
+    }
+    file.close();
+
+    // Changed after the read ahead and before the load: the load reads it.
+    s.prefetch = std::make_unique<RoundPrefetch>(path);
+    s.prefetch->finish();
+    {
+        LastError otherError;
+        ScorewellFile other(otherError, path);
+        ASSERT_TRUE(other.open());
+        other.buffer = makeRound(Pines, 3);
+        ASSERT_TRUE(other.add());
+    }
+    load();
+    EXPECT_EQ(activeRows(), (QStringList{QStringLiteral("Pines 54"), QStringLiteral("Pines 72"),
+                                         QStringLiteral("Pines 90")}));
+    EXPECT_FALSE(s.prefetch) << "it served the first load only";
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 } // namespace
 } // namespace scorewell::test

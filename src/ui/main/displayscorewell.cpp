@@ -1,6 +1,7 @@
 #include "ui/main/displayscorewell.h"
 
 #include "lists/programsession.h"
+#include "lists/roundprefetch.h"
 #include "ui/main/filedialogchooser.h"
 #include "ui/main/firstpaintexit.h"
 #include "ui/main/helpservice.h"
@@ -13,12 +14,16 @@ namespace scorewell {
 
 struct ScorewellProgram::Parts {
     explicit Parts(const ProgramOptions& options)
-        : session(messages, options.clock, options.settings),
+        : prefetch(prefetchAtStartup(options.settings, options.playerFile)),
+          session(messages, options.clock, options.settings),
           window(session, MainWindowServices{messages, chooser, options.help ? *options.help : help,
                                            options.run ? *options.run : run}) {
         messages.setParent(&window);
+        session.state.prefetch = std::move(prefetch);
     }
 
+    // First, so that the player file is read while the window is built.
+    std::unique_ptr<RoundPrefetch> prefetch;
     QtMessageService messages;
     FileDialogChooser chooser;
     ViewerHelpService help;

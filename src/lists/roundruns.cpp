@@ -1,0 +1,66 @@
+#include "lists/roundruns.h"
+
+#include "lists/loadlists.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace scorewell {
+
+namespace {
+
+// The runs a load reads the player file in, side by side: one per
+// processor the program may use, up to four. A run is worth a connection
+// and a thread of its own only from this many positions on.
+constexpr int MostLoadRuns = 4;
+constexpr int PositionsPerLoadRun = 4096;
+
+std::size_t loadRuns() { return static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, MostLoadRuns)); }
+
+// A superseded or deleted version, or a record without a course: never
+// listed, and purged once the window shows the lists.
+const RecordCondition<ScorewellRecord>& deadRound() {
+    using R = RecordCondition<ScorewellRecord>;
+    static const R dead = R::set(&ScorewellRecord::DELETED) || R::blank(&ScorewellRecord::COURSE);
+    return dead;
+}
+
+// Each record on its run's thread: the run's own part of `found` only.
+ScorewellFile::RunVisitor into(std::vector<RoundRun>& found) {
+    return [&found](std::size_t run, RecordPosition position, ScorewellRecord& GLF) {
+        if (deadRound()(GLF))
+            found[run].dead.push_back(position);
+        else
+            found[run].add(RoundFacts::of(GLF, position));
+    };
+}
+
+} // namespace
+
+void RoundRun::add(RoundFacts round) {
+    if (blocks.empty() || blocks.back().size() == BlockSize) {
+        blocks.emplace_back();
+        blocks.back().reserve(BlockSize);
+    }
+    blocks.back().push_back(std::move(round));
+}
+
+RoundRuns readRoundRuns(ScorewellFile& file) {
+    RoundRuns read;
+    read.found.resize(loadRuns());
+    read.runs = file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found));
+    return read;
+}
+
+RoundsReadAhead readRoundsAhead(const QString& path) {
+    RoundsReadAhead ahead;
+    ahead.rounds.found.resize(loadRuns());
+    auto read = ScorewellFile::readAhead(path, roundListFields(), ahead.rounds.found.size(), PositionsPerLoadRun,
+                                         into(ahead.rounds.found));
+    ahead.rounds.runs = std::move(read.runs);
+    ahead.version = read.version;
+    return ahead;
+}
+
+} // namespace scorewell

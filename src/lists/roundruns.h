@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/recordfile.h"
+#include "lists/liverounds.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace scorewell {
+
+// What one run of the load's pass found, in position order: the facts of
+// the live rounds as stored (before they take over their course's fields)
+// and the positions of the dead records. The rounds are kept in blocks, so
+// that moving them into the lists frees the run's memory as it goes rather
+// than holding every round twice.
+struct RoundRun {
+    static constexpr std::size_t BlockSize = 4096;
+    std::vector<std::vector<RoundFacts>> blocks;
+    std::vector<RecordPosition> dead;
+
+    void add(RoundFacts round);
+};
+
+// The load's pass over a player file in runs side by side: what each run
+// found, beside how it ended.
+struct RoundRuns {
+    std::vector<RoundRun> found;
+    std::vector<ScorewellFile::Run> runs;
+};
+
+// The pass over the open player file, inside the load's transaction.
+RoundRuns readRoundRuns(ScorewellFile& file);
+
+// The same pass over the player file `path` before the program opens it,
+// and the version of the file it read (none: of no use).
+struct RoundsReadAhead {
+    RoundRuns rounds;
+    std::optional<FileVersion> version;
+};
+RoundsReadAhead readRoundsAhead(const QString& path);
+
+} // namespace scorewell
