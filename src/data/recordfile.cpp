@@ -292,17 +292,24 @@ std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) 
 
 // Reads the runs of `plan` side by side: run 0 on `first` on this thread,
 // run k on `others[k - 1]` on a thread of its own; a run whose connection
-// is not open is read on `first` afterwards.
-template <class Record, class Run, class Visit>
+// is not open is read on `first` afterwards. The thread of the last run
+// then counts the records of `table` too.
+template <class Record, class Pass, class Visit>
 void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunPlan& plan,
-                        const QByteArray& sql, const std::uint8_t* chosen, const Visit& visit, std::vector<Run>& done) {
-    done.assign(static_cast<std::size_t>(plan.count), Run{});
+                        const QByteArray& table, const QByteArray& sql, const std::uint8_t* chosen,
+                        const Visit& visit, Pass& pass) {
+    auto& done = pass.runs;
+    done.assign(static_cast<std::size_t>(plan.count), {});
     std::vector<std::thread> threads;
     for (std::size_t run = 1; run < done.size(); ++run)
         if (others[run - 1])
             threads.emplace_back([&, run] {
                 readRun<Record>(others[run - 1], sql, chosen, plan.after(run), plan.after(run + 1), run, visit,
                                 done[run]);
+                long long stored = 0;
+                if (run + 1 == done.size() && others[run - 1].queryInt(("SELECT count(*) FROM " + table).constData(),
+                                                                       stored) == SQLITE_OK)
+                    pass.stored = stored;
             });
     readRun<Record>(first, sql, chosen, plan.after(0), plan.after(1), 0, visit, done[0]);
     for (std::thread& thread : threads)
@@ -1067,39 +1074,38 @@ bool RecordFile<Record>::next() {
 }
 
 template <class Record>
-std::vector<typename RecordFile<Record>::Run> RecordFile<Record>::readInRuns(const RecordFields<Record>& fields,
-                                                                               std::size_t runs, int positionsPerRun,
-                                                                               const RunVisitor& visit) {
-    std::vector<Run> done;
+typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const RecordFields<Record>& fields, std::size_t runs,
+                                                                 int positionsPerRun, const RunVisitor& visit) {
+    Pass pass;
     if (!d->requireOpen())
-        return done;
+        return pass;
     d->setOrder(-1, {}, fields.chosen());
     d->finished = true; // a next() after the pass finds its end
     d->current = 0;
     std::optional<std::pair<long long, long long>> bounds;
     if (const int rc = positionBounds(d->db, d->schema.table(), bounds); rc != SQLITE_OK) {
         d->failInside(rc, Impl::Touches::Table);
-        return done;
+        return pass;
     }
     m_error.set(RecordNotAvailable);
     if (!bounds)
-        return done; // not even a header
+        return pass; // not even a header
 
     const RunPlan plan(bounds->first, bounds->second, runs, positionsPerRun, d->othersReadTheSame());
     std::vector<SqliteConnection> others(static_cast<std::size_t>(plan.count - 1));
     for (SqliteConnection& reader : others)
         if (openRunReader(reader, d->name) != SQLITE_OK)
             reader.close(); // its run is read on this connection
-    readRunsSideBySide<Record>(d->db, others, plan, d->schema.physicalRangeSql(d->chosen), d->chosenFlags.data(),
-                               visit, done);
-    for (const Run& run : done) {
+    readRunsSideBySide<Record>(d->db, others, plan, d->schema.table(), d->schema.physicalRangeSql(d->chosen),
+                               d->chosenFlags.data(), visit, pass);
+    for (const Run& run : pass.runs) {
         if (!run.complete) {
             m_error = run.error;
             d->abortTransaction();
             break;
         }
     }
-    return done;
+    return pass;
 }
 
 template <class Record>
@@ -1134,9 +1140,14 @@ typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QStri
             return ahead;
     }
     const std::vector<std::uint8_t> chosen = flagsOf(fields.chosen());
-    readRunsSideBySide<Record>(first, others, plan, schema.physicalRangeSql(fields.chosen()), chosen.data(), visit,
-                               ahead.runs);
-    if (std::all_of(ahead.runs.begin(), ahead.runs.end(), [](const Run& run) { return run.complete; }))
+    readRunsSideBySide<Record>(first, others, plan, schema.table(), schema.physicalRangeSql(fields.chosen()),
+                               chosen.data(), visit, ahead.pass);
+    long long stored = 0;
+    if (ahead.pass.stored < 0 &&
+        first.queryInt(("SELECT count(*) FROM " + schema.table()).constData(), stored) == SQLITE_OK)
+        ahead.pass.stored = stored;
+    if (ahead.pass.stored >= 0 &&
+        std::all_of(ahead.pass.runs.begin(), ahead.pass.runs.end(), [](const Run& run) { return run.complete; }))
         ahead.version = version;
     return ahead;
 }

@@ -83,6 +83,13 @@ public:
         bool complete = false;
         LastError error;
     };
+    // A pass in runs: its runs in position order, and the number of records
+    // the file holds (the header too), counted beside the runs on a
+    // connection of its own where there is one; -1 when not counted.
+    struct Pass {
+        std::vector<Run> runs;
+        long long stored = -1;
+    };
     using RunVisitor = std::function<void(std::size_t run, RecordPosition position, Record& record)>;
     // A pass in physical order over the records after the header, reading
     // only `fields`, in at most `runs` runs of at least `positionsPerRun`
@@ -96,8 +103,8 @@ public:
     // otherwise, and for a memory image, the pass is one run. Afterwards the
     // error is 33 when every run is complete, else that of the first run
     // that is not; such a failure undoes the caller's transaction, as a
-    // failing next() would. Answers the runs in position order.
-    std::vector<Run> readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
+    // failing next() would.
+    Pass readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
                                 const RunVisitor& visit);
     // The same pass over the file `path` before it is opened here (as the
     // program starts): on read-only connections of its own, without the
@@ -106,7 +113,7 @@ public:
     // (missing, of another kind or version, damaged anywhere it reads) gives
     // no version, and what was read is of no use.
     struct ReadAhead {
-        std::vector<Run> runs;
+        Pass pass;
         std::optional<FileVersion> version;
     };
     static ReadAhead readAhead(const QString& path, const RecordFields<Record>& fields, std::size_t runs,

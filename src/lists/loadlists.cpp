@@ -208,15 +208,15 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     const bool inTransaction = file.beginTransaction(1);
     failure.note(s.files.error);
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
-    RoundRuns pass = roundRunsOf(s, prefetch.get());
+    RoundRuns rounds = roundRunsOf(s, prefetch.get());
 
     // The runs in position order, up to the first that could not read all of its records.
     s.liveRounds.reset();
     std::size_t live = 0;
-    for (std::size_t run = 0; run < pass.runs.size(); ++run) {
-        for (const auto& block : pass.found[run].blocks)
+    for (std::size_t run = 0; run < rounds.pass.runs.size(); ++run) {
+        for (const auto& block : rounds.found[run].blocks)
             live += block.size();
-        if (!pass.runs[run].complete)
+        if (!rounds.pass.runs[run].complete)
             break;
     }
     s.liveRounds.reserve(live);
@@ -224,9 +224,9 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     bool inStep = true; // the pass read to the end
     std::vector<CourseRefresh> refreshed;
     std::vector<RecordPosition> courseGone;
-    for (std::size_t run = 0; run < pass.runs.size(); ++run) {
-        RoundRun& found = pass.found[run];
-        read += pass.runs[run].read;
+    for (std::size_t run = 0; run < rounds.pass.runs.size(); ++run) {
+        RoundRun& found = rounds.found[run];
+        read += rounds.pass.runs[run].read;
         for (auto& block : found.blocks) {
             for (RoundFacts& round : block) {
                 takeCourseFields(round, s.CQUEUE, courseFields, refreshed, courseGone);
@@ -236,7 +236,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         }
         for (RecordPosition position : found.dead)
             s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
-        if (!pass.runs[run].complete) {
+        if (!rounds.pass.runs[run].complete) {
             inStep = false;
             break;
         }
@@ -254,7 +254,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     inStep = inStep && s.files.error.number() == RecordNotAvailable;
     s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
     failure.notePassEnd(s.files.error, read);
-    failure.noteStored(file.records(), read);
+    failure.noteStored(rounds.pass.stored >= 0 ? rounds.pass.stored : file.records(), read);
     for (const CourseRefresh& refresh : refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);

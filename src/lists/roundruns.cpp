@@ -49,7 +49,7 @@ void RoundRun::add(RoundFacts round) {
 RoundRuns readRoundRuns(ScorewellFile& file) {
     RoundRuns read;
     read.found.resize(loadRuns());
-    read.runs = file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found));
+    read.pass = file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found));
     return read;
 }
 
@@ -58,7 +58,7 @@ RoundsReadAhead readRoundsAhead(const QString& path) {
     ahead.rounds.found.resize(loadRuns());
     auto read = ScorewellFile::readAhead(path, roundListFields(), ahead.rounds.found.size(), PositionsPerLoadRun,
                                          into(ahead.rounds.found));
-    ahead.rounds.runs = std::move(read.runs);
+    ahead.rounds.pass = std::move(read.pass);
     ahead.version = read.version;
     return ahead;
 }

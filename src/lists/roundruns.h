@@ -27,7 +27,7 @@ struct RoundRun {
 // found, beside how it ended.
 struct RoundRuns {
     std::vector<RoundRun> found;
-    std::vector<ScorewellFile::Run> runs;
+    ScorewellFile::Pass pass;
 };
 
 // The pass over the open player file, inside the load's transaction.

@@ -70,8 +70,12 @@ TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
         Visited visited(c.runs);
         file.buffer = sampleRound(99);
         ASSERT_TRUE(file.beginTransaction());
-        const auto runs = file.readInRuns(fields, c.runs, c.positionsPerRun, visited.visitor());
+        const auto pass = file.readInRuns(fields, c.runs, c.positionsPerRun, visited.visitor());
+        const auto& runs = pass.runs;
         EXPECT_EQ(error.number(), RecordNotAvailable) << "the pass read to the end";
+        if (c.made > 1) {
+            EXPECT_EQ(pass.stored, 45) << "counted beside the runs, the header too";
+        }
         ASSERT_EQ(runs.size(), c.made);
         int read = 0;
         for (std::size_t run = 0; run < runs.size(); ++run) {
@@ -98,7 +102,7 @@ TEST_F(StoreRuns, WhereOtherConnectionsWouldReadOtherwiseThePassIsOneRun) {
     ASSERT_TRUE(file.open());
 
     Visited outside(4);
-    EXPECT_EQ(file.readInRuns(fields, 4, 1, outside.visitor()).size(), 1U) << "without a transaction";
+    EXPECT_EQ(file.readInRuns(fields, 4, 1, outside.visitor()).runs.size(), 1U) << "without a transaction";
     EXPECT_EQ(outside.inOrder(1), onePass(file));
 
     ASSERT_TRUE(file.beginTransaction());
@@ -106,7 +110,7 @@ TEST_F(StoreRuns, WhereOtherConnectionsWouldReadOtherwiseThePassIsOneRun) {
     ASSERT_TRUE(file.add());
     const RecordPosition added = file.position();
     Visited written(4);
-    const auto runs = file.readInRuns(fields, 4, 1, written.visitor());
+    const auto runs = file.readInRuns(fields, 4, 1, written.visitor()).runs;
     ASSERT_EQ(runs.size(), 1U) << "after a write in the transaction";
     ASSERT_EQ(written.records[0].size(), 41U);
     EXPECT_EQ(written.records[0].back().first, added);
@@ -120,7 +124,7 @@ TEST_F(StoreRuns, AFileOfOnlyItsHeaderIsOneEmptyRun) {
     ASSERT_TRUE(file.open());
     ASSERT_TRUE(file.beginTransaction());
     Visited visited(4);
-    const auto runs = file.readInRuns(fields, 4, 1, visited.visitor());
+    const auto runs = file.readInRuns(fields, 4, 1, visited.visitor()).runs;
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_TRUE(runs[0].complete);
     EXPECT_EQ(runs[0].read, 0);
@@ -140,7 +144,7 @@ TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
         ASSERT_TRUE(file.beginTransaction());
         file.buffer = sampleRound(90);
         Visited visited(2);
-        const auto runs = file.readInRuns(fields, 2, 1, visited.visitor());
+        const auto runs = file.readInRuns(fields, 2, 1, visited.visitor()).runs;
         ASSERT_EQ(runs.size(), 2U);
         const std::size_t failing = damaged < 22 ? 0 : 1;
         EXPECT_FALSE(runs[failing].complete);
