@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <memory>
+
 // The resources live in a static library, so they are registered by hand:
 // nothing else would make the linker keep them.
 static void registerBuiltinResources() {
@@ -46,25 +48,47 @@ QByteArray pictureFormat(const QByteArray& head) {
     return {};
 }
 
+namespace {
+
+// A reader of a built-in file told the format its first bytes name: the
+// names keep their historical extensions ("plus1.gif" holds a PNG). Null
+// when the format is not one pictureFormat knows.
+std::unique_ptr<QImageReader> builtinReader(QFile& file) {
+    const QByteArray format = file.open(QIODevice::ReadOnly) ? pictureFormat(file.read(8)) : QByteArray();
+    if (format.isEmpty())
+        return nullptr;
+    file.seek(0);
+    auto reader = std::make_unique<QImageReader>(&file, format);
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+} // namespace
+
+QImage builtinPicture(QStringView name) {
+    const QString path = builtinResourcePath(name);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    const auto reader = builtinReader(file);
+    return reader ? reader->read() : QImage(path);
+}
+
 QIcon builtinIcon(QStringView name) {
     const QString path = builtinResourcePath(name);
     if (path.isEmpty())
         return {};
     QFile file(path);
-    const QByteArray format = file.open(QIODevice::ReadOnly) ? pictureFormat(file.read(8)) : QByteArray();
-    if (format.isEmpty())
+    const auto reader = builtinReader(file);
+    if (!reader)
         return QIcon(path);
-    // Every picture in the file, as QIcon(path) would take them. The names
-    // keep their historical extensions ("plus1.gif" holds a PNG).
+    // Every picture in the file, as QIcon(path) would take them.
     QIcon icon;
-    file.seek(0);
-    QImageReader reader(&file, format);
-    reader.setAutoDetectImageFormat(false);
     do {
-        const QImage image = reader.read();
+        const QImage image = reader->read();
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
+    } while (reader->jumpToNextImage());
     return icon;
 }
 

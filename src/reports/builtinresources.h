@@ -5,6 +5,7 @@
 #include <QStringView>
 
 class QIcon;
+class QImage;
 
 namespace scorewell {
 
@@ -15,6 +16,9 @@ QString builtinResourcePath(QStringView name);
 
 // The window icon of that name (an empty icon for an unknown name).
 QIcon builtinIcon(QStringView name);
+// The picture of that name, read in the format its first bytes name (a
+// null image for an unknown name).
+QImage builtinPicture(QStringView name);
 
 // The image format ("png", "jpeg", "gif", "ico", "bmp") a picture's first
 // bytes announce; empty for any other. A reader told the format loads at

@@ -5,7 +5,7 @@
 namespace scorewell::layout {
 
 QImage holePicture() {
-    static const QImage picture(builtinResourcePath(u"wHOLE.BMP"));
+    static const QImage picture = builtinPicture(u"wHOLE.BMP");
     return picture;
 }
 

@@ -1,7 +1,5 @@
-#include "reports/builtinresources.h"
 #include "ui/main/deferrediconstyle.h"
 
-#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -49,28 +47,6 @@ TEST(DeferredIconStyle, ReadsTheOverflowIconsWhenFirstDrawnAndDrawsWhatItsStyleW
     }
     EXPECT_EQ(picture(style.standardIcon(QStyle::SP_MessageBoxWarning), 32),
               picture(plain->standardIcon(QStyle::SP_MessageBoxWarning), 32));
-}
-
-// The built-in icons are read with their format named; they must come out
-// as Qt finding the format of each file would give them, also where a name
-// keeps an old extension for a picture of another format ("plus1.gif").
-TEST(BuiltinIcon, GivesEveryIconAsReadingTheFileWould) {
-    builtinResourcePath(u"ghole.ico"); // registers the resources
-    int compared = 0;
-    for (const QString& name :
-         QDir(QStringLiteral(":/"))
-             .entryList({QStringLiteral("*.ico"), QStringLiteral("*.gif")}, QDir::Files)) {
-        const QIcon icon = builtinIcon(name);
-        const QIcon expected(QStringLiteral(":/") + name);
-        ASSERT_FALSE(icon.isNull()) << name.toStdString();
-        EXPECT_EQ(icon.availableSizes(), expected.availableSizes()) << name.toStdString();
-        for (const int side : {16, 24, 32, 48})
-            EXPECT_EQ(picture(icon, side), picture(expected, side)) << name.toStdString() << " at " << side;
-        ++compared;
-    }
-    EXPECT_GE(compared, 18);
-
-    EXPECT_TRUE(builtinIcon(u"nothing.ico").isNull());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/main/imageloader.h"
 #include "ui/main/pcxreader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -92,6 +93,8 @@ QString writeFile(const QString& path, const QByteArray& data) {
     return path;
 }
 
+QImage picture(const QIcon& icon, int side) { return icon.pixmap(side, side).toImage(); }
+
 } // namespace
 
 TEST(PcxReader, DecodesAPalettePictureWithLongRunsAndEscapedBytes) {
@@ -179,6 +182,35 @@ TEST(ImageLoader, FindsBuiltInPicturesAndIconsWhateverTheCase) {
     EXPECT_FALSE(builtinResourcePath(u"golf.hlp").isEmpty());
     EXPECT_TRUE(ImageLoader::loadBuiltin(u"nothing.gif").isNull());
     EXPECT_TRUE(builtinResourcePath(u"icons/ghole.ico").isEmpty());
+}
+
+// The built-in icons and pictures are read with their format named; they must come out
+// as Qt finding the format of each file would give them, also where a name
+// keeps an old extension for a picture of another format ("plus1.gif").
+TEST(ImageLoader, ReadsEveryBuiltInIconAndPictureAsFindingItsFormatWould) {
+    builtinResourcePath(u"ghole.ico"); // registers the resources
+    int compared = 0;
+    for (const QString& name :
+         QDir(QStringLiteral(":/"))
+             .entryList({QStringLiteral("*.ico"), QStringLiteral("*.gif")}, QDir::Files)) {
+        const QIcon icon = builtinIcon(name);
+        const QIcon expected(QStringLiteral(":/") + name);
+        ASSERT_FALSE(icon.isNull()) << name.toStdString();
+        EXPECT_EQ(icon.availableSizes(), expected.availableSizes()) << name.toStdString();
+        for (const int side : {16, 24, 32, 48})
+            EXPECT_EQ(picture(icon, side), picture(expected, side)) << name.toStdString() << " at " << side;
+        ++compared;
+    }
+    EXPECT_GE(compared, 18);
+
+    EXPECT_TRUE(builtinIcon(u"nothing.ico").isNull());
+
+    for (const char* name : {"wHOLE.BMP", "flag.gif", "logo.png"}) {
+        const QString named = QString::fromLatin1(name);
+        ASSERT_FALSE(builtinPicture(named).isNull()) << name;
+        EXPECT_EQ(builtinPicture(named), QImage(builtinResourcePath(named))) << name;
+    }
+    EXPECT_TRUE(builtinPicture(u"nothing.bmp").isNull());
 }
 
 TEST(ImageLoader, RendersAWindowsMetafile) {
