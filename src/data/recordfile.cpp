@@ -246,7 +246,11 @@ struct RunPlan {
 // highest), inside the caller's read; none when the table is empty.
 int positionBounds(SqliteConnection& db, const QByteArray& table, std::optional<std::pair<long long, long long>>& bounds) {
     SqliteStatement statement;
-    int rc = db.prepare("SELECT min(RECORDPOSITION), max(RECORDPOSITION) FROM " + table, statement);
+    // Each in a query of its own, which SQLite answers from the ends of the
+    // table's tree; together in one they would scan the table.
+    int rc = db.prepare("SELECT (SELECT min(RECORDPOSITION) FROM " + table + "), (SELECT max(RECORDPOSITION) FROM " +
+                            table + ")",
+                        statement);
     if (rc != SQLITE_OK)
         return rc;
     if ((rc = statement.step()) != SQLITE_ROW)
