@@ -261,16 +261,14 @@ int positionBounds(SqliteConnection& db, const QByteArray& table, std::optional<
     return SQLITE_OK;
 }
 
-// A read-only connection for a run of a pass, under the store's pragmas for
-// reading.
+// A read-only connection for a run of a pass. A run reads each page once,
+// in order, so a small page cache serves it.
 int openRunReader(SqliteConnection& reader, const QString& path) {
     int rc = reader.open(path, SQLITE_OPEN_READONLY);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(reader.get(), BusyMilliseconds);
-        rc = reader.exec("PRAGMA trusted_schema = OFF");
+        rc = reader.exec("PRAGMA trusted_schema = OFF; PRAGMA cache_size = -2048");
     }
-    if (rc == SQLITE_OK)
-        rc = reader.useReadingCache();
     return rc;
 }
 

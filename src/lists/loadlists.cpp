@@ -232,7 +232,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
                 takeCourseFields(round, s.CQUEUE, courseFields, refreshed, courseGone);
                 s.liveRounds.add(std::move(round));
             }
-            std::vector<RoundFacts>().swap(block); // so the rounds are never held twice
+            RoundRun::Block().swap(block); // so the rounds are never held twice
         }
         for (RecordPosition position : found.dead)
             s.liveRounds.markDead(position); // purged later, by purgeDeadRecords

@@ -26,13 +26,22 @@ const RecordCondition<ScorewellRecord>& deadRound() {
     return dead;
 }
 
+template <int Width>
+void share(QSet<QString>& texts, FixedText<Width>& text) {
+    text = *texts.insert(text.str());
+}
+
 // Each record on its run's thread: the run's own part of `found` only.
 ScorewellFile::RunVisitor into(std::vector<RoundRun>& found) {
     return [&found](std::size_t run, RecordPosition position, ScorewellRecord& GLF) {
-        if (deadRound()(GLF))
-            found[run].dead.push_back(position);
-        else
-            found[run].add(RoundFacts::of(GLF, position));
+        RoundRun& mine = found[run];
+        if (deadRound()(GLF)) {
+            mine.dead.push_back(position);
+            return;
+        }
+        share(mine.texts, GLF.COURSE);
+        share(mine.texts, GLF.TEES);
+        mine.add(RoundFacts::of(GLF, position));
     };
 }
 

@@ -3,6 +3,7 @@
 #include "data/recordfile.h"
 #include "lists/liverounds.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -17,8 +18,14 @@ namespace scorewell {
 // than holding every round twice.
 struct RoundRun {
     static constexpr std::size_t BlockSize = 4096;
-    std::vector<std::vector<RoundFacts>> blocks;
+    using Block = std::vector<RoundFacts>;
+    std::vector<Block> blocks;
     std::vector<RecordPosition> dead;
+    // One copy of each course name and tee the run met, which its rounds
+    // share: a copy of its own per round would be given up only when the
+    // load gives the round its course's fields, on another thread, leaving
+    // holes in this thread's heap.
+    QSet<QString> texts;
 
     void add(RoundFacts round);
 };
