@@ -43,7 +43,10 @@ TEST(DeferredIconStyle, ReadsTheOverflowIconsWhenFirstDrawnAndDrawsWhatItsStyleW
         EXPECT_FALSE(icon.isNull());
         EXPECT_EQ(icon.availableSizes(), expected.availableSizes());
         for (const int side : {8, 16, 32})
-            EXPECT_EQ(picture(icon, side), picture(expected, side)) << which << " at " << side;
+            for (const qreal ratio : {1.0, 2.0}) // a high-density screen asks for more pixels
+                EXPECT_EQ(icon.pixmap(QSize(side, side), ratio).toImage(),
+                          expected.pixmap(QSize(side, side), ratio).toImage())
+                    << which << " at " << side << " x" << ratio;
     }
     EXPECT_EQ(picture(style.standardIcon(QStyle::SP_MessageBoxWarning), 32),
               picture(plain->standardIcon(QStyle::SP_MessageBoxWarning), 32));
