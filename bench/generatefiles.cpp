@@ -6,15 +6,25 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: scorewell-generate FOLDER\n");
+    constexpr const char* usage = "usage: scorewell-generate FOLDER\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    // An option is never taken for the folder to write into.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(usage, stderr);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "scorewell-generate: cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
     scorewell::bench::GeneratedFiles files;
     if (!scorewell::bench::generateFiles(folder, {}, files))
         return 1;
