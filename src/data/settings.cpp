@@ -42,6 +42,10 @@ void Settings::setCurrentPlayerFile(const QString& playerFile) {
     const QString file = path();
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings ini(file, QSettings::IniFormat);
+    // Every open names its file again; the file is written, and synced to
+    // disk, only when the name changes.
+    if (ini.contains(entryKey()) && ini.value(entryKey()).toString() == playerFile)
+        return;
     ini.setValue(entryKey(), playerFile);
     ini.sync();
 }

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace scorewell;
 
@@ -23,6 +24,25 @@ TEST(OpeningSettings, TheCurrentFileIsStoredUnderItsSectionAndEntry) {
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[CurrentFile]"));
     EXPECT_TRUE(text.contains("ScorewellFile="));
+}
+
+// Every open names its file again: the settings are written only when the
+// name changes, so an open costs no disk write and sync for them.
+TEST(OpeningSettings, TheSettingsAreWrittenOnlyWhenTheNameChanges) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Scorewell.INI"));
+    Settings settings(ini);
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(ini).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    settings.setCurrentPlayerFile(QStringLiteral("Player1.GLF"));
+    const auto written = inode();
+    ASSERT_NE(written, 0U);
+    settings.setCurrentPlayerFile(QStringLiteral("Player1.GLF"));
+    EXPECT_EQ(inode(), written) << "the same name again";
+    settings.setCurrentPlayerFile(QStringLiteral("Player2.GLF"));
+    EXPECT_EQ(Settings(ini).currentPlayerFile(), QStringLiteral("Player2.GLF"));
 }
 
 TEST(OpeningSettings, TheDefaultFileLivesInTheConfigFolder) {
