@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,9 +24,30 @@ using FileIdentity = std::pair<dev_t, ino_t>;
 
 // The data files this process holds locked. A second descriptor of one of
 // them must never be opened and closed again: that would drop the POSIX
-// locks SQLite holds on it. One set for the process, as the locks are.
-std::set<FileIdentity>& heldHere() {
-    static std::set<FileIdentity> held;
+// locks SQLite holds on it. One set for the process, as the locks are, and
+// locks are taken on several threads (the player file is read ahead while
+// the course file is opened), so it is used only under its mutex.
+class HeldHere {
+public:
+    bool contains(const FileIdentity& file) {
+        const std::lock_guard guard(m_mutex);
+        return m_files.count(file) != 0;
+    }
+    void insert(const FileIdentity& file) {
+        const std::lock_guard guard(m_mutex);
+        m_files.insert(file);
+    }
+    void erase(const FileIdentity& file) {
+        const std::lock_guard guard(m_mutex);
+        m_files.erase(file);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<FileIdentity> m_files;
+};
+HeldHere& heldHere() {
+    static HeldHere held;
     return held;
 }
 
@@ -54,7 +76,7 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
     const QByteArray data = QFile::encodeName(dataFile);
     FileIdentity identity{};
     const bool exists = identityOf(data, identity);
-    if (exists && heldHere().count(identity))
+    if (exists && heldHere().contains(identity))
         return Result::Busy;
 
     const QString path = lockPathFor(dataFile);

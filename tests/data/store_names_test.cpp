@@ -1,6 +1,11 @@
 #include "storefixture.h"
 
+#include "data/filelock.h"
+
 #include <QDir>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -60,6 +65,34 @@ TEST_F(StoreNames, EveryNameOfAFileInUseIsLocked) {
         ScorewellFile free(error, name);
         EXPECT_TRUE(free.open()) << name.toStdString() << ": " << error.text().toStdString();
     }
+}
+
+// The player file is read ahead on a thread of its own while the main
+// thread opens the course file, so locks are taken and given up on several
+// threads at once: each must still find its own file free, and a file held
+// here Busy.
+TEST_F(StoreNames, LocksTakenOnSeveralThreadsAtOnceKeepTheirFiles) {
+    constexpr int Threads = 4;
+    constexpr int Rounds = 3000;
+    std::vector<QString> names;
+    for (int t = 0; t < Threads; ++t) {
+        names.push_back(dir.filePath(QStringLiteral("thread%1.GLF").arg(t)));
+        makePlayerFile(names.back(), 0);
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&, name = names[static_cast<std::size_t>(t)]] {
+            for (int n = 0; n < Rounds; ++n) {
+                FileLock lock;
+                FileLock again;
+                if (lock.acquire(name) != FileLock::Result::Acquired || again.acquire(name) != FileLock::Result::Busy)
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 // A path is a path: a name that looks like an SQLite URI names that file.
