@@ -1,5 +1,9 @@
 #include "storefixture.h"
 
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
 #include <set>
 #include <thread>
 
@@ -157,6 +161,104 @@ TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
         EXPECT_FALSE(file.commit());
         EXPECT_EQ(error.text(), reason);
     }
+}
+
+// A read ahead vouches for what it read with a version only for a file it
+// read whole as this program stores it; the load reads any other file itself.
+TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
+    const auto readAhead = [&](const QString& name) {
+        Visited visited(2);
+        auto ahead = ScorewellFile::readAhead(name, fields, 2, 1, visited.visitor());
+        return std::pair{ahead.version, visited.inOrder(ahead.pass.runs.size())};
+    };
+    makePlayerFile(path, 40);
+    {
+        ScorewellFile file(error, path);
+        ASSERT_TRUE(file.open());
+        const auto [version, read] = readAhead(path);
+        EXPECT_TRUE(version) << "a sound file";
+        EXPECT_EQ(read, onePass(file));
+    }
+
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"missing", [](const QString&) {}},
+        {"a folder", [](const QString& p) { QDir().mkdir(p); }},
+        {"in write-ahead mode, made by another tool",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             EXPECT_EQ(RawDatabase(p).value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+         }},
+        {"of the earlier version, migrated where it is opened",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             RawDatabase(p).exec(QStringLiteral("PRAGMA user_version = 1"));
+         }},
+        {"damaged in its second run",
+         [&](const QString& p) {
+             makePlayerFile(p, 400);
+             const int leaves = RawDatabase(p)
+                                    .value(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'SCOREWELL' "
+                                                          "AND pagetype = 'leaf'"))
+                                    .toInt();
+             smashTableLeaf(p, QStringLiteral("SCOREWELL"), leaves * 3 / 4);
+         }},
+        {"with a hot journal left by a program killed in a transaction",
+         [&](const QString& p) {
+             QFile::copy(path, p);
+             EXPECT_EQ(killInTransaction(p), 128 + SIGKILL);
+             EXPECT_TRUE(QFile::exists(p + QStringLiteral("-journal")));
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = dir.filePath(QStringLiteral("case%1.GLF").arg(++n));
+        c.make(name);
+        EXPECT_FALSE(readAhead(name).first);
+    }
+}
+
+// The version names the file itself: reached through a symbolic or a hard
+// link it is the same, and a file renamed over it is another even when it
+// has seen as many changes.
+TEST_F(StoreRuns, AReadAheadsVersionIsOfTheFileUnderEveryNameAndOfNoOther) {
+    makePlayerFile(path, 40);
+    const QString other = dir.filePath(QStringLiteral("Other.GLF"));
+    ASSERT_TRUE(QFile::copy(path, other));
+    RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 71 WHERE RECORDPOSITION = 5"));
+    RawDatabase(other).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 99 WHERE RECORDPOSITION = 6"));
+    const QString symbolic = dir.filePath(QStringLiteral("symbolic.GLF"));
+    const QString hard = dir.filePath(QStringLiteral("hard.GLF"));
+    ASSERT_TRUE(QFile::link(path, symbolic));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+
+    const auto versionOf = [&](const QString& name) {
+        Visited visited(2);
+        return ScorewellFile::readAhead(name, fields, 2, 1, visited.visitor()).version;
+    };
+    const auto heldBy = [&](const QString& name, const FileVersion& version) {
+        ScorewellFile file(error, name);
+        EXPECT_TRUE(file.open());
+        EXPECT_TRUE(file.beginTransaction());
+        return file.holdsVersion(version);
+    };
+    const auto read = versionOf(path);
+    ASSERT_TRUE(read);
+    for (const QString& name : {path, symbolic, hard}) {
+        EXPECT_EQ(versionOf(name), read) << name.toStdString();
+        EXPECT_TRUE(heldBy(name, *read)) << name.toStdString();
+    }
+
+    const auto otherVersion = versionOf(other);
+    ASSERT_TRUE(otherVersion);
+    ASSERT_EQ(otherVersion->changes, read->changes) << "as many changes";
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_FALSE(heldBy(path, *read)) << "replaced by rename";
+    EXPECT_FALSE(heldBy(symbolic, *read));
+    EXPECT_TRUE(heldBy(hard, *read)) << "the hard link still names the file read";
 }
 
 } // namespace

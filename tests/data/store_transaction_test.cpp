@@ -89,27 +89,7 @@ TEST_F(StoreTransaction, KilledInTheMiddleLeavesTheOldDataLive) {
     const auto before = readAll(file);
     file.close();
 
-    const int status = inChildProcess([&] {
-        LastError e;
-        ScorewellFile f(e, path);
-        if (!f.open() || !f.beginTransaction(1))
-            return 1;
-        f.setPhysicalOrder();
-        while (f.next()) {
-            f.buffer.DELETED = 1;
-            f.put();
-        }
-        // New rounds until SQLite has written pages into the file before the commit.
-        f.buffer = sampleRound(50);
-        for (auto& text : f.buffer.CUST)
-            text = QString(40, QLatin1Char('x'));
-        const qint64 committedSize = QFileInfo(path).size();
-        for (int n = 0; QFileInfo(path).size() == committedSize; ++n)
-            if (n == 200000 || !f.add())
-                return 2;
-        raise(SIGKILL);
-        return 3;
-    });
+    const int status = killInTransaction(path);
     ASSERT_EQ(status, 128 + SIGKILL);
     EXPECT_TRUE(QFile::exists(path + QStringLiteral("-journal"))) << "the kill left a hot journal";
 

@@ -5,12 +5,14 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <csignal>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,6 +184,32 @@ std::vector<std::pair<RecordPosition, Record>> readAll(RecordFile<Record>& file)
     while (file.next())
         records.emplace_back(file.position(), file.buffer);
     return records;
+}
+
+// Runs a program that marks every record of the player file `path` deleted
+// and adds rounds until SQLite has written pages into the file, and kills it
+// there: the file is left with a hot journal. Answers the child's status.
+inline int killInTransaction(const QString& path) {
+    return inChildProcess([&] {
+        LastError e;
+        ScorewellFile f(e, path);
+        if (!f.open() || !f.beginTransaction(1))
+            return 1;
+        f.setPhysicalOrder();
+        while (f.next()) {
+            f.buffer.DELETED = 1;
+            f.put();
+        }
+        f.buffer = sampleRound(50);
+        for (auto& text : f.buffer.CUST)
+            text = QString(40, QLatin1Char('x'));
+        const qint64 committedSize = QFileInfo(path).size();
+        for (int n = 0; QFileInfo(path).size() == committedSize; ++n)
+            if (n == 200000 || !f.add())
+                return 2;
+        raise(SIGKILL);
+        return 3;
+    });
 }
 
 } // namespace scorewell::test

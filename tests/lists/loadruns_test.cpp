@@ -1,5 +1,7 @@
 #include "listsfixture.h"
 
+#include "data/storefixture.h"
+
 #include <QThread>
 
 #include <set>
@@ -145,6 +147,48 @@ TEST_F(ListsTest, AReadAheadIsTakenOnlyWhileTheFileHoldsWhatItRead) {
                                          QStringLiteral("Pines 90")}));
     EXPECT_FALSE(s.prefetch) << "it served the first load only";
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// Damage in a later run ends the list where one pass would end it: the runs
+// after it are read, but neither listed nor counted as read, whether the
+// load reads the file itself or a read ahead tried first.
+TEST_F(ListsTest, ALoadInRunsThatMeetsDamageListsOnlyTheRecordsBeforeIt) {
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "one processor: the load reads in one run";
+    writeCourses({Pines});
+    writeRounds({});
+    constexpr int Rounds = 10000; // positions 2..10001, in two runs from 5002
+    constexpr int Damaged = 6000;
+    {
+        ScorewellFile& file = files.SCOREWELL;
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.beginTransaction());
+        for (int n = 0; n < Rounds; ++n) {
+            file.buffer = makeRound(Pines, 4, 70000 + n);
+            ASSERT_TRUE(file.add());
+        }
+        ASSERT_TRUE(file.commit());
+        file.close();
+    }
+    RawDatabase(files.SCOREWELLFILE)
+        .exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 300 WHERE RECORDPOSITION = %1").arg(Damaged));
+
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead ? "read ahead first" : "read by the load");
+        messages.clearRecord();
+        files.SCOREWELL.close();
+        if (readAhead)
+            s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
+        load();
+        ASSERT_EQ(messages.shown().size(), 1U);
+        EXPECT_EQ(messages.shown().front().text.trimmed(),
+                  QStringLiteral("Record %1 is damaged: SCORE holds 300, which does not fit its field; only the first "
+                                 "%2 records could be read, the rest of the file is not listed")
+                      .arg(Damaged)
+                      .arg(Damaged - 2));
+        ASSERT_EQ(s.ALLQUEUE.size(), static_cast<std::size_t>(Damaged - 2));
+        EXPECT_EQ(s.ALLQUEUE.back().POINTER, Damaged - 1);
+    }
 }
 
 } // namespace
