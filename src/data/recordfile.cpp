@@ -272,6 +272,15 @@ int openRunReader(SqliteConnection& reader, const QString& path) {
     return rc;
 }
 
+// The file under `path` as it stands: its version without the change counter.
+std::optional<FileVersion> fileUnder(const QString& path) {
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileVersion{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                       static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec, 0};
+}
+
 // The version of the file `path` that `db` holds a lock on, read through
 // SQLite's own handle of it (a descriptor of our own would drop the
 // process's locks when closed). None for a file in write-ahead mode, whose
@@ -284,12 +293,12 @@ std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) 
     unsigned char header[28];
     if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK || header[18] != 1 || header[19] != 1)
         return std::nullopt;
-    struct stat st{};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileVersion{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                       static_cast<std::uint32_t>(header[24]) << 24 | static_cast<std::uint32_t>(header[25]) << 16 |
-                           static_cast<std::uint32_t>(header[26]) << 8 | header[27]};
+    std::optional<FileVersion> version = fileUnder(path);
+    if (version)
+        version->changes = static_cast<std::uint32_t>(header[24]) << 24 |
+                           static_cast<std::uint32_t>(header[25]) << 16 | static_cast<std::uint32_t>(header[26]) << 8 |
+                           header[27];
+    return version;
 }
 
 // Reads the runs of `plan` side by side: run 0 on `first` on this thread,
@@ -1117,8 +1126,11 @@ typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QStri
                                                                     const RunVisitor& visit) {
     ReadAhead ahead;
     const RecordFileSchema& schema = recordFileSchema<Record>();
+    // The name is looked up again after the header is read: a file renamed
+    // over it in between would pass the header of one file for the other.
+    const std::optional<FileVersion> opened = fileUnder(path);
     SqliteConnection first;
-    int rc = openRunReader(first, path);
+    int rc = opened ? openRunReader(first, path) : SQLITE_CANTOPEN;
     if (rc == SQLITE_OK)
         rc = first.exec("BEGIN");
     if (rc != SQLITE_OK || schema.check(first, rc) != RecordFileSchema::Check::Valid)
@@ -1127,7 +1139,8 @@ typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QStri
     if (positionBounds(first, schema.table(), bounds) != SQLITE_OK || !bounds)
         return ahead;
     const std::optional<FileVersion> version = versionOf(first, path);
-    if (!version)
+    if (!version || version->device != opened->device || version->inode != opened->inode ||
+        version->changedAt != opened->changedAt)
         return ahead;
 
     // Every run reads in a transaction of its own that holds the same version.

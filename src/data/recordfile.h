@@ -23,11 +23,14 @@ namespace scorewell {
 //
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
 // The file format is described in docs/FILE-FORMAT.md.
-// A version of a file's contents: the file (device and inode) and SQLite's
-// change counter, which every transaction that writes the file raises.
+// A version of a file's contents: the file (device and inode), the time its
+// inode last changed (any write moves it, and no program can set it back, so
+// it tells a file another program rewrote in place) and SQLite's change
+// counter, which every transaction that writes the file raises.
 struct FileVersion {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::int64_t changedAt = 0; // nanoseconds
     std::uint32_t changes = 0;
 
     friend bool operator==(const FileVersion&, const FileVersion&) = default;

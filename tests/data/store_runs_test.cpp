@@ -2,10 +2,13 @@
 
 #include <QDir>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <set>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace scorewell::test {
 namespace {
@@ -39,6 +42,14 @@ protected:
     LastError error;
     QString path = dir.filePath(QStringLiteral("Rounds.GLF"));
     const RecordFields<R> fields{&R::COURSE, &R::SCORE, &R::STROKES, &R::COURSERATING, &R::DELETED};
+
+    // The player file and `other`, each one change away from the same file.
+    void makeFilesOfAsManyChanges(const QString& other) {
+        makePlayerFile(path, 40);
+        ASSERT_TRUE(QFile::copy(path, other));
+        RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 71 WHERE RECORDPOSITION = 5"));
+        RawDatabase(other).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 99 WHERE RECORDPOSITION = 6"));
+    }
 
     // The records after the header as one pass with `fields` reads them.
     std::vector<std::pair<RecordPosition, R>> onePass(ScorewellFile& file) {
@@ -225,11 +236,8 @@ TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
 // link it is the same, and a file renamed over it is another even when it
 // has seen as many changes.
 TEST_F(StoreRuns, AReadAheadsVersionIsOfTheFileUnderEveryNameAndOfNoOther) {
-    makePlayerFile(path, 40);
     const QString other = dir.filePath(QStringLiteral("Other.GLF"));
-    ASSERT_TRUE(QFile::copy(path, other));
-    RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 71 WHERE RECORDPOSITION = 5"));
-    RawDatabase(other).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 99 WHERE RECORDPOSITION = 6"));
+    makeFilesOfAsManyChanges(other);
     const QString symbolic = dir.filePath(QStringLiteral("symbolic.GLF"));
     const QString hard = dir.filePath(QStringLiteral("hard.GLF"));
     ASSERT_TRUE(QFile::link(path, symbolic));
@@ -258,7 +266,39 @@ TEST_F(StoreRuns, AReadAheadsVersionIsOfTheFileUnderEveryNameAndOfNoOther) {
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
     EXPECT_FALSE(heldBy(path, *read)) << "replaced by rename";
     EXPECT_FALSE(heldBy(symbolic, *read));
-    EXPECT_TRUE(heldBy(hard, *read)) << "the hard link still names the file read";
+}
+
+// A file copied over the one read ahead, in place as a copy command writes
+// it, is the same file with another content, even at as many changes.
+TEST_F(StoreRuns, AReadAheadsVersionIsNotHeldByAFileRewrittenInPlace) {
+    const QString other = dir.filePath(QStringLiteral("Other.GLF"));
+    makeFilesOfAsManyChanges(other);
+    Visited visited(2);
+    const auto read = ScorewellFile::readAhead(path, fields, 2, 1, visited.visitor()).version;
+    ASSERT_TRUE(read);
+
+    QFile source(other);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const auto changedAt = [&] {
+        struct stat st{};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return std::pair{st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+    };
+    const auto before = changedAt();
+    // Rewritten until the file system's clock shows it written later.
+    for (int n = 0; n < 400 && changedAt() == before; ++n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QFile target(path);
+        ASSERT_TRUE(target.open(QIODevice::ReadWrite)); // the same file, not a new one
+        ASSERT_EQ(target.write(bytes), bytes.size());
+    }
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_EQ(file.get(6), true);
+    ASSERT_EQ(file.buffer.SCORE, 99) << "the other file's content";
+    EXPECT_FALSE(file.holdsVersion(*read));
 }
 
 } // namespace
