@@ -24,7 +24,7 @@ namespace scorewell {
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
 // The file format is described in docs/FILE-FORMAT.md.
 // A version of a file's contents: the file (device and inode), the time its
-// inode last changed (any write moves it, and no program can set it back, so
+// inode last changed (any write moves it, and programs cannot set it, so
 // it tells a file another program rewrote in place) and SQLite's change
 // counter, which every transaction that writes the file raises.
 struct FileVersion {

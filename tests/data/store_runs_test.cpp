@@ -228,7 +228,9 @@ TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
         SCOPED_TRACE(c.what);
         const QString name = dir.filePath(QStringLiteral("case%1.GLF").arg(++n));
         c.make(name);
+        const bool existed = QFileInfo::exists(name);
         EXPECT_FALSE(readAhead(name).first);
+        EXPECT_EQ(QFileInfo::exists(name), existed) << "a read ahead makes no file";
     }
 }
 
