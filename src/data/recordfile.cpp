@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -312,8 +313,10 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
     auto& done = pass.runs;
     done.assign(static_cast<std::size_t>(plan.count), {});
     std::vector<std::thread> threads;
-    for (std::size_t run = 1; run < done.size(); ++run)
-        if (others[run - 1])
+    for (std::size_t run = 1; run < done.size(); ++run) {
+        if (!others[run - 1])
+            continue;
+        try {
             threads.emplace_back([&, run] {
                 readRun<Record>(others[run - 1], sql, chosen, plan.after(run), plan.after(run + 1), run, visit,
                                 done[run]);
@@ -322,6 +325,10 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
                                                                        stored) == SQLITE_OK)
                     pass.stored = stored;
             });
+        } catch (const std::system_error&) {
+            others[run - 1].close(); // no thread to be had: the run is read on `first`
+        }
+    }
     readRun<Record>(first, sql, chosen, plan.after(0), plan.after(1), 0, visit, done[0]);
     for (std::thread& thread : threads)
         thread.join();

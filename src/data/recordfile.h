@@ -98,7 +98,7 @@ public:
     // only `fields`, in at most `runs` runs of at least `positionsPerRun`
     // positions each, read side by side: each run on a connection and a
     // thread of its own, the first on this file's own connection and
-    // the calling thread. `visit` is called on the
+    // the calling thread (and so any run that gets no thread). `visit` is called on the
     // run's thread for each of its records in position order, with a buffer
     // of the run's own; the file's buffer is left alone. Other connections
     // read what this one does only inside the caller's transaction with

@@ -3,14 +3,20 @@
 #include "data/filelock.h"
 #include "data/settings.h"
 
+#include <system_error>
+
 namespace scorewell {
 
 RoundPrefetch::RoundPrefetch(const QString& playerFile) {
-    m_thread = std::thread([this, playerFile] {
-        FileLock lock; // given up only after the read's connections are closed
-        if (lock.acquire(playerFile) == FileLock::Result::Acquired)
-            m_read = readRoundsAhead(playerFile);
-    });
+    try {
+        m_thread = std::thread([this, playerFile] {
+            FileLock lock; // given up only after the read's connections are closed
+            if (lock.acquire(playerFile) == FileLock::Result::Acquired)
+                m_read = readRoundsAhead(playerFile);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: nothing is read ahead, and the load reads the file.
+    }
 }
 
 RoundPrefetch::~RoundPrefetch() { finish(); }

@@ -303,5 +303,30 @@ TEST_F(StoreRuns, AReadAheadsVersionIsNotHeldByAFileRewrittenInPlace) {
     EXPECT_FALSE(file.holdsVersion(*read));
 }
 
+// Where no thread can be started, a pass in runs reads them all on the
+// file's own connection rather than stop the program.
+TEST_F(StoreRuns, WithoutThreadsAPassReadsEveryRunOnItsOwnConnection) {
+    makePlayerFile(path, 40);
+    const int status = inChildProcess([&] {
+        if (!withoutNewThreads(dir.path()))
+            return 10;
+        Visited ahead(4);
+        const auto read = ScorewellFile::readAhead(path, fields, 4, 1, ahead.visitor());
+        if (!read.version || ahead.inOrder(read.pass.runs.size()).size() != 40 || read.pass.stored != 41)
+            return 1;
+        ScorewellFile file(error, path);
+        if (!file.open() || !file.beginTransaction())
+            return 2;
+        Visited visited(4);
+        const auto pass = file.readInRuns(fields, 4, 1, visited.visitor());
+        if (pass.runs.size() != 4 || visited.inOrder(4) != onePass(file))
+            return 3;
+        return file.commit() ? 0 : 4;
+    });
+    if (status == 10)
+        GTEST_SKIP() << "threads cannot be withheld here";
+    EXPECT_EQ(status, 0);
+}
+
 } // namespace
 } // namespace scorewell::test

@@ -4,6 +4,7 @@
 #include "support/tempdir.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -14,6 +15,9 @@
 
 #include <csignal>
 #include <functional>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,8 +97,14 @@ inline void smashTableLeaf(const QString& path, const QString& table, int nth) {
 // ends with _exit so none of this process's state is torn down twice.
 inline int inChildProcess(const std::function<int()>& child) {
     const pid_t pid = fork();
-    if (pid == 0)
-        _exit(child());
+    if (pid == 0) {
+        int status = 125; // an exception left the child
+        try {
+            status = child();
+        } catch (...) {
+        }
+        _exit(status);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -210,6 +220,27 @@ inline int killInTransaction(const QString& path) {
         raise(SIGKILL);
         return 3;
     });
+}
+
+// In a child process: no further thread can be started from here on. Root,
+// whom the process limit does not bind, becomes an ordinary user that can
+// still read and write the files in `folder`. False when that cannot be done.
+inline bool withoutNewThreads(const QString& folder) {
+    if (::geteuid() == 0) {
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            ::chmod(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0666);
+        if (::chmod(QFile::encodeName(folder).constData(), 0777) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return false;
+    }
+    const rlimit none{1, 1};
+    if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+        return false;
+    pthread_t probe{};
+    if (::pthread_create(&probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) == 0) {
+        ::pthread_join(probe, nullptr);
+        return false;
+    }
+    return true;
 }
 
 } // namespace scorewell::test

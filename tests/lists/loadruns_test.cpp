@@ -191,5 +191,23 @@ TEST_F(ListsTest, ALoadInRunsThatMeetsDamageListsOnlyTheRecordsBeforeIt) {
     }
 }
 
+// A start where no thread can be had loads the file without a read ahead.
+TEST_F(ListsTest, WithoutAThreadThereIsNoReadAheadAndTheLoadReadsTheFile) {
+    writeCourses({Pines});
+    writeRounds({makeRound(Pines, 4), makeRound(Pines, 5)});
+    files.SCOREWELL.close();
+    files.COURSE.close();
+    const int status = inChildProcess([&] {
+        if (!withoutNewThreads(dir.path()))
+            return 10;
+        s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
+        load();
+        return s.ALLQUEUE.size() == 2 && messages.shown().isEmpty() ? 0 : 1;
+    });
+    if (status == 10)
+        GTEST_SKIP() << "threads cannot be withheld here";
+    EXPECT_EQ(status, 0);
+}
+
 } // namespace
 } // namespace scorewell::test
