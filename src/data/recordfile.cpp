@@ -18,6 +18,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -304,14 +305,21 @@ std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) 
 
 // Reads the runs of `plan` side by side: run 0 on `first` on this thread,
 // run k on `others[k - 1]` on a thread of its own; a run whose connection
-// is not open is read on `first` afterwards. The thread of the last run
-// then counts the records of `table` too.
+// is not open is read on `first` afterwards. The first thread through with
+// its run then counts the records of `table` too.
 template <class Record, class Pass, class Visit>
 void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunPlan& plan,
                         const QByteArray& table, const QByteArray& sql, const std::uint8_t* chosen,
                         const Visit& visit, Pass& pass) {
     auto& done = pass.runs;
     done.assign(static_cast<std::size_t>(plan.count), {});
+    // The first thread through with its run counts, while the others read.
+    std::atomic<bool> counting = done.size() < 2;
+    const auto count = [&](SqliteConnection& db) {
+        long long stored = 0;
+        if (!counting.exchange(true) && db.queryInt(("SELECT count(*) FROM " + table).constData(), stored) == SQLITE_OK)
+            pass.stored = stored;
+    };
     std::vector<std::thread> threads;
     for (std::size_t run = 1; run < done.size(); ++run) {
         if (!others[run - 1])
@@ -320,16 +328,15 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
             threads.emplace_back([&, run] {
                 readRun<Record>(others[run - 1], sql, chosen, plan.after(run), plan.after(run + 1), run, visit,
                                 done[run]);
-                long long stored = 0;
-                if (run + 1 == done.size() && others[run - 1].queryInt(("SELECT count(*) FROM " + table).constData(),
-                                                                       stored) == SQLITE_OK)
-                    pass.stored = stored;
+                count(others[run - 1]);
             });
         } catch (const std::system_error&) {
             others[run - 1].close(); // no thread to be had: the run is read on `first`
         }
     }
     readRun<Record>(first, sql, chosen, plan.after(0), plan.after(1), 0, visit, done[0]);
+    if (!threads.empty())
+        count(first);
     for (std::thread& thread : threads)
         thread.join();
     for (std::size_t run = 1; run < done.size(); ++run)
