@@ -55,42 +55,40 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// Overwrites the root page of index `index` with garbage, as a torn write
-// or a bad sector would.
-inline void smashIndexPage(const QString& path, const QString& index) {
-    long long root = 0;
+// Overwrites page `page` (from 1) of the file at `path` with garbage.
+inline void smashPage(const QString& path, long long page) {
+    ASSERT_GT(page, 1);
     long long pageSize = 0;
     {
         RawDatabase raw(path);
-        root = raw.value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(index)).toLongLong();
         pageSize = raw.value(QStringLiteral("PRAGMA page_size")).toLongLong();
     }
-    ASSERT_GT(root, 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek((root - 1) * pageSize);
+    file.seek((page - 1) * pageSize);
     file.write(QByteArray(static_cast<int>(pageSize), '\xA5'));
+}
+
+// Overwrites the root page of index `index` with garbage, as a torn write
+// or a bad sector would.
+inline void smashIndexPage(const QString& path, const QString& index) {
+    const long long root =
+        RawDatabase(path)
+            .value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(index))
+            .toLongLong();
+    smashPage(path, root);
 }
 
 // Overwrites the nth leaf page (from 0, in page order) of `table` with
 // garbage: the records on it can no longer be read.
 inline void smashTableLeaf(const QString& path, const QString& table, int nth) {
-    long long page = 0;
-    long long pageSize = 0;
-    {
-        RawDatabase raw(path);
-        page = raw.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf' "
-                                        "ORDER BY pageno LIMIT 1 OFFSET %2")
-                             .arg(table)
-                             .arg(nth))
-                   .toLongLong();
-        pageSize = raw.value(QStringLiteral("PRAGMA page_size")).toLongLong();
-    }
-    ASSERT_GT(page, 1);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek((page - 1) * pageSize);
-    file.write(QByteArray(static_cast<int>(pageSize), '\xA5'));
+    const long long page = RawDatabase(path)
+                               .value(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
+                                                     "'leaf' ORDER BY pageno LIMIT 1 OFFSET %2")
+                                          .arg(table)
+                                          .arg(nth))
+                               .toLongLong();
+    smashPage(path, page);
 }
 
 // Runs `child` in a forked process and returns its exit status; the child
