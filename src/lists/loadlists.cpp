@@ -104,6 +104,58 @@ RoundRuns roundRunsOf(ProgramState& s, RoundPrefetch* prefetch) {
     return readRoundRuns(file);
 }
 
+// What the load took over from its runs.
+struct TakenRuns {
+    int read = 0;          // records the runs read, up to the first failure
+    bool complete = true;  // every run read all of its records
+    std::vector<CourseRefresh> refreshed;
+};
+
+// Takes the runs over into the live rounds and ALLQUEUE in position order,
+// up to the first run that could not read all of its records: each round
+// gets its course's fields, and one whose course is gone is listed as
+// "Deleted".
+TakenRuns takeRunsOver(ProgramState& s, RoundRuns& rounds, const std::vector<CourseFieldsOfRounds>& courseFields) {
+    TakenRuns taken;
+    std::size_t runs = 0;
+    std::size_t live = 0;
+    while (runs < rounds.pass.runs.size()) {
+        for (const auto& block : rounds.found[runs].blocks)
+            live += block.size();
+        if (!rounds.pass.runs[runs++].complete) {
+            taken.complete = false;
+            break;
+        }
+    }
+    s.liveRounds.reset();
+    s.liveRounds.reserve(live);
+    std::vector<RecordPosition> courseGone;
+    for (std::size_t run = 0; run < runs; ++run) {
+        RoundRun& found = rounds.found[run];
+        taken.read += rounds.pass.runs[run].read;
+        for (auto& block : found.blocks) {
+            for (RoundFacts& round : block) {
+                takeCourseFields(round, s.CQUEUE, courseFields, taken.refreshed, courseGone);
+                s.liveRounds.add(std::move(round));
+            }
+            RoundRun::Block().swap(block); // so the rounds are never held twice
+        }
+        for (RecordPosition position : found.dead)
+            s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
+    }
+    const FixedText<40> deleted(QStringLiteral("Deleted"));
+    s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
+    auto gone = courseGone.cbegin();
+    for (const RoundFacts& round : s.liveRounds.rounds()) {
+        s.ALLQUEUE.push_back(round.entry);
+        if (gone != courseGone.cend() && *gone == round.entry.POINTER) {
+            s.ALLQUEUE.back().COURSE = deleted; // listed only; the record keeps its name
+            ++gone;
+        }
+    }
+    return taken;
+}
+
 // Notes the failure of a purge; a position already gone (33) is none.
 void notePurge(LoadFailure& failure, const LastError& error) {
     if (error.number() != RecordNotAvailable)
@@ -210,52 +262,12 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
     RoundRuns rounds = roundRunsOf(s, prefetch.get());
 
-    // The runs in position order, up to the first that could not read all of its records.
-    s.liveRounds.reset();
-    std::size_t live = 0;
-    for (std::size_t run = 0; run < rounds.pass.runs.size(); ++run) {
-        for (const auto& block : rounds.found[run].blocks)
-            live += block.size();
-        if (!rounds.pass.runs[run].complete)
-            break;
-    }
-    s.liveRounds.reserve(live);
-    int read = 0;
-    bool inStep = true; // the pass read to the end
-    std::vector<CourseRefresh> refreshed;
-    std::vector<RecordPosition> courseGone;
-    for (std::size_t run = 0; run < rounds.pass.runs.size(); ++run) {
-        RoundRun& found = rounds.found[run];
-        read += rounds.pass.runs[run].read;
-        for (auto& block : found.blocks) {
-            for (RoundFacts& round : block) {
-                takeCourseFields(round, s.CQUEUE, courseFields, refreshed, courseGone);
-                s.liveRounds.add(std::move(round));
-            }
-            RoundRun::Block().swap(block); // so the rounds are never held twice
-        }
-        for (RecordPosition position : found.dead)
-            s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
-        if (!rounds.pass.runs[run].complete) {
-            inStep = false;
-            break;
-        }
-    }
-    const FixedText<40> deleted(QStringLiteral("Deleted"));
-    s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
-    auto gone = courseGone.cbegin();
-    for (const RoundFacts& round : s.liveRounds.rounds()) {
-        s.ALLQUEUE.push_back(round.entry);
-        if (gone != courseGone.cend() && *gone == round.entry.POINTER) {
-            s.ALLQUEUE.back().COURSE = deleted; // listed only; the record keeps its name
-            ++gone;
-        }
-    }
-    inStep = inStep && s.files.error.number() == RecordNotAvailable;
+    const TakenRuns taken = takeRunsOver(s, rounds, courseFields);
+    bool inStep = taken.complete && s.files.error.number() == RecordNotAvailable; // the pass read to the end
     s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
-    failure.notePassEnd(s.files.error, read);
-    failure.noteStored(rounds.pass.stored >= 0 ? rounds.pass.stored : file.records(), read);
-    for (const CourseRefresh& refresh : refreshed) {
+    failure.notePassEnd(s.files.error, taken.read);
+    failure.noteStored(rounds.pass.stored >= 0 ? rounds.pass.stored : file.records(), taken.read);
+    for (const CourseRefresh& refresh : taken.refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);
         if (rewritten) {
