@@ -233,9 +233,7 @@ void MainWindow::buildForm() {
     m_form->setObjectName(QStringLiteral("FORM"));
     setCentralWidget(m_form);
 
-    auto* sheet = new SheetWidget(m_form);
-    m_sheetBar = &sheet->bar();
-    m_sheet = sheet;
+    m_sheet = new SheetWidget(m_form);
     m_sheet->setObjectName(QStringLiteral("SHEET"));
     m_units.place(*m_sheet, 3, 3, 417, 245);
     auto* all = new QWidget;
@@ -547,7 +545,7 @@ void MainWindow::dispatch(MainControl control, Event event) {
 }
 
 void MainWindow::afterHandler() {
-    m_sheetBar->releaseLayout();
+    m_sheet->releaseLayout();
     m_list->sync();
     // With no round listed there is none to show, whatever was shown before.
     if (m_state.ALLQUEUE.empty()) showNoRound();
@@ -818,6 +816,10 @@ int MainWindow::selectedRow() const {
     return m_list->selectedRow();
 }
 
+QTabWidget& MainWindow::sheet() const {
+    return *m_sheet;
+}
+
 void MainWindow::focusList() {
     m_list->setFocus();
 }
@@ -838,8 +840,7 @@ void MainWindow::createCourseTab(int controlNumber) {
     page->setProperty(ControlNumberProperty, controlNumber);
     page->setProperty(TabTextProperty, QString());
     const QSignalBlocker blocker(m_sheet);
-    m_sheetBar->holdLayout(); // a load adds many
-    m_sheet->addTab(page, QString());
+    m_sheet->addPage(page, QString());
     m_tabPages[controlNumber] = page;
 }
 
@@ -848,9 +849,8 @@ void MainWindow::destroyCourseTab(int controlNumber) {
     const int index = tabIndexOfControl(controlNumber);
     if (index < 0) return;
     const QSignalBlocker blocker(m_sheet);
-    m_sheetBar->holdLayout();
     QWidget* page = m_sheet->widget(index);
-    m_sheet->removeTab(index);
+    m_sheet->removePage(index);
     m_tabPages.erase(controlNumber);
     delete page;
 }
@@ -859,7 +859,7 @@ void MainWindow::setTabText(int controlNumber, const QString& text) {
     const int index = tabIndexOfControl(controlNumber);
     if (index < 0) return;
     m_sheet->widget(index)->setProperty(TabTextProperty, text);
-    m_sheet->setTabText(index, tabCaption(text));
+    m_sheet->renamePage(index, tabCaption(text));
 }
 
 QString MainWindow::tabText(int controlNumber) const {

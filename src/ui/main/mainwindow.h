@@ -36,7 +36,7 @@ class PhotoBox;
 class RoundListBox;
 class RunService;
 class ProgramSession;
-class SheetTabBar;
+class SheetWidget;
 class StatisticsPanel;
 struct DataFiles;
 
@@ -112,7 +112,7 @@ public:
     int IHEIGHT() const { return m_IHEIGHT; }
 
     RoundListBox& roundList() const { return *m_list; }
-    QTabWidget& sheet() const { return *m_sheet; }
+    QTabWidget& sheet() const;
     PhotoBox& photoBox() const { return *m_photo; }
     StatisticsPanel& statisticsPanel() const { return *m_panel; }
     QAction* action(MainControl control) const;
@@ -217,8 +217,7 @@ private:
     WindowTimer m_timer; // the focus timer, on while the window is active; its ticks start nothing
 
     QWidget* m_form = nullptr;
-    QTabWidget* m_sheet = nullptr;
-    SheetTabBar* m_sheetBar = nullptr; // the sheet's tab bar
+    SheetWidget* m_sheet = nullptr;
     RoundListBox* m_list = nullptr;
     PhotoBox* m_photo = nullptr;
     std::unique_ptr<StatisticsPanel> m_panel;
