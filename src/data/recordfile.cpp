@@ -194,10 +194,14 @@ QString damagedRecord(RecordPosition position, const Misfit& misfit) {
 // to `last`, each handed to `visit` in position order. It stops at the first
 // row that cannot be read.
 template <class Record, class Run, class Visit>
-void readRun(SqliteConnection& db, const QByteArray& sql, const std::uint8_t* chosen, RecordPosition after,
-             RecordPosition last, std::size_t run, const Visit& visit, Run& result) {
-    SqliteStatement statement;
-    int rc = db.prepare(sql, statement);
+void readRun(SqliteConnection& db, SqliteStatement& statement, const QByteArray& sql, const std::uint8_t* chosen,
+             RecordPosition after, RecordPosition last, std::size_t run, const Visit& visit, Run& result) {
+    // A reader prepares the statement for its first run and reuses it.
+    int rc = SQLITE_OK;
+    if (statement)
+        statement.reset();
+    else
+        rc = db.prepare(sql, statement);
     if (rc != SQLITE_OK) {
         noteFailure(result.error, db, rc, false);
         return;
@@ -238,6 +242,12 @@ struct RunPlan {
           count(split ? std::clamp<long long>(span / std::max(1, positionsPerRun), 1,
                                               static_cast<long long>(std::max<std::size_t>(runs, 1)))
                       : 1) {}
+
+    // The readers for `wanted` of them (none: one per run), at most one per run.
+    std::size_t readers(std::size_t wanted) const {
+        const auto runs = static_cast<std::size_t>(count);
+        return wanted == 0 ? runs : std::min(wanted, runs);
+    }
 
     RecordPosition after(std::size_t run) const {
         return static_cast<RecordPosition>(header + span * static_cast<long long>(run) / count);
@@ -303,45 +313,48 @@ std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) 
     return version;
 }
 
-// Reads the runs of `plan` side by side: run 0 on `first` on this thread,
-// run k on `others[k - 1]` on a thread of its own; a run whose connection
-// is not open is read on `first` afterwards. The first thread through with
-// its run then counts the records of `table` too.
+// Reads the runs of `plan` side by side, each reader taking the next run
+// not yet taken as it finishes one, so that a reader slowed by other work
+// leaves more of the runs to the others: `first` on this thread, and each
+// open connection of `others` on a thread of its own. After a run that
+// fails no reader takes a further one. With other readers, the first to
+// start counts the records of `table` too, and the others take more runs.
 template <class Record, class Pass, class Visit>
 void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunPlan& plan,
                         const QByteArray& table, const QByteArray& sql, const std::uint8_t* chosen,
                         const Visit& visit, Pass& pass) {
     auto& done = pass.runs;
     done.assign(static_cast<std::size_t>(plan.count), {});
-    // The first thread through with its run counts, while the others read.
-    std::atomic<bool> counting = done.size() < 2;
-    const auto count = [&](SqliteConnection& db) {
+    std::atomic<std::size_t> nextRun = 0;
+    std::atomic<bool> failed = false;
+    std::atomic<bool> counting = others.empty(); // one reader alone leaves the count to the caller
+    const auto read = [&](SqliteConnection& db) {
         long long stored = 0;
         if (!counting.exchange(true) && db.queryInt(("SELECT count(*) FROM " + table).constData(), stored) == SQLITE_OK)
             pass.stored = stored;
+        SqliteStatement statement;
+        for (;;) {
+            const std::size_t run = failed ? done.size() : nextRun.fetch_add(1);
+            if (run >= done.size())
+                break;
+            readRun<Record>(db, statement, sql, chosen, plan.after(run), plan.after(run + 1), run, visit, done[run]);
+            if (!done[run].complete)
+                failed = true;
+        }
     };
     std::vector<std::thread> threads;
-    for (std::size_t run = 1; run < done.size(); ++run) {
-        if (!others[run - 1])
+    for (SqliteConnection& reader : others) {
+        if (!reader)
             continue;
         try {
-            threads.emplace_back([&, run] {
-                readRun<Record>(others[run - 1], sql, chosen, plan.after(run), plan.after(run + 1), run, visit,
-                                done[run]);
-                count(others[run - 1]);
-            });
+            threads.emplace_back([&read, &reader] { read(reader); });
         } catch (const std::system_error&) {
-            others[run - 1].close(); // no thread to be had: the run is read on `first`
+            break; // no thread to be had: the readers started take all runs
         }
     }
-    readRun<Record>(first, sql, chosen, plan.after(0), plan.after(1), 0, visit, done[0]);
-    if (!threads.empty())
-        count(first);
+    read(first);
     for (std::thread& thread : threads)
         thread.join();
-    for (std::size_t run = 1; run < done.size(); ++run)
-        if (!others[run - 1])
-            readRun<Record>(first, sql, chosen, plan.after(run), plan.after(run + 1), run, visit, done[run]);
 }
 
 std::vector<std::uint8_t> flagsOf(const std::vector<bool>& chosen) { return {chosen.begin(), chosen.end()}; }
@@ -1100,7 +1113,8 @@ bool RecordFile<Record>::next() {
 
 template <class Record>
 typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const RecordFields<Record>& fields, std::size_t runs,
-                                                                 int positionsPerRun, const RunVisitor& visit) {
+                                                                 int positionsPerRun, const RunVisitor& visit,
+                                                                 std::size_t readers) {
     Pass pass;
     if (!d->requireOpen())
         return pass;
@@ -1117,10 +1131,10 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const RecordFie
         return pass; // not even a header
 
     const RunPlan plan(bounds->first, bounds->second, runs, positionsPerRun, d->othersReadTheSame());
-    std::vector<SqliteConnection> others(static_cast<std::size_t>(plan.count - 1));
+    std::vector<SqliteConnection> others(plan.readers(readers) - 1);
     for (SqliteConnection& reader : others)
         if (openRunReader(reader, d->name) != SQLITE_OK)
-            reader.close(); // its run is read on this connection
+            reader.close(); // the other readers take its share
     readRunsSideBySide<Record>(d->db, others, plan, d->schema.table(), d->schema.physicalRangeSql(d->chosen),
                                d->chosenFlags.data(), visit, pass);
     for (const Run& run : pass.runs) {
@@ -1137,7 +1151,7 @@ template <class Record>
 typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QString& path,
                                                                     const RecordFields<Record>& fields,
                                                                     std::size_t runs, int positionsPerRun,
-                                                                    const RunVisitor& visit) {
+                                                                    const RunVisitor& visit, std::size_t readers) {
     ReadAhead ahead;
     const RecordFileSchema& schema = recordFileSchema<Record>();
     // The name is looked up again after the header is read: a file renamed
@@ -1159,7 +1173,7 @@ typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QStri
 
     // Every run reads in a transaction of its own that holds the same version.
     const RunPlan plan(bounds->first, bounds->second, runs, positionsPerRun, true);
-    std::vector<SqliteConnection> others(static_cast<std::size_t>(plan.count - 1));
+    std::vector<SqliteConnection> others(plan.readers(readers) - 1);
     for (SqliteConnection& reader : others) {
         long long ignored = 0;
         if (openRunReader(reader, path) != SQLITE_OK || reader.exec("BEGIN") != SQLITE_OK ||

@@ -96,19 +96,21 @@ public:
     using RunVisitor = std::function<void(std::size_t run, RecordPosition position, Record& record)>;
     // A pass in physical order over the records after the header, reading
     // only `fields`, in at most `runs` runs of at least `positionsPerRun`
-    // positions each, read side by side: each run on a connection and a
-    // thread of its own, the first on this file's own connection and
-    // the calling thread (and so any run that gets no thread). `visit` is called on the
-    // run's thread for each of its records in position order, with a buffer
-    // of the run's own; the file's buffer is left alone. Other connections
-    // read what this one does only inside the caller's transaction with
-    // nothing written in it yet (no other writer can come in then), so
-    // otherwise, and for a memory image, the pass is one run. Afterwards the
-    // error is 33 when every run is complete, else that of the first run
-    // that is not; such a failure undoes the caller's transaction, as a
-    // failing next() would.
+    // positions each, read side by side by `readers` readers (none: one per
+    // run), each taking the next run not yet taken as it finishes one: each
+    // reader on a connection and a thread of its own, the first on this
+    // file's own connection and the calling thread (which takes the runs of
+    // any reader that gets no thread). `visit` is called on the reader's
+    // thread for each record of a run in position order, with the run's
+    // number and a buffer of the reader's own; the file's buffer is left
+    // alone. Other connections read what this one does only inside the
+    // caller's transaction with nothing written in it yet (no other writer
+    // can come in then), so otherwise, and for a memory image, the pass is
+    // one run. Afterwards the error is 33 when every run is complete, else
+    // that of the first run that is not; such a failure undoes the caller's
+    // transaction, as a failing next() would.
     Pass readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
-                                const RunVisitor& visit);
+                    const RunVisitor& visit, std::size_t readers = 0);
     // The same pass over the file `path` before it is opened here (as the
     // program starts): on read-only connections of its own, without the
     // file's lock, in read transactions that all hold one version of the
@@ -120,7 +122,7 @@ public:
         std::optional<FileVersion> version;
     };
     static ReadAhead readAhead(const QString& path, const RecordFields<Record>& fields, std::size_t runs,
-                               int positionsPerRun, const RunVisitor& visit);
+                               int positionsPerRun, const RunVisitor& visit, std::size_t readers = 0);
     // Whether the open file holds `version` inside the caller's transaction
     // with nothing written in it yet: a pass would read what was read at it.
     bool holdsVersion(const FileVersion& version);

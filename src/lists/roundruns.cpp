@@ -10,13 +10,19 @@ namespace scorewell {
 
 namespace {
 
-// The runs a load reads the player file in, side by side: one per
-// processor the program may use, up to four. A run is worth a connection
-// and a thread of its own only from this many positions on.
-constexpr int MostLoadRuns = 4;
-constexpr int PositionsPerLoadRun = 4096;
+// The readers a load reads the player file with, side by side: one per
+// processor the program may use, up to four. Each takes one run after
+// another, many runs per reader, so that readers that get less of the
+// processors (the window is built beside them) finish together with the
+// others. A run is worth reading apart only from this many positions on.
+constexpr int MostLoadReaders = 4;
+constexpr std::size_t RunsPerLoadReader = 16;
+constexpr int PositionsPerLoadRun = 1024;
 
-std::size_t loadRuns() { return static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, MostLoadRuns)); }
+std::size_t loadReaders() {
+    return static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, MostLoadReaders));
+}
+std::size_t loadRuns() { return loadReaders() * RunsPerLoadReader; }
 
 // A superseded or deleted version, or a record without a course: never
 // listed, and purged once the window shows the lists.
@@ -58,7 +64,8 @@ void RoundRun::add(RoundFacts round) {
 RoundRuns readRoundRuns(ScorewellFile& file) {
     RoundRuns read;
     read.found.resize(loadRuns());
-    read.pass = file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found));
+    read.pass =
+        file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found), loadReaders());
     return read;
 }
 
@@ -66,7 +73,7 @@ RoundsReadAhead readRoundsAhead(const QString& path) {
     RoundsReadAhead ahead;
     ahead.rounds.found.resize(loadRuns());
     auto read = ScorewellFile::readAhead(path, roundListFields(), ahead.rounds.found.size(), PositionsPerLoadRun,
-                                         into(ahead.rounds.found));
+                                         into(ahead.rounds.found), loadReaders());
     ahead.rounds.pass = std::move(read.pass);
     ahead.version = read.version;
     return ahead;

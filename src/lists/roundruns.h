@@ -17,7 +17,7 @@ namespace scorewell {
 // that moving them into the lists frees the run's memory as it goes rather
 // than holding every round twice.
 struct RoundRun {
-    static constexpr std::size_t BlockSize = 4096;
+    static constexpr std::size_t BlockSize = 1024; // about the live rounds of a run
     using Block = std::vector<RoundFacts>;
     std::vector<Block> blocks;
     std::vector<RecordPosition> dead;

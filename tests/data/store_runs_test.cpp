@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <csignal>
 #include <cstdio>
 #include <set>
@@ -78,14 +80,17 @@ TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
     const struct {
         std::size_t runs;
         int positionsPerRun;
-        std::size_t made; // the positions after the header are 2..61
-    } cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {7, 1, 7}, {4, 30, 2}, {4, 100, 1}};
+        std::size_t readers; // none: one per run
+        std::size_t made;    // the positions after the header are 2..61
+    } cases[] = {{1, 1, 0, 1}, {2, 1, 0, 2}, {3, 1, 0, 3}, {7, 1, 0, 7}, {4, 30, 0, 2},
+                 {4, 100, 0, 1}, {7, 1, 2, 7}, {2, 1, 5, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.runs << " runs of " << c.positionsPerRun);
+        SCOPED_TRACE(testing::Message() << c.runs << " runs of " << c.positionsPerRun << ", " << c.readers
+                                        << " readers");
         Visited visited(c.runs);
         file.buffer = sampleRound(99);
         ASSERT_TRUE(file.beginTransaction());
-        const auto pass = file.readInRuns(fields, c.runs, c.positionsPerRun, visited.visitor());
+        const auto pass = file.readInRuns(fields, c.runs, c.positionsPerRun, visited.visitor(), c.readers);
         const auto& runs = pass.runs;
         EXPECT_EQ(error.number(), RecordNotAvailable) << "the pass read to the end";
         if (c.made > 1) {
@@ -93,19 +98,54 @@ TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
         }
         ASSERT_EQ(runs.size(), c.made);
         int read = 0;
+        std::set<std::thread::id> readers;
         for (std::size_t run = 0; run < runs.size(); ++run) {
             EXPECT_TRUE(runs[run].complete);
             EXPECT_EQ(static_cast<std::size_t>(runs[run].read), visited.records[run].size());
             read += runs[run].read;
-            if (run > 0 && !visited.records[run].empty()) {
-                EXPECT_NE(visited.threads[run], visited.threads[0]) << "run " << run << " has a thread of its own";
-            }
+            EXPECT_LE(visited.threads[run].size(), 1U) << "run " << run << " is read by one reader";
+            readers.insert(visited.threads[run].begin(), visited.threads[run].end());
         }
+        EXPECT_LE(readers.size(), c.readers == 0 ? c.made : std::min(c.readers, c.made));
         EXPECT_EQ(read, 44);
         EXPECT_EQ(visited.inOrder(runs.size()), expected);
         EXPECT_EQ(file.buffer, sampleRound(99)) << "the file's buffer is left alone";
         EXPECT_FALSE(file.next()) << "the sequential read is at its end";
         ASSERT_TRUE(file.commit());
+    }
+}
+
+// A reader held up in its run leaves the runs after it to the other reader.
+TEST_F(StoreRuns, AReaderHeldUpLeavesTheOtherRunsToTheOthers) {
+    makePlayerFile(path, 60);
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    constexpr std::size_t Runs = 6;
+    Visited visited(Runs);
+    std::mutex mutex;
+    std::condition_variable lastRunMet;
+    bool metLastRun = false;
+    bool waitedInVain = false;
+    const auto inner = visited.visitor();
+    const ScorewellFile::RunVisitor visit = [&](std::size_t run, RecordPosition position, R& record) {
+        inner(run, position, record);
+        std::unique_lock lock(mutex);
+        if (run == Runs - 1) {
+            metLastRun = true;
+            lastRunMet.notify_all();
+        } else if (run == 0 && !lastRunMet.wait_for(lock, std::chrono::seconds(20), [&] { return metLastRun; })) {
+            waitedInVain = true;
+        }
+    };
+    ASSERT_TRUE(file.beginTransaction());
+    const auto runs = file.readInRuns(fields, Runs, 1, visit, 2).runs;
+    ASSERT_TRUE(file.commit());
+    EXPECT_FALSE(waitedInVain) << "the last run was read while the first was held up";
+    ASSERT_EQ(runs.size(), Runs);
+    ASSERT_EQ(visited.threads[0].size(), 1U);
+    for (std::size_t run = 1; run < Runs; ++run) {
+        EXPECT_TRUE(runs[run].complete);
+        EXPECT_EQ(visited.threads[run].count(*visited.threads[0].begin()), 0U) << "run " << run;
     }
 }
 
