@@ -5,6 +5,9 @@
 #include "lists/listentries.h"
 #include "lists/statistics.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -36,6 +39,71 @@ struct RoundFacts {
     friend bool operator==(const RoundFacts&, const RoundFacts&) = default;
 };
 
+// Rounds in position order, kept in blocks of about BlockSize: a load
+// takes over the blocks its runs filled as they are, so no round is copied
+// into one long array, and an edit moves the rounds of one block only.
+class RoundBlocks {
+public:
+    static constexpr std::size_t BlockSize = 1024;
+    using Block = std::vector<RoundFacts>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = RoundFacts;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const RoundFacts*;
+        using reference = const RoundFacts&;
+
+        const_iterator() = default;
+        reference operator*() const { return (*m_blocks)[m_block][m_round]; }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++() {
+            if (++m_round == (*m_blocks)[m_block].size()) {
+                ++m_block;
+                m_round = 0;
+            }
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) {
+            return a.m_block == b.m_block && a.m_round == b.m_round;
+        }
+
+    private:
+        friend class RoundBlocks;
+        const_iterator(const std::vector<Block>* blocks, std::size_t block) : m_blocks(blocks), m_block(block) {}
+        const std::vector<Block>* m_blocks = nullptr;
+        std::size_t m_block = 0;
+        std::size_t m_round = 0;
+    };
+
+    const_iterator begin() const { return {&m_blocks, 0}; }
+    const_iterator end() const { return {&m_blocks, m_blocks.size()}; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    void clear();
+    // Appends `block`, whose rounds all come after every round held.
+    void append(Block block);
+    // Puts `round` in its place by position, in place of one held there.
+    void put(RoundFacts round);
+    void remove(RecordPosition position);
+
+    friend bool operator==(const RoundBlocks& a, const RoundBlocks& b) {
+        return a.m_size == b.m_size && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    // Never empty: an empty block is dropped.
+    std::vector<Block> m_blocks;
+    std::size_t m_size = 0;
+};
+
 // The live rounds of the open player file in physical order, and the
 // positions of the records marked deleted since the last load. The routines
 // that write the player file keep it in step with the file, so TOTALS and
@@ -52,19 +120,21 @@ public:
     // Adds the facts of a round read by a load: nearly always after every
     // round held, so an append.
     void add(RoundFacts facts);
-    void reserve(std::size_t rounds) { m_rounds.reserve(rounds); }
+    // Takes over a block of rounds read by a load, which come after every
+    // round held.
+    void adopt(RoundBlocks::Block block);
     void remove(RecordPosition position);
     void markDead(RecordPosition position);   // a record left in the file with DELETED set
     void forgetDead(RecordPosition position); // such a record removed from the file
 
-    const std::vector<RoundFacts>& rounds() const { return m_rounds; }
+    const RoundBlocks& rounds() const { return m_rounds; }
     const std::set<RecordPosition>& dead() const { return m_dead; }
     // Whether the file holds a record besides its header.
     bool fileHasRecords() const { return !m_rounds.empty() || !m_dead.empty(); }
 
 private:
     bool m_valid = false;
-    std::vector<RoundFacts> m_rounds;
+    RoundBlocks m_rounds;
     std::set<RecordPosition> m_dead;
 };
 

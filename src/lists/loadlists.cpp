@@ -114,34 +114,25 @@ struct TakenRuns {
 // Takes the runs over into the live rounds and ALLQUEUE in position order,
 // up to the first run that could not read all of its records: each round
 // gets its course's fields, and one whose course is gone is listed as
-// "Deleted".
+// "Deleted". The live rounds keep the runs' blocks as they are.
 TakenRuns takeRunsOver(ProgramState& s, RoundRuns& rounds, const std::vector<CourseFieldsOfRounds>& courseFields) {
     TakenRuns taken;
-    std::size_t runs = 0;
-    std::size_t live = 0;
-    while (runs < rounds.pass.runs.size()) {
-        for (const auto& block : rounds.found[runs].blocks)
-            live += block.size();
-        if (!rounds.pass.runs[runs++].complete) {
-            taken.complete = false;
-            break;
-        }
-    }
     s.liveRounds.reset();
-    s.liveRounds.reserve(live);
     std::vector<RecordPosition> courseGone;
-    for (std::size_t run = 0; run < runs; ++run) {
+    for (std::size_t run = 0; run < rounds.pass.runs.size(); ++run) {
         RoundRun& found = rounds.found[run];
         taken.read += rounds.pass.runs[run].read;
         for (auto& block : found.blocks) {
-            for (RoundFacts& round : block) {
+            for (RoundFacts& round : block)
                 takeCourseFields(round, s.CQUEUE, courseFields, taken.refreshed, courseGone);
-                s.liveRounds.add(std::move(round));
-            }
-            RoundRun::Block().swap(block); // so the rounds are never held twice
+            s.liveRounds.adopt(std::move(block));
         }
         for (RecordPosition position : found.dead)
             s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
+        if (!rounds.pass.runs[run].complete) {
+            taken.complete = false;
+            break;
+        }
     }
     const FixedText<40> deleted(QStringLiteral("Deleted"));
     s.ALLQUEUE.reserve(s.liveRounds.rounds().size());

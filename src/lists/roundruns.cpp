@@ -54,9 +54,9 @@ ScorewellFile::RunVisitor into(std::vector<RoundRun>& found) {
 } // namespace
 
 void RoundRun::add(RoundFacts round) {
-    if (blocks.empty() || blocks.back().size() == BlockSize) {
+    if (blocks.empty() || blocks.back().size() == RoundBlocks::BlockSize) {
         blocks.emplace_back();
-        blocks.back().reserve(BlockSize);
+        blocks.back().reserve(RoundBlocks::BlockSize);
     }
     blocks.back().push_back(std::move(round));
 }

@@ -13,12 +13,10 @@ namespace scorewell {
 
 // What one run of the load's pass found, in position order: the facts of
 // the live rounds as stored (before they take over their course's fields)
-// and the positions of the dead records. The rounds are kept in blocks, so
-// that moving them into the lists frees the run's memory as it goes rather
-// than holding every round twice.
+// and the positions of the dead records. The rounds are kept in the blocks
+// the live rounds keep them in, which the load takes over as they are.
 struct RoundRun {
-    static constexpr std::size_t BlockSize = 1024; // about the live rounds of a run
-    using Block = std::vector<RoundFacts>;
+    using Block = RoundBlocks::Block;
     std::vector<Block> blocks;
     std::vector<RecordPosition> dead;
     // One copy of each course name and tee the run met, which its rounds

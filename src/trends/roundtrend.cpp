@@ -68,8 +68,11 @@ bool onTrendTab(const FixedText<40>& course, const QString& tab) {
     return FixedText<80>(tab) == QStringLiteral("ALL") || course == tab;
 }
 
-std::vector<RoundTrendPoint> roundTrend(std::span<const RoundFacts> rounds, const CourseList& courses,
-                                        CoursePars& pars, const QString& tab) {
+namespace {
+
+template <class Rounds>
+std::vector<RoundTrendPoint> trendOf(const Rounds& rounds, const CourseList& courses, CoursePars& pars,
+                                     const QString& tab) {
     std::vector<RoundTrendPoint> points;
     for (const RoundFacts& round : rounds)
         if (round.HOLES == 18 && onTrendTab(round.entry.COURSE, tab))
@@ -82,6 +85,18 @@ std::vector<RoundTrendPoint> roundTrend(std::span<const RoundFacts> rounds, cons
     });
     movingAverages(points);
     return points;
+}
+
+} // namespace
+
+std::vector<RoundTrendPoint> roundTrend(std::span<const RoundFacts> rounds, const CourseList& courses,
+                                        CoursePars& pars, const QString& tab) {
+    return trendOf(rounds, courses, pars, tab);
+}
+
+std::vector<RoundTrendPoint> roundTrend(const RoundBlocks& rounds, const CourseList& courses, CoursePars& pars,
+                                        const QString& tab) {
+    return trendOf(rounds, courses, pars, tab);
 }
 
 } // namespace scorewell

@@ -31,7 +31,7 @@ private:
 
 // The live rounds as the statistics read them: the program's own copy, or
 // when that is not in step with the file, a pass over the file.
-std::span<const RoundFacts> liveRoundFacts(ProgramState& s, std::vector<RoundFacts>& storage) {
+const RoundBlocks& liveRoundFacts(ProgramState& s, RoundBlocks& storage) {
     ScorewellFile& file = s.files.SCOREWELL;
     if (s.liveRounds.valid() && file.isOpen()) return s.liveRounds.rounds();
     storage.clear();
@@ -41,7 +41,7 @@ std::span<const RoundFacts> liveRoundFacts(ProgramState& s, std::vector<RoundFac
     if (file.next()) { // the header record
         while (file.next()) {
             if (GLF.DELETED != 0 || GLF.COURSE.isBlank()) continue;
-            storage.push_back(RoundFacts::of(GLF, file.position()));
+            storage.put(RoundFacts::of(GLF, file.position()));
         }
     }
     // Its end is the only good reason for the pass to stop.
@@ -79,14 +79,14 @@ CoursePars courseParsOf(ProgramState& s) {
 
 std::vector<RoundTrendPoint> roundTrendOf(ProgramState& s, const QString& tab) {
     const KeptBuffers kept(s);
-    std::vector<RoundFacts> storage;
+    RoundBlocks storage;
     CoursePars pars = courseParsOf(s);
     return roundTrend(liveRoundFacts(s, storage), s.CQUEUE, pars, tab);
 }
 
 CourseHoles holeFiguresOf(ProgramState& s, int courseIndex) {
     const KeptBuffers kept(s);
-    std::vector<RoundFacts> storage;
+    RoundBlocks storage;
     std::vector<const RoundFacts*> rounds;
     for (const RoundFacts& round : liveRoundFacts(s, storage))
         if (round.HOLES == 18 && s.CQUEUE.findCourse(round.entry.COURSE, round.TEES) == courseIndex)
