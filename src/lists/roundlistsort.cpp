@@ -151,11 +151,23 @@ void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames) {
         }
     }
     std::sort(keys.begin(), keys.end());
-    std::vector<AllEntry> sorted;
-    sorted.reserve(list.size());
-    for (const auto& key : keys)
-        sorted.push_back(std::move(list[std::get<2>(key)]));
-    list = std::move(sorted);
+    // The entries are moved into their places along the cycles of the
+    // order, in the list itself: a sorted copy would take as much memory
+    // again, fresh, for a moment.
+    std::vector<bool> placed(list.size());
+    for (std::size_t start = 0; start < list.size(); ++start) {
+        if (placed[start])
+            continue;
+        AllEntry first = std::move(list[start]);
+        std::size_t at = start;
+        for (std::size_t from = std::get<2>(keys[at]); from != start; from = std::get<2>(keys[at])) {
+            list[at] = std::move(list[from]);
+            placed[at] = true;
+            at = from;
+        }
+        list[at] = std::move(first);
+        placed[at] = true;
+    }
 }
 
 } // namespace scorewell
