@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -153,6 +155,29 @@ void notePurge(LoadFailure& failure, const LastError& error) {
         failure.note(error);
 }
 
+// Does `alongside`, which must leave the live rounds and the course list
+// alone, while the statistics of the live rounds are counted on another
+// thread; then puts them in place, as refreshStatistics after it would.
+template <class Work>
+void refreshStatisticsBeside(ProgramState& s, Work alongside) {
+    const std::unique_ptr<LiveTotals> totals = LiveTotals::start(s);
+    if (!totals) {
+        alongside();
+        refreshStatistics(s);
+        return;
+    }
+    {
+        std::jthread counting;
+        try {
+            counting = std::jthread([&totals] { totals->count(); });
+        } catch (const std::system_error&) {
+            totals->count(); // no thread to be had
+        }
+        alongside();
+    }
+    totals->finish(s);
+}
+
 const QString& cantReadScorewell() {
     static const QString caption = QStringLiteral("Can't Read Scorewell");
     return caption;
@@ -277,17 +302,16 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     }
     if (!inStep)
         s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
-    sortAllQueue(s, &s.COURSEQUEUE);
-
-    for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
-        w.createCourseTab(32 + n);
-        w.setTabText(32 + n, s.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
-    }
-
-    w.bindList(BoundList::All);
-    s.ACTQUEUE = BoundList::All;
-    bindListOrder(s);
-    refreshStatistics(s);
+    refreshStatisticsBeside(s, [&] {
+        sortAllQueue(s, &s.COURSEQUEUE);
+        for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
+            w.createCourseTab(32 + n);
+            w.setTabText(32 + n, s.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
+        }
+        w.bindList(BoundList::All);
+        s.ACTQUEUE = BoundList::All;
+        bindListOrder(s);
+    });
 
     w.selectTab(1);
     w.redisplayList();

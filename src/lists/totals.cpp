@@ -4,6 +4,7 @@
 #include "lists/roundadd.h"
 #include "messages/checkerror.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,21 +35,21 @@ private:
 
 Decimal average(const Decimal& sum, std::int64_t count) { return (sum / Decimal(static_cast<long long>(count))).rounded(2); }
 
-// One TOTALS pass over the counted rounds, in physical order.
+// One TOTALS pass over the counted rounds, in physical order, into figures
+// of its own; `courseOf` gives each round its course record (`none` when it
+// has none).
 class TotalsPass {
 public:
-    explicit TotalsPass(ProgramState& s) : m_s(s), m_read(static_cast<std::size_t>(s.CQUEUE.records())) {
-        ZEROTOTALS(s);
-    }
+    using CourseOf = std::function<const CourseRecord&(const RoundFacts&)>;
+    explicit TotalsPass(CourseOf courseOf) : m_courseOf(std::move(courseOf)) {}
 
     void count(const RoundFacts& round) {
-        OverallStatistics& t = m_s.totals;
+        OverallStatistics& t = m_totals;
         ++t.TOT18ROUNDS;
         RoundStatistics r = round.holeSums;
-        m_lastCourse = &lookUp(round);
+        m_lastCourse = &m_courseOf(round);
         classifyHoles(r, round.STROKES, m_lastCourse->HAND);
-        m_s.round = r;
-
+        m_round = r;
         t.TOTDRIVEHOLES += r.DRIVEHOLES;
         t.TOT3HOLES += r.X;
         t.TOT4HOLES += r.Y;
@@ -88,10 +89,16 @@ public:
         t.TOTLOST += r.RLB;
     }
 
-    void finish() {
-        if (m_lastCourse)
-            m_s.COU = *m_lastCourse;
-        OverallStatistics& t = m_s.totals;
+    // The figures in place, as a pass over the program's own state leaves them.
+    void finish(ProgramState& s) {
+        s.totals = m_totals;
+        if (m_round)
+            s.round = *m_round;
+        if (m_lastCourse) {
+            s.I = s.CQUEUE.records() + 1;
+            s.COU = *m_lastCourse;
+        }
+        OverallStatistics& t = s.totals;
         t.AVESTROKESOVER = average(m_strokesOver.value(), t.TOT18ROUNDS);
         t.AVESTROKES = average(m_strokes.value(), t.TOT18ROUNDS);
         t.AVEPUTTSHOLE = average(m_puttsHole.value(), t.TOT18ROUNDS);
@@ -108,29 +115,15 @@ public:
         t.AVEPAR5 = average(m_par5.value(), t.TOT5HOLES);
     }
 
-private:
-    // The course of a round: the course file does not change during a
-    // pass, so each course record is read at most once.
-    const CourseRecord& lookUp(const RoundFacts& round) {
-        m_s.I = m_s.CQUEUE.records() + 1;
-        const auto found = m_s.CQUEUE.findNumber(round.entry.NUMBER); // as lookUpCourse
-        if (!found)
-            return m_none; // no course, no par classification
-        auto& slot = m_read[static_cast<std::size_t>(*found)];
-        if (!slot) {
-            if (m_s.files.COURSE.get(m_s.CQUEUE.at(*found).POINTER)) {
-                slot = m_s.COU;
-            } else {
-                CHECKERROR(m_s.files.messages, m_s.files.error, QStringLiteral("Can't Get Course"));
-                slot = CourseRecord{};
-            }
-        }
-        return *slot;
+    static const CourseRecord& none() {
+        static const CourseRecord noCourse;
+        return noCourse;
     }
 
-    ProgramState& m_s;
-    std::vector<std::optional<CourseRecord>> m_read;
-    const CourseRecord m_none;
+private:
+    CourseOf m_courseOf;
+    OverallStatistics m_totals;
+    std::optional<RoundStatistics> m_round;
     const CourseRecord* m_lastCourse = nullptr;
     // The running sums, far wider than the 7.2 variables; only the
     // averages go into the 7.2 variables.
@@ -139,23 +132,110 @@ private:
     CentSum m_par3, m_par4, m_par5, m_puttsHole;
 };
 
+// The course records of the rounds of one pass, each read from the course
+// file when a round first needs it (the file does not change during a
+// pass); one that cannot be read counts as none, and is reported at once,
+// or when `deferred` is given, noted there to be reported later.
+class CourseReads {
+public:
+    explicit CourseReads(ProgramState& s, std::vector<LastError>* deferred = nullptr)
+        : m_s(s), m_deferred(deferred), m_read(static_cast<std::size_t>(s.CQUEUE.records())) {}
+
+    const CourseRecord& of(const RoundFacts& round) {
+        const auto found = m_s.CQUEUE.findNumber(round.entry.NUMBER); // as lookUpCourse
+        if (!found)
+            return TotalsPass::none(); // no course, no par classification
+        auto& slot = m_read[static_cast<std::size_t>(*found)];
+        if (!slot) {
+            if (m_s.files.COURSE.get(m_s.CQUEUE.at(*found).POINTER)) {
+                slot = m_s.COU;
+            } else {
+                if (m_deferred)
+                    m_deferred->push_back(m_s.files.error);
+                else
+                    CHECKERROR(m_s.files.messages, m_s.files.error, cantGetCourse());
+                slot = CourseRecord{};
+            }
+        }
+        return *slot;
+    }
+
+    static QString cantGetCourse() { return QStringLiteral("Can't Get Course"); }
+
+private:
+    ProgramState& m_s;
+    std::vector<LastError>* m_deferred;
+    std::vector<std::optional<CourseRecord>> m_read;
+};
+
+// The rounds the statistics of the window's selected tab count: every one
+// under "ALL", else those whose stored course name is the tab's.
+struct TabRounds {
+    explicit TabRounds(const ProgramState& s)
+        : tab(static_cast<std::int16_t>(s.window.selectedTabIndex() + 31)), text(s.window.tabText(tab)),
+          all(FixedText<80>(text) == QStringLiteral("ALL")) {}
+
+    bool counts(const FixedText<40>& course, int holes) const { return holes == 18 && (all || course == text); }
+
+    std::int16_t tab;
+    QString text;
+    bool all;
+};
+
+bool countsLiveRounds(const ProgramState& s) { return s.liveRounds.valid() && s.files.SCOREWELL.isOpen(); }
+
 } // namespace
 
-void TOTALS(ProgramState& s) {
-    TotalsPass pass(s);
-    ScorewellFile& file = s.files.SCOREWELL;
-    const int selectedTab = s.window.selectedTabIndex() + 31;
-    const QString tabText = s.window.tabText(selectedTab);
-    const bool allRounds = FixedText<80>(tabText) == QStringLiteral("ALL");
-    auto onTab = [&](const FixedText<40>& course) { return allRounds || course == tabText; };
+struct LiveTotals::Pass {
+    explicit Pass(ProgramState& s)
+        : rounds(s), reads(s, &failures),
+          pass([this](const RoundFacts& round) -> const CourseRecord& { return reads.of(round); }) {}
 
-    if (s.liveRounds.valid() && file.isOpen()) {
+    TabRounds rounds;
+    std::vector<LastError> failures;
+    CourseReads reads;
+    TotalsPass pass;
+};
+
+LiveTotals::LiveTotals(ProgramState& s) : m_rounds(s.liveRounds.rounds()), m_pass(std::make_unique<Pass>(s)) {
+    if (s.liveRounds.fileHasRecords())
+        s.CURRENTTAB = m_pass->rounds.tab;
+}
+
+LiveTotals::~LiveTotals() = default;
+
+std::unique_ptr<LiveTotals> LiveTotals::start(ProgramState& s) {
+    if (s.ALLQUEUE.empty() || !countsLiveRounds(s))
+        return nullptr;
+    return std::unique_ptr<LiveTotals>(new LiveTotals(s));
+}
+
+void LiveTotals::count() {
+    for (const RoundFacts& round : m_rounds)
+        if (m_pass->rounds.counts(round.entry.COURSE, round.HOLES))
+            m_pass->pass.count(round);
+}
+
+void LiveTotals::finish(ProgramState& s) {
+    for (const LastError& failure : m_pass->failures)
+        CHECKERROR(s.files.messages, failure, CourseReads::cantGetCourse());
+    m_pass->pass.finish(s);
+}
+
+void TOTALS(ProgramState& s) {
+    ScorewellFile& file = s.files.SCOREWELL;
+    const TabRounds rounds(s);
+    CourseReads reads(s);
+    TotalsPass pass([&reads](const RoundFacts& round) -> const CourseRecord& { return reads.of(round); });
+    ZEROTOTALS(s);
+
+    if (countsLiveRounds(s)) {
         if (s.liveRounds.fileHasRecords())
-            s.CURRENTTAB = static_cast<std::int16_t>(selectedTab);
+            s.CURRENTTAB = rounds.tab;
         for (const RoundFacts& round : s.liveRounds.rounds())
-            if (onTab(round.entry.COURSE) && round.HOLES == 18)
+            if (rounds.counts(round.entry.COURSE, round.HOLES))
                 pass.count(round);
-        pass.finish();
+        pass.finish(s);
         return;
     }
 
@@ -164,8 +244,8 @@ void TOTALS(ProgramState& s) {
     const ScorewellRecord& GLF = s.GLF;
     if (file.next()) { // the header record
         while (file.next()) {
-            s.CURRENTTAB = static_cast<std::int16_t>(selectedTab);
-            if (!onTab(GLF.COURSE) || GLF.HOLES != 18 || GLF.DELETED != 0)
+            s.CURRENTTAB = rounds.tab;
+            if (!rounds.counts(GLF.COURSE, GLF.HOLES) || GLF.DELETED != 0)
                 continue;
             pass.count(RoundFacts::of(GLF, file.position()));
         }
@@ -173,7 +253,7 @@ void TOTALS(ProgramState& s) {
     // A file this pass cannot read to the end was reported by the load.
     if (inTransaction)
         file.commit();
-    pass.finish();
+    pass.finish(s);
 }
 
 void refreshStatistics(ProgramState& s) {

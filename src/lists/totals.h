@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace scorewell {
 
 struct ProgramState;
+class RoundBlocks;
 
 // Resets the overall statistics (TOTBEST 500, everything else 0).
 void ZEROTOTALS(ProgramState& s);
@@ -15,5 +18,31 @@ void TOTALS(ProgramState& s);
 
 // TOTALS when ALLQUEUE holds a round, else ZEROTOTALS.
 void refreshStatistics(ProgramState& s);
+
+// refreshStatistics over the program's live rounds in three steps, so that
+// the count can run on another thread while the window goes on. start()
+// reads what the count needs of the window and sets CURRENTTAB; count()
+// reads the live rounds, the course list and the course records it needs
+// (through the course file and its buffer COU) and changes nothing else of
+// the program's; finish() shows the courses count() could not read, as
+// TOTALS does, and puts the figures in place, as TOTALS leaves them. From
+// start() to finish() nothing else may use the course file or change the
+// live rounds or the course list.
+class LiveTotals {
+public:
+    // None where refreshStatistics would not count the live rounds.
+    static std::unique_ptr<LiveTotals> start(ProgramState& s);
+    ~LiveTotals();
+
+    void count();
+    void finish(ProgramState& s);
+
+private:
+    struct Pass;
+    explicit LiveTotals(ProgramState& s);
+
+    const RoundBlocks& m_rounds;
+    std::unique_ptr<Pass> m_pass;
+};
 
 } // namespace scorewell

@@ -286,6 +286,13 @@ TEST_F(ListsTest, KeptRoundsAgreeWithTheFileAfterEveryKindOfChange) {
     }
     writeRounds(rounds);
     load();
+    // The load counts beside the sort and the course tabs what TOTALS counts.
+    const OverallStatistics loaded = s.totals;
+    const std::int16_t loadedTab = s.CURRENTTAB;
+    TOTALS(s);
+    EXPECT_EQ(loaded, s.totals);
+    EXPECT_EQ(loadedTab, s.CURRENTTAB);
+    EXPECT_GT(loaded.TOT18ROUNDS, 0);
 
     auto expectSameAsFile = [&](const char* step) {
         for (const QString& tab : {QStringLiteral("Oaks"), QStringLiteral("ALL")}) {
