@@ -223,6 +223,8 @@ bool operator==(const Decimal& a, const Decimal& b) {
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    if (a.m_places == b.m_places)
+        return a.m_mantissa <=> b.m_mantissa; // at one scale the mantissas order as the values
     // Whole parts first, then the fractions at a common scale: neither step
     // can overflow, whatever the two scales are.
     const i128 wa = a.m_mantissa / pow10(a.m_places);

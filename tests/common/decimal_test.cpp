@@ -97,6 +97,11 @@ TEST(Decimal, ComparesByValueWhateverThePlaces) {
     EXPECT_GT(dec("-1.2"), dec("-1.25"));
     EXPECT_LT(Decimal(1) / Decimal(3), dec("0.34"));
     EXPECT_GT(Decimal(100000000000LL), Decimal(1) / Decimal(3));
+    // At one scale too.
+    EXPECT_LT(dec("-1.25"), dec("1.25"));
+    EXPECT_GT(dec("-1.20"), dec("-1.25"));
+    EXPECT_EQ(dec("-0.75"), dec("-0.75"));
+    EXPECT_NE(dec("0.75"), dec("-0.75"));
 }
 
 TEST(Decimal, FitsDigitsAndPlaces) {
