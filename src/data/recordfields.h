@@ -75,4 +75,15 @@ private:
     std::vector<bool> m_chosen;
 };
 
+// A test a pass in runs makes of each record on a few of its fields before
+// it reads the others. A record it passes over reaches the visitor with
+// only the tested fields read and the others cleared, so that a load reads
+// no further into the records it will not list. The tested fields must be
+// among those the pass reads.
+template <class Record>
+struct RecordScreen {
+    RecordFields<Record> tested;
+    std::function<bool(const Record&)> passOver;
+};
+
 } // namespace scorewell

@@ -167,6 +167,98 @@ struct ChosenFieldReader {
     }
 };
 
+std::vector<std::uint8_t> flagsOf(const std::vector<bool>& chosen) { return {chosen.begin(), chosen.end()}; }
+
+// What the readers of a pass in runs read of each record: the chosen
+// fields, screened first on the tested ones. A screen that tests a field
+// the pass does not read is left out, so it never judges a cleared field.
+template <class Record>
+struct RunFields {
+    std::vector<std::uint8_t> chosen;
+    std::vector<std::uint8_t> tested;
+    const std::function<bool(const Record&)>* passOver = nullptr;
+
+    RunFields(const std::vector<bool>& chosenFields, const RecordScreen<Record>* screen) : chosen(flagsOf(chosenFields)) {
+        if (!screen || !screen->passOver)
+            return;
+        const std::vector<bool>& testedFields = screen->tested.chosen();
+        if (testedFields.size() != chosenFields.size())
+            return;
+        for (std::size_t i = 0; i < testedFields.size(); ++i)
+            if (testedFields[i] && !chosenFields[i])
+                return;
+        tested = flagsOf(testedFields);
+        passOver = &screen->passOver;
+    }
+};
+
+// The tested fields of a screen, read straight from their columns of a
+// partial read (the chosen fields in layout order) into one record kept
+// for them, which holds nothing else.
+template <class Record>
+class TestedFields {
+public:
+    TestedFields(Record& record, const std::uint8_t* chosen, const std::uint8_t* tested) {
+        Binder binder{m_reads, chosen, tested};
+        RecordLayout<Record>::visit(record, binder);
+    }
+    TestedFields(const TestedFields&) = delete;
+    TestedFields& operator=(const TestedFields&) = delete;
+
+    // False when a tested value does not fit its field.
+    bool read(sqlite3_stmt* row) const {
+        FieldReader reader{row, 1, std::nullopt};
+        for (const auto& read : m_reads)
+            read(reader);
+        return !reader.misfit;
+    }
+
+private:
+    using Read = std::function<void(FieldReader&)>;
+
+    struct Binder {
+        std::vector<Read>& reads;
+        const std::uint8_t* chosen;
+        const std::uint8_t* tested;
+        int column = 1;
+
+        // The column of the next field when it is tested, else 0.
+        int take() {
+            const bool isChosen = *chosen++ != 0;
+            const bool isTested = *tested++ != 0;
+            if (!isChosen)
+                return 0;
+            const int at = column++;
+            return isTested ? at : 0;
+        }
+        template <class T>
+        void integer(const char* name, int hole, T& value) {
+            if (const int at = take())
+                reads.push_back([at, name, hole, &value](FieldReader& r) {
+                    r.index = at;
+                    r.integer(name, hole, value);
+                });
+        }
+        template <int Width>
+        void text(const char* name, int hole, FixedText<Width>& value) {
+            if (const int at = take())
+                reads.push_back([at, name, hole, &value](FieldReader& r) {
+                    r.index = at;
+                    r.text(name, hole, value);
+                });
+        }
+        void decimal(const char* name, int hole, Decimal& value, DecimalShape shape) {
+            if (const int at = take())
+                reads.push_back([at, name, hole, &value, shape](FieldReader& r) {
+                    r.index = at;
+                    r.decimal(name, hole, value, shape);
+                });
+        }
+    };
+
+    std::vector<Read> m_reads;
+};
+
 // Sets `error` for the SQLite result `rc` of `db`: a busy or locked file is
 // 32, a file of another kind 16, damage where only the keys are read means
 // they must be rebuilt, and anything else is the store's own message.
@@ -194,7 +286,7 @@ QString damagedRecord(RecordPosition position, const Misfit& misfit) {
 // to `last`, each handed to `visit` in position order. It stops at the first
 // row that cannot be read.
 template <class Record, class Run, class Visit>
-void readRun(SqliteConnection& db, SqliteStatement& statement, const QByteArray& sql, const std::uint8_t* chosen,
+void readRun(SqliteConnection& db, SqliteStatement& statement, const QByteArray& sql, const RunFields<Record>& fields,
              RecordPosition after, RecordPosition last, std::size_t run, const Visit& visit, Run& result) {
     // A reader prepares the statement for its first run and reuses it.
     int rc = SQLITE_OK;
@@ -209,10 +301,20 @@ void readRun(SqliteConnection& db, SqliteStatement& statement, const QByteArray&
     sqlite3_bind_int64(statement.get(), 1, after);
     sqlite3_bind_int64(statement.get(), 2, last);
     Record record;
+    Record screened{};
+    std::optional<TestedFields<Record>> tested;
+    if (fields.passOver)
+        tested.emplace(screened, fields.chosen.data(), fields.tested.data());
     while ((rc = statement.step()) == SQLITE_ROW) {
         sqlite3_stmt* row = statement.get();
         const auto position = static_cast<RecordPosition>(sqlite3_column_int64(row, 0));
-        ChosenFieldReader reader{FieldReader{row, 1, std::nullopt}, chosen};
+        // A tested value that does not fit is left to the whole read, which reports it.
+        if (tested && tested->read(row) && (*fields.passOver)(screened)) {
+            ++result.read;
+            visit(run, position, screened);
+            continue;
+        }
+        ChosenFieldReader reader{FieldReader{row, 1, std::nullopt}, fields.chosen.data()};
         RecordLayout<Record>::visit(record, reader);
         if (reader.reader.misfit) {
             result.error.setFileSystemError(damagedRecord(position, *reader.reader.misfit), QString());
@@ -321,7 +423,7 @@ std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) 
 // start counts the records of `table` too, and the others take more runs.
 template <class Record, class Pass, class Visit>
 void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunPlan& plan,
-                        const QByteArray& table, const QByteArray& sql, const std::uint8_t* chosen,
+                        const QByteArray& table, const QByteArray& sql, const RunFields<Record>& fields,
                         const Visit& visit, Pass& pass) {
     auto& done = pass.runs;
     done.assign(static_cast<std::size_t>(plan.count), {});
@@ -337,7 +439,7 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
             const std::size_t run = failed ? done.size() : nextRun.fetch_add(1);
             if (run >= done.size())
                 break;
-            readRun<Record>(db, statement, sql, chosen, plan.after(run), plan.after(run + 1), run, visit, done[run]);
+            readRun<Record>(db, statement, sql, fields, plan.after(run), plan.after(run + 1), run, visit, done[run]);
             if (!done[run].complete)
                 failed = true;
         }
@@ -356,8 +458,6 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
     for (std::thread& thread : threads)
         thread.join();
 }
-
-std::vector<std::uint8_t> flagsOf(const std::vector<bool>& chosen) { return {chosen.begin(), chosen.end()}; }
 
 struct ValueFree {
     void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
@@ -1114,7 +1214,8 @@ bool RecordFile<Record>::next() {
 template <class Record>
 typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const RecordFields<Record>& fields, std::size_t runs,
                                                                  int positionsPerRun, const RunVisitor& visit,
-                                                                 std::size_t readers) {
+                                                                 std::size_t readers,
+                                                                 const RecordScreen<Record>* screen) {
     Pass pass;
     if (!d->requireOpen())
         return pass;
@@ -1136,7 +1237,7 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const RecordFie
         if (openRunReader(reader, d->name) != SQLITE_OK)
             reader.close(); // the other readers take its share
     readRunsSideBySide<Record>(d->db, others, plan, d->schema.table(), d->schema.physicalRangeSql(d->chosen),
-                               d->chosenFlags.data(), visit, pass);
+                               RunFields<Record>(d->chosen, screen), visit, pass);
     for (const Run& run : pass.runs) {
         if (!run.complete) {
             m_error = run.error;
@@ -1151,7 +1252,8 @@ template <class Record>
 typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QString& path,
                                                                     const RecordFields<Record>& fields,
                                                                     std::size_t runs, int positionsPerRun,
-                                                                    const RunVisitor& visit, std::size_t readers) {
+                                                                    const RunVisitor& visit, std::size_t readers,
+                                                                    const RecordScreen<Record>* screen) {
     ReadAhead ahead;
     const RecordFileSchema& schema = recordFileSchema<Record>();
     // The name is looked up again after the header is read: a file renamed
@@ -1182,9 +1284,8 @@ typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QStri
             versionOf(reader, path) != version)
             return ahead;
     }
-    const std::vector<std::uint8_t> chosen = flagsOf(fields.chosen());
     readRunsSideBySide<Record>(first, others, plan, schema.table(), schema.physicalRangeSql(fields.chosen()),
-                               chosen.data(), visit, ahead.pass);
+                               RunFields<Record>(fields.chosen(), screen), visit, ahead.pass);
     long long stored = 0;
     if (ahead.pass.stored < 0 &&
         first.queryInt(("SELECT count(*) FROM " + schema.table()).constData(), stored) == SQLITE_OK)

@@ -108,9 +108,11 @@ public:
     // can come in then), so otherwise, and for a memory image, the pass is
     // one run. Afterwards the error is 33 when every run is complete, else
     // that of the first run that is not; such a failure undoes the caller's
-    // transaction, as a failing next() would.
+    // transaction, as a failing next() would. With a `screen`, a record it
+    // passes over is read no further than its tested fields, so a value in
+    // its other fields that does not fit is not met.
     Pass readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
-                    const RunVisitor& visit, std::size_t readers = 0);
+                    const RunVisitor& visit, std::size_t readers = 0, const RecordScreen<Record>* screen = nullptr);
     // The same pass over the file `path` before it is opened here (as the
     // program starts): on read-only connections of its own, without the
     // file's lock, in read transactions that all hold one version of the
@@ -122,7 +124,8 @@ public:
         std::optional<FileVersion> version;
     };
     static ReadAhead readAhead(const QString& path, const RecordFields<Record>& fields, std::size_t runs,
-                               int positionsPerRun, const RunVisitor& visit, std::size_t readers = 0);
+                               int positionsPerRun, const RunVisitor& visit, std::size_t readers = 0,
+                               const RecordScreen<Record>* screen = nullptr);
     // Whether the open file holds `version` inside the caller's transaction
     // with nothing written in it yet: a pass would read what was read at it.
     bool holdsVersion(const FileVersion& version);

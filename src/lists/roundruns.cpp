@@ -32,6 +32,14 @@ const RecordCondition<ScorewellRecord>& deadRound() {
     return dead;
 }
 
+// The runs read a dead round no further than the fields that make it dead.
+const RecordScreen<ScorewellRecord>* deadRoundScreen() {
+    static const RecordScreen<ScorewellRecord> screen{
+        RecordFields<ScorewellRecord>(&ScorewellRecord::DELETED, &ScorewellRecord::COURSE),
+        [](const ScorewellRecord& GLF) { return deadRound()(GLF); }};
+    return &screen;
+}
+
 template <int Width>
 void share(QSet<QString>& texts, FixedText<Width>& text) {
     text = *texts.insert(text.str());
@@ -65,7 +73,8 @@ RoundRuns readRoundRuns(ScorewellFile& file) {
     RoundRuns read;
     read.found.resize(loadRuns());
     read.pass =
-        file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found), loadReaders());
+        file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found), loadReaders(),
+                        deadRoundScreen());
     return read;
 }
 
@@ -73,7 +82,7 @@ RoundsReadAhead readRoundsAhead(const QString& path) {
     RoundsReadAhead ahead;
     ahead.rounds.found.resize(loadRuns());
     auto read = ScorewellFile::readAhead(path, roundListFields(), ahead.rounds.found.size(), PositionsPerLoadRun,
-                                         into(ahead.rounds.found), loadReaders());
+                                         into(ahead.rounds.found), loadReaders(), deadRoundScreen());
     ahead.rounds.pass = std::move(read.pass);
     ahead.version = read.version;
     return ahead;

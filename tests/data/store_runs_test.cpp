@@ -115,6 +115,56 @@ TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
     }
 }
 
+// A screen reads the records it passes over no further than its tested
+// fields: such a record arrives with the rest cleared, and damage in the
+// rest is not met. Damage in a tested field is still reported, and a
+// screen testing a field the pass does not read is left out.
+TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
+    makePlayerFile(path, 30);
+    {
+        RawDatabase raw(path);
+        ASSERT_EQ(raw.exec(QStringLiteral("UPDATE SCOREWELL SET DELETED = 1 WHERE RECORDPOSITION % 3 = 0; "
+                                          "UPDATE SCOREWELL SET SCORE = 999, STROKES4 = 70000 "
+                                          "WHERE RECORDPOSITION = 12")),
+                  SQLITE_OK);
+    }
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    const auto deleted = [](const R& r) { return r.DELETED != 0; };
+    const RecordScreen<R> screen{RecordFields<R>(&R::DELETED), deleted};
+    ASSERT_TRUE(file.beginTransaction());
+    Visited visited(3);
+    const auto pass = file.readInRuns(fields, 3, 1, visited.visitor(), 0, &screen);
+    ASSERT_TRUE(file.commit());
+    for (const auto& run : pass.runs)
+        EXPECT_TRUE(run.complete) << "the damaged record 12 is passed over";
+    const auto records = visited.inOrder(pass.runs.size());
+    ASSERT_EQ(records.size(), 30U);
+    R passedOver{};
+    passedOver.DELETED = 1;
+    for (const auto& [position, record] : records) {
+        if (position % 3 == 0) {
+            EXPECT_EQ(record, passedOver) << "record " << position << " holds its tested field only";
+        } else {
+            EXPECT_EQ(record.SCORE, sampleRound(position - 1).SCORE) << "record " << position << " is read whole";
+            EXPECT_EQ(record.COURSE, sampleRound(position - 1).COURSE);
+        }
+    }
+
+    RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET DELETED = 300 WHERE RECORDPOSITION = 15"));
+    ASSERT_TRUE(file.beginTransaction());
+    Visited damaged(1);
+    EXPECT_FALSE(file.readInRuns(fields, 1, 1, damaged.visitor(), 0, &screen).runs.at(0).complete);
+    EXPECT_EQ(error.text(), QStringLiteral("Record 15 is damaged: DELETED holds 300, which does not fit its field"));
+
+    const RecordScreen<R> unread{RecordFields<R>(&R::PUTTS), [](const R&) { return true; }};
+    ASSERT_TRUE(file.beginTransaction());
+    Visited whole(1);
+    EXPECT_FALSE(file.readInRuns(fields, 1, 1, whole.visitor(), 0, &unread).runs.at(0).complete)
+        << "read whole, record 12 is met";
+    EXPECT_EQ(whole.records.at(0).size(), 10U) << "records 2 to 11, each read whole";
+}
+
 // A reader held up in its run leaves the runs after it to the other reader.
 TEST_F(StoreRuns, AReaderHeldUpLeavesTheOtherRunsToTheOthers) {
     makePlayerFile(path, 60);
