@@ -225,8 +225,14 @@ bool operator==(const Decimal& a, const Decimal& b) {
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     if (a.m_places == b.m_places)
         return a.m_mantissa <=> b.m_mantissa; // at one scale the mantissas order as the values
-    // Whole parts first, then the fractions at a common scale: neither step
-    // can overflow, whatever the two scales are.
+    // Mostly the one with fewer places fits at the other's scale.
+    if (a.m_places < b.m_places) {
+        if (const auto up = scaledUp(a.m_mantissa, b.m_places - a.m_places)) return *up <=> b.m_mantissa;
+    } else if (const auto up = scaledUp(b.m_mantissa, a.m_places - b.m_places)) {
+        return a.m_mantissa <=> *up;
+    }
+    // Else whole parts first, then the fractions at a common scale: neither
+    // step can overflow, whatever the two scales are.
     const i128 wa = a.m_mantissa / pow10(a.m_places);
     const i128 wb = b.m_mantissa / pow10(b.m_places);
     if (wa != wb) return wa <=> wb;

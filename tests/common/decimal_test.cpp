@@ -97,6 +97,9 @@ TEST(Decimal, ComparesByValueWhateverThePlaces) {
     EXPECT_GT(dec("-1.2"), dec("-1.25"));
     EXPECT_LT(Decimal(1) / Decimal(3), dec("0.34"));
     EXPECT_GT(Decimal(100000000000LL), Decimal(1) / Decimal(3));
+    EXPECT_LT(Decimal(-100000000000LL), Decimal(-1) / Decimal(3)); // too large at the other's scale
+    EXPECT_EQ(Decimal(2), dec("2.000"));
+    EXPECT_GT(dec("2.001"), Decimal(2));
     // At one scale too.
     EXPECT_LT(dec("-1.25"), dec("1.25"));
     EXPECT_GT(dec("-1.20"), dec("-1.25"));
