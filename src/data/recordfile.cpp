@@ -4,6 +4,8 @@
 #include "data/filelock.h"
 #include "data/recordfilelayout.h"
 #include "data/recordfileschema.h"
+#include "data/rowcalls.h"
+#include "data/rowvalues.h"
 #include "data/sqliteconnection.h"
 
 #include <QFile>
@@ -88,6 +90,7 @@ struct FieldBinder {
 struct Misfit {
     QString column;
     QString value;
+    int at = 0; // the column's index in the read
 };
 
 QString columnName(const char* base, int hole) {
@@ -97,19 +100,20 @@ QString columnName(const char* base, int hole) {
 // Reads columns 1..n of the current row into the fields of a record. A
 // value its field cannot hold is noted (the first one) instead of wrapping
 // or being cut.
+template <class Row>
 struct FieldReader {
-    sqlite3_stmt* statement;
+    Row row;
     int index = 1;
     std::optional<Misfit> misfit;
 
     void note(const char* base, int hole, const QString& value) {
         if (!misfit)
-            misfit = Misfit{columnName(base, hole), value};
+            misfit = Misfit{columnName(base, hole), value, index};
     }
 
     template <class T>
     void integer(const char* base, int hole, T& value) {
-        const long long stored = sqlite3_column_int64(statement, index++);
+        const long long stored = row.integer(index++);
         if (stored < std::numeric_limits<T>::min() || stored > std::numeric_limits<T>::max())
             note(base, hole, QString::number(stored));
         value = static_cast<T>(stored);
@@ -118,12 +122,11 @@ struct FieldReader {
     void text(const char* base, int hole, FixedText<Width>& value) {
         // The file is UTF-8, so asking for the length first converts nothing;
         // most text fields are blank and need no further call.
-        const int size = sqlite3_column_bytes(statement, index);
+        const int size = row.bytes(index);
         if (size == 0) {
             value.clear();
         } else {
-            const QString stored =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)), size);
+            const QString stored = QString::fromUtf8(row.text(index), size);
             // A character takes at least one byte, so only a long value can be too long.
             if (size > Width && Text::charCount(Text::trimRight(stored)) > Width)
                 note(base, hole, QStringLiteral("%1 characters").arg(Text::charCount(stored)));
@@ -132,7 +135,7 @@ struct FieldReader {
         ++index;
     }
     void decimal(const char* base, int hole, Decimal& value, DecimalShape shape) {
-        const long long stored = sqlite3_column_int64(statement, index++);
+        const long long stored = row.integer(index++);
         value = Decimal::fromMantissa(stored, shape.places);
         if (!fitsDigits(stored, shape))
             note(base, hole, value.toString());
@@ -140,30 +143,39 @@ struct FieldReader {
 };
 
 // Reads the chosen fields of a partial read from columns 1..n and clears
-// the others, so nothing of an earlier record stays in the buffer.
+// the others, so nothing of an earlier record stays in the buffer. A column
+// the row does not hold is left as it is: another call of a row function
+// reads it.
+template <class Row>
 struct ChosenFieldReader {
-    FieldReader reader;
+    FieldReader<Row> reader;
     const std::uint8_t* chosen; // the next field's flag
 
     template <class T>
     void integer(const char* name, int hole, T& value) {
-        if (*chosen++)
+        if (!*chosen++)
+            value = T{};
+        else if (reader.row.holds(reader.index))
             reader.integer(name, hole, value);
         else
-            value = T{};
+            ++reader.index;
     }
     template <int Width>
     void text(const char* name, int hole, FixedText<Width>& value) {
-        if (*chosen++)
+        if (!*chosen++)
+            value.clear();
+        else if (reader.row.holds(reader.index))
             reader.text(name, hole, value);
         else
-            value.clear();
+            ++reader.index;
     }
     void decimal(const char* name, int hole, Decimal& value, DecimalShape shape) {
-        if (*chosen++)
+        if (!*chosen++)
+            value = Decimal();
+        else if (reader.row.holds(reader.index))
             reader.decimal(name, hole, value, shape);
         else
-            value = Decimal();
+            ++reader.index;
     }
 };
 
@@ -195,7 +207,7 @@ struct RunFields {
 // The tested fields of a screen, read straight from their columns of a
 // partial read (the chosen fields in layout order) into one record kept
 // for them, which holds nothing else.
-template <class Record>
+template <class Record, class Row>
 class TestedFields {
 public:
     TestedFields(Record& record, const std::uint8_t* chosen, const std::uint8_t* tested) {
@@ -206,15 +218,15 @@ public:
     TestedFields& operator=(const TestedFields&) = delete;
 
     // False when a tested value does not fit its field.
-    bool read(sqlite3_stmt* row) const {
-        FieldReader reader{row, 1, std::nullopt};
+    bool read(const Row& row) const {
+        FieldReader<Row> reader{row, 1, std::nullopt};
         for (const auto& read : m_reads)
             read(reader);
         return !reader.misfit;
     }
 
 private:
-    using Read = std::function<void(FieldReader&)>;
+    using Read = std::function<void(FieldReader<Row>&)>;
 
     struct Binder {
         std::vector<Read>& reads;
@@ -234,7 +246,7 @@ private:
         template <class T>
         void integer(const char* name, int hole, T& value) {
             if (const int at = take())
-                reads.push_back([at, name, hole, &value](FieldReader& r) {
+                reads.push_back([at, name, hole, &value](FieldReader<Row>& r) {
                     r.index = at;
                     r.integer(name, hole, value);
                 });
@@ -242,14 +254,14 @@ private:
         template <int Width>
         void text(const char* name, int hole, FixedText<Width>& value) {
             if (const int at = take())
-                reads.push_back([at, name, hole, &value](FieldReader& r) {
+                reads.push_back([at, name, hole, &value](FieldReader<Row>& r) {
                     r.index = at;
                     r.text(name, hole, value);
                 });
         }
         void decimal(const char* name, int hole, Decimal& value, DecimalShape shape) {
             if (const int at = take())
-                reads.push_back([at, name, hole, &value, shape](FieldReader& r) {
+                reads.push_back([at, name, hole, &value, shape](FieldReader<Row>& r) {
                     r.index = at;
                     r.decimal(name, hole, value, shape);
                 });
@@ -282,54 +294,204 @@ QString damagedRecord(RecordPosition position, const Misfit& misfit) {
         .arg(QString::number(position), misfit.column, misfit.value);
 }
 
-// One run of a pass in runs: the chosen fields of the rows after `after` up
-// to `last`, each handed to `visit` in position order. It stops at the first
-// row that cannot be read.
-template <class Record, class Run, class Visit>
-void readRun(SqliteConnection& db, SqliteStatement& statement, const QByteArray& sql, const RunFields<Record>& fields,
-             RecordPosition after, RecordPosition last, std::size_t run, const Visit& visit, Run& result) {
-    // A reader prepares the statement for its first run and reuses it.
-    int rc = SQLITE_OK;
-    if (statement)
-        statement.reset();
-    else
-        rc = db.prepare(sql, statement);
-    if (rc != SQLITE_OK) {
-        noteFailure(result.error, db, rc, false);
-        return;
+// What a reader of a pass in runs makes of each row: the position in
+// column 0, and the record of the chosen fields after it, screened first
+// on the tested ones. A row comes in one piece from a statement, or in the
+// calls of a row function.
+enum class Taken { Nothing, PassedOver, Whole, Damaged };
+
+template <class Record, class Row>
+class RowTaker {
+public:
+    explicit RowTaker(const RunFields<Record>& fields) : m_fields(fields) {
+        if (fields.passOver)
+            m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
     }
-    sqlite3_bind_int64(statement.get(), 1, after);
-    sqlite3_bind_int64(statement.get(), 2, last);
-    Record record;
-    Record screened{};
-    std::optional<TestedFields<Record>> tested;
-    if (fields.passOver)
-        tested.emplace(screened, fields.chosen.data(), fields.tested.data());
-    while ((rc = statement.step()) == SQLITE_ROW) {
-        sqlite3_stmt* row = statement.get();
-        const auto position = static_cast<RecordPosition>(sqlite3_column_int64(row, 0));
+    RowTaker(const RowTaker&) = delete;
+    RowTaker& operator=(const RowTaker&) = delete;
+
+    // The first piece of a row: it holds the position and the tested fields.
+    void begin(const Row& row) {
+        position = static_cast<RecordPosition>(row.integer(0));
+        m_misfit.reset();
         // A tested value that does not fit is left to the whole read, which reports it.
-        if (tested && tested->read(row) && (*fields.passOver)(screened)) {
-            ++result.read;
-            visit(run, position, screened);
-            continue;
-        }
-        ChosenFieldReader reader{FieldReader{row, 1, std::nullopt}, fields.chosen.data()};
-        RecordLayout<Record>::visit(record, reader);
-        if (reader.reader.misfit) {
-            result.error.setFileSystemError(damagedRecord(position, *reader.reader.misfit), QString());
+        m_passedOver = m_tested && m_tested->read(row) && (*m_fields.passOver)(m_screened);
+    }
+    void read(const Row& row) {
+        if (m_passedOver)
             return;
+        ChosenFieldReader<Row> reader{FieldReader<Row>{row, 1, std::nullopt}, m_fields.chosen.data()};
+        RecordLayout<Record>::visit(m_record, reader);
+        // The first misfit in column order, whichever piece held it.
+        if (reader.reader.misfit && (!m_misfit || reader.reader.misfit->at < m_misfit->at))
+            m_misfit = std::move(reader.reader.misfit);
+    }
+    void end() { taken = m_passedOver ? Taken::PassedOver : m_misfit ? Taken::Damaged : Taken::Whole; }
+
+    // Hands the row taken to `visit`, or notes why it cannot be; false when
+    // the run ends there. Either way the next row may be taken.
+    template <class Run, class Visit>
+    bool hand(std::size_t run, const Visit& visit, Run& result) {
+        const Taken was = std::exchange(taken, Taken::Nothing);
+        if (was == Taken::Damaged) {
+            result.error.setFileSystemError(damagedRecord(position, *m_misfit), QString());
+            return false;
+        }
+        if (was == Taken::Nothing) {
+            result.error.setFileSystemError(QStringLiteral("A row of the file was not read"), QString());
+            return false;
         }
         ++result.read;
-        visit(run, position, record);
+        visit(run, position, was == Taken::PassedOver ? m_screened : m_record);
+        return true;
     }
-    if (rc != SQLITE_DONE) {
-        noteFailure(result.error, db, rc, false);
-        return;
+
+    RecordPosition position = 0;
+    Taken taken = Taken::Nothing;
+    std::size_t nextCall = 0; // of a row function, for the row being taken
+
+private:
+    const RunFields<Record>& m_fields;
+    Record m_record;
+    Record m_screened{};
+    std::optional<TestedFields<Record, Row>> m_tested;
+    bool m_passedOver = false;
+    std::optional<Misfit> m_misfit;
+};
+
+constexpr const char* RowFunctionName = "scorewell_take_row";
+
+// The statements a run may read with: the rows as the result, and, where
+// the columns can be spread over calls of the row function, the rows
+// handed to it.
+struct RunStatements {
+    QByteArray plain;
+    std::optional<RowCalls> calls;
+    QByteArray throughCalls;
+};
+
+template <class Record>
+RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bool>& chosen,
+                            const RunFields<Record>& fields, SqliteConnection& db) {
+    RunStatements statements{schema.physicalRangeSql(chosen), std::nullopt, {}};
+    std::vector<int> first{0};
+    int column = 1;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (!chosen[i])
+            continue;
+        if (!fields.tested.empty() && fields.tested[i])
+            first.push_back(column);
+        ++column;
     }
-    result.complete = true;
-    result.error.set(RecordNotAvailable);
+    statements.calls = planRowCalls(schema.selectColumns(chosen), first,
+                                    sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, -1), RowFunctionName);
+    if (statements.calls)
+        statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results);
+    return statements;
 }
+
+// Each call of the row function, made while SQLite steps a run's
+// statement: the first argument numbers the call. Nothing may be thrown
+// back through SQLite: a failure becomes the statement's error.
+template <class Record>
+struct ArgumentTaker {
+    ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {}
+
+    RowTaker<Record, ArgumentRow> taker;
+    const RowCalls& calls;
+
+    static void call(void* target, sqlite3_context* context, int count, sqlite3_value** values) {
+        auto& self = *static_cast<ArgumentTaker*>(target);
+        RowTaker<Record, ArgumentRow>& taker = self.taker;
+        const std::size_t number = count > 0 ? static_cast<std::size_t>(sqlite3_value_int64(values[0])) : 0;
+        // The calls of a row must come in turn, and the row must be handed on before the next one.
+        if (count < 1 || taker.taken != Taken::Nothing || number != taker.nextCall ||
+            number >= self.calls.argumentOf.size()) {
+            sqlite3_result_error(context, "rows were taken out of step", -1);
+            return;
+        }
+        try {
+            const ArgumentRow row{values, self.calls.argumentOf[number].data()};
+            if (number == 0)
+                taker.begin(row);
+            taker.read(row);
+            if (++taker.nextCall == self.calls.argumentOf.size()) {
+                taker.nextCall = 0;
+                taker.end();
+            }
+        } catch (const std::bad_alloc&) {
+            sqlite3_result_error_nomem(context);
+        } catch (...) {
+            sqlite3_result_error(context, "a row could not be read", -1);
+        }
+    }
+};
+
+// One reader of a pass in runs: it prepares its statement for its first
+// run and reuses it for the others. Each row reaches it through the calls
+// of the row function where that can be had, else as the statement's result.
+template <class Record>
+class RunReader {
+public:
+    RunReader(SqliteConnection& db, const RunStatements& statements, const RunFields<Record>& fields)
+        : m_db(db), m_statements(statements), m_fromStatement(fields) {
+        if (statements.calls) {
+            m_fromArguments.emplace(fields, *statements.calls);
+            m_function.emplace(db, RowFunctionName, &ArgumentTaker<Record>::call, &*m_fromArguments);
+            if (!*m_function)
+                m_function.reset();
+        }
+    }
+
+    // The rows after `after` up to `last`, each handed to `visit` in
+    // position order. It stops at the first row that cannot be read.
+    template <class Run, class Visit>
+    void read(RecordPosition after, RecordPosition last, std::size_t run, const Visit& visit, Run& result) {
+        int rc = SQLITE_OK;
+        if (m_statement)
+            m_statement.reset();
+        else
+            rc = m_db.prepare(m_function ? m_statements.throughCalls : m_statements.plain, m_statement);
+        if (rc != SQLITE_OK) {
+            noteFailure(result.error, m_db, rc, false);
+            return;
+        }
+        sqlite3_bind_int64(m_statement.get(), 1, after);
+        sqlite3_bind_int64(m_statement.get(), 2, last);
+        if (m_fromArguments) {
+            m_fromArguments->taker.taken = Taken::Nothing;
+            m_fromArguments->taker.nextCall = 0;
+        }
+        while ((rc = m_statement.step()) == SQLITE_ROW) {
+            bool handed = false;
+            if (m_function) {
+                handed = m_fromArguments->taker.hand(run, visit, result);
+            } else {
+                const StatementRow row{m_statement.get()};
+                m_fromStatement.begin(row);
+                m_fromStatement.read(row);
+                m_fromStatement.end();
+                handed = m_fromStatement.hand(run, visit, result);
+            }
+            if (!handed)
+                return;
+        }
+        if (rc != SQLITE_DONE) {
+            noteFailure(result.error, m_db, rc, false);
+            return;
+        }
+        result.complete = true;
+        result.error.set(RecordNotAvailable);
+    }
+
+private:
+    SqliteConnection& m_db;
+    const RunStatements& m_statements;
+    RowTaker<Record, StatementRow> m_fromStatement;
+    std::optional<ArgumentTaker<Record>> m_fromArguments;
+    std::optional<RowFunction> m_function;
+    SqliteStatement m_statement; // finalized before the function is given up
+};
 
 // How a pass in runs splits the positions after the header: `count` runs
 // of nearly equal spans, run k reading the positions after after(k) up to
@@ -423,7 +585,7 @@ std::optional<FileVersion> versionOf(SqliteConnection& db, const QString& path) 
 // start counts the records of `table` too, and the others take more runs.
 template <class Record, class Pass, class Visit>
 void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunPlan& plan,
-                        const QByteArray& table, const QByteArray& sql, const RunFields<Record>& fields,
+                        const QByteArray& table, const RunStatements& statements, const RunFields<Record>& fields,
                         const Visit& visit, Pass& pass) {
     auto& done = pass.runs;
     done.assign(static_cast<std::size_t>(plan.count), {});
@@ -434,12 +596,12 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
         long long stored = 0;
         if (!counting.exchange(true) && db.queryInt(("SELECT count(*) FROM " + table).constData(), stored) == SQLITE_OK)
             pass.stored = stored;
-        SqliteStatement statement;
+        RunReader<Record> reader(db, statements, fields);
         for (;;) {
             const std::size_t run = failed ? done.size() : nextRun.fetch_add(1);
             if (run >= done.size())
                 break;
-            readRun<Record>(db, statement, sql, fields, plan.after(run), plan.after(run + 1), run, visit, done[run]);
+            reader.read(plan.after(run), plan.after(run + 1), run, visit, done[run]);
             if (!done[run].complete)
                 failed = true;
         }
@@ -779,7 +941,7 @@ struct RecordFile<Record>::Impl {
     }
 
     static std::optional<Misfit> read(sqlite3_stmt* row, Record& record) {
-        FieldReader reader{row, 1, std::nullopt};
+        FieldReader<StatementRow> reader{StatementRow{row}, 1, std::nullopt};
         Layout::visit(record, reader);
         return reader.misfit;
     }
@@ -787,7 +949,8 @@ struct RecordFile<Record>::Impl {
     std::optional<Misfit> readRow(sqlite3_stmt* row, Record& record) const {
         if (chosen.empty())
             return read(row, record);
-        ChosenFieldReader reader{FieldReader{row, 1, std::nullopt}, chosenFlags.data()};
+        ChosenFieldReader<StatementRow> reader{FieldReader<StatementRow>{StatementRow{row}, 1, std::nullopt},
+                                               chosenFlags.data()};
         Layout::visit(record, reader);
         return reader.reader.misfit;
     }
@@ -1236,8 +1399,9 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const RecordFie
     for (SqliteConnection& reader : others)
         if (openRunReader(reader, d->name) != SQLITE_OK)
             reader.close(); // the other readers take its share
-    readRunsSideBySide<Record>(d->db, others, plan, d->schema.table(), d->schema.physicalRangeSql(d->chosen),
-                               RunFields<Record>(d->chosen, screen), visit, pass);
+    const RunFields<Record> runFields(d->chosen, screen);
+    readRunsSideBySide<Record>(d->db, others, plan, d->schema.table(),
+                               runStatements(d->schema, d->chosen, runFields, d->db), runFields, visit, pass);
     for (const Run& run : pass.runs) {
         if (!run.complete) {
             m_error = run.error;
@@ -1284,8 +1448,9 @@ typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QStri
             versionOf(reader, path) != version)
             return ahead;
     }
-    readRunsSideBySide<Record>(first, others, plan, schema.table(), schema.physicalRangeSql(fields.chosen()),
-                               RunFields<Record>(fields.chosen(), screen), visit, ahead.pass);
+    const RunFields<Record> runFields(fields.chosen(), screen);
+    readRunsSideBySide<Record>(first, others, plan, schema.table(),
+                               runStatements(schema, fields.chosen(), runFields, first), runFields, visit, ahead.pass);
     long long stored = 0;
     if (ahead.pass.stored < 0 &&
         first.queryInt(("SELECT count(*) FROM " + schema.table()).constData(), stored) == SQLITE_OK)

@@ -243,8 +243,20 @@ QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) co
 }
 
 QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) const {
-    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
-           PositionColumn + " <= ?2 ORDER BY " + PositionColumn;
+    return physicalRangeSqlOf(selectList(&chosen));
+}
+
+QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results) const {
+    return "SELECT " + results + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + PositionColumn +
+           " <= ?2 ORDER BY " + PositionColumn;
+}
+
+std::vector<QByteArray> RecordFileSchema::selectColumns(const std::vector<bool>& chosen) const {
+    std::vector<QByteArray> columns{PositionColumn};
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        if (chosen[i])
+            columns.push_back(m_fields[i].name);
+    return columns;
 }
 
 QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {

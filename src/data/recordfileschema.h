@@ -64,6 +64,10 @@ public:
     // The chosen fields of the rows after position ?1 up to position ?2, in
     // position order.
     QByteArray physicalRangeSql(const std::vector<bool>& chosen) const;
+    // The same range of rows with the result list `results` in place of the fields.
+    QByteArray physicalRangeSqlOf(const QByteArray& results) const;
+    // The columns a row read with `chosen` has, in order: the position, then the chosen fields.
+    std::vector<QByteArray> selectColumns(const std::vector<bool>& chosen) const;
     // Rows of key `key` in key order, ties by position; with `resume`, only
     // the rows after the bound key parts ?1..?n and position ?n+1.
     QByteArray keyScanSql(int key, bool resume) const;

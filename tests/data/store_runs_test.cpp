@@ -165,6 +165,74 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
     EXPECT_EQ(whole.records.at(0).size(), 10U) << "records 2 to 11, each read whole";
 }
 
+// A read of more columns than SQLite hands one function call: each record
+// still arrives whole, a screen on a late field passes over the same ones,
+// and of two values that do not fit, the one first in column order is
+// reported, as one pass reports it.
+TEST_F(StoreRuns, ARecordOfMoreColumnsThanOneCallTakesArrivesWhole) {
+    makePlayerFile(path, 30);
+    RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET COURSE = '' WHERE RECORDPOSITION % 4 = 0"));
+    const RecordFields<R> every{&R::DELETED,     &R::GRAPHICFILE, &R::NUMBER,      &R::HOLES,       &R::PARHOLES,
+                                &R::TEES,        &R::FEES,        &R::STROKES,     &R::GREEN,       &R::SAND,
+                                &R::WATER,       &R::OOB,         &R::HOLEPUTTS,   &R::DRIVE,       &R::LOST,
+                                &R::FAIRWAY,     &R::CUST,        &R::COURSE,      &R::DATE,        &R::COURSERATING,
+                                &R::SCORE,       &R::PUTTS,       &R::SLOPE,       &R::HANDICAP,    &R::MONEY,
+                                &R::CREATEDDATE, &R::CREATEDTIME, &R::CHANGEDDATE, &R::CHANGEDTIME, &R::COURSEKEY,
+                                &R::SCOREKEY,    &R::DATEKEY};
+    ScorewellFile file(error, path);
+    ASSERT_TRUE(file.open());
+    std::vector<std::pair<RecordPosition, R>> expected;
+    file.setPhysicalOrder({}, every);
+    if (file.next())
+        while (file.next())
+            expected.emplace_back(file.position(), file.buffer);
+    ASSERT_EQ(expected.size(), 30U);
+    EXPECT_EQ(expected[4].second.STROKES, sampleRound(5).STROKES);
+
+    const auto blankCourse = [](const R& r) { return r.COURSE.isBlank(); };
+    const RecordScreen<R> screen{RecordFields<R>(&R::COURSE), blankCourse};
+    // Testing more fields than one call holds, the rows come as the statement's result.
+    const RecordScreen<R> wideScreen{every, blankCourse};
+    const struct {
+        const char* name;
+        const RecordScreen<R>* screen;
+        bool clearsPassedOver;
+    } screenings[] = {{"read whole", nullptr, false},
+                      {"screened on COURSE", &screen, true},
+                      {"screened on every field", &wideScreen, false}};
+    for (const auto& screening : screenings) {
+        SCOPED_TRACE(screening.name);
+        ASSERT_TRUE(file.beginTransaction());
+        Visited visited(3);
+        const auto pass = file.readInRuns(every, 3, 1, visited.visitor(), 0, screening.screen);
+        ASSERT_TRUE(file.commit());
+        ASSERT_EQ(pass.runs.size(), 3U);
+        for (const auto& run : pass.runs)
+            EXPECT_TRUE(run.complete);
+        const auto records = visited.inOrder(pass.runs.size());
+        ASSERT_EQ(records.size(), expected.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const bool cleared = screening.clearsPassedOver && records[i].first % 4 == 0;
+            EXPECT_EQ(records[i].first, expected[i].first);
+            EXPECT_EQ(records[i].second, cleared ? R{} : expected[i].second) << "record " << records[i].first;
+        }
+    }
+
+    RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET LOST15 = 300, COURSE = '%1' WHERE RECORDPOSITION = 12")
+                               .arg(QString(50, QLatin1Char('x'))));
+    const QString damage = QStringLiteral("Record 12 is damaged: LOST15 holds 300, which does not fit its field");
+    for (const RecordScreen<R>* screening : {&screen, &wideScreen}) {
+        ASSERT_TRUE(file.beginTransaction());
+        Visited damaged(1);
+        EXPECT_FALSE(file.readInRuns(every, 1, 1, damaged.visitor(), 0, screening).runs.at(0).complete);
+        EXPECT_EQ(error.text(), damage);
+    }
+    file.setPhysicalOrder({}, every);
+    while (file.next()) {
+    }
+    EXPECT_EQ(error.text(), damage) << "as one pass reports it";
+}
+
 // A reader held up in its run leaves the runs after it to the other reader.
 TEST_F(StoreRuns, AReaderHeldUpLeavesTheOtherRunsToTheOthers) {
     makePlayerFile(path, 60);
