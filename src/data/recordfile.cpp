@@ -327,6 +327,7 @@ public:
             m_misfit = std::move(reader.reader.misfit);
     }
     void end() { taken = m_passedOver ? Taken::PassedOver : m_misfit ? Taken::Damaged : Taken::Whole; }
+    bool passedOver() const { return m_passedOver; }
 
     // Hands the row taken to `visit`, or notes why it cannot be; false when
     // the run ends there. Either way the next row may be taken.
@@ -391,8 +392,9 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
 }
 
 // Each call of the row function, made while SQLite steps a run's
-// statement: the first argument numbers the call. Nothing may be thrown
-// back through SQLite: a failure becomes the statement's error.
+// statement: the first argument numbers the call, and the answer is
+// whether the row goes on to the next call. Nothing may be thrown back
+// through SQLite: a failure becomes the statement's error.
 template <class Record>
 struct ArgumentTaker {
     ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {}
@@ -415,10 +417,13 @@ struct ArgumentTaker {
             if (number == 0)
                 taker.begin(row);
             taker.read(row);
-            if (++taker.nextCall == self.calls.argumentOf.size()) {
+            // A record passed over ends with the first call: SQLite reads no further column of it.
+            const bool rowEnds = ++taker.nextCall == self.calls.argumentOf.size() || taker.passedOver();
+            if (rowEnds) {
                 taker.nextCall = 0;
                 taker.end();
             }
+            sqlite3_result_int(context, rowEnds ? 0 : 1);
         } catch (const std::bad_alloc&) {
             sqlite3_result_error_nomem(context);
         } catch (...) {

@@ -34,9 +34,11 @@ std::optional<RowCalls> planRowCalls(const std::vector<QByteArray>& columns, con
             argumentOf[static_cast<std::size_t>(column)] = static_cast<int>(at) + 1;
             list += ", " + columns[static_cast<std::size_t>(column)];
         }
-        plan.results += (call > 0 ? ", " : "") + list + ")";
+        plan.results += call + 1 < calls.size() ? "CASE WHEN " + list + ") THEN " : list + ")";
         plan.argumentOf.push_back(std::move(argumentOf));
     }
+    for (std::size_t call = 1; call < calls.size(); ++call)
+        plan.results += " END";
     return plan;
 }
 

@@ -10,10 +10,14 @@ namespace scorewell {
 // How each row of a read reaches a row function rather than the
 // statement's result. SQLite hands a function only so many arguments, so
 // the columns are spread over calls made in turn for each row, each handed
-// its number first. The columns `first` needs go in the first call, so a
-// record can be judged on them before the others are read.
+// its number first; a call is made only when the one before it answered
+// true, so the function can end a row early and SQLite then reads none of
+// the columns of the calls after. The columns `first` names go in the first
+// call, with as many others as it holds, so a record can be judged on them
+// before the others are read.
 struct RowCalls {
-    QByteArray results; // the result list: function(0, ...), function(1, ...)
+    // The result: CASE WHEN function(0, ...) THEN function(1, ...) END, and so on.
+    QByteArray results;
     // Per call, per column of the read: the argument that holds it, or -1.
     std::vector<std::vector<int>> argumentOf;
 };

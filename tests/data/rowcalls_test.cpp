@@ -6,7 +6,8 @@ namespace scorewell::test {
 namespace {
 
 // The columns spread over calls of at most so many arguments, the first
-// call's number and the columns asked for first, then the others in order.
+// call's number and the columns asked for first, then the others in order;
+// each call after the first is made only when the one before answers true.
 TEST(RowCalls, ColumnsAreSpreadOverCallsWithTheFirstOnesTogether) {
     const std::vector<QByteArray> columns{"P", "A", "B", "C", "D"};
     const struct {
@@ -17,18 +18,11 @@ TEST(RowCalls, ColumnsAreSpreadOverCallsWithTheFirstOnesTogether) {
     } cases[] = {
         {{0}, 127, "f(0, P, A, B, C, D)", {{1, 2, 3, 4, 5}}},
         {{0, 4}, 127, "f(0, P, D, A, B, C)", {{1, 3, 4, 5, 2}}},
+        {{0, 4}, 4, "CASE WHEN f(0, P, D, A) THEN f(1, B, C) END", {{1, 3, -1, -1, 2}, {-1, -1, 1, 2, -1}}},
         {{0, 4},
          3,
-         "f(0, P, D), f(1, A, B), f(2, C)",
+         "CASE WHEN f(0, P, D) THEN CASE WHEN f(1, A, B) THEN f(2, C) END END",
          {{1, -1, -1, -1, 2}, {-1, 1, 2, -1, -1}, {-1, -1, -1, 1, -1}}},
-        {{0},
-         2,
-         "f(0, P), f(1, A), f(2, B), f(3, C), f(4, D)",
-         {{1, -1, -1, -1, -1},
-          {-1, 1, -1, -1, -1},
-          {-1, -1, 1, -1, -1},
-          {-1, -1, -1, 1, -1},
-          {-1, -1, -1, -1, 1}}},
         {{0, 1, 2}, 3, nullptr, {}}, // the first ones do not fit one call
         {{0}, 1, nullptr, {}},       // a call holds its number only
         {{0, 5}, 127, nullptr, {}},  // no such column
