@@ -153,20 +153,21 @@ void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames) {
     std::sort(keys.begin(), keys.end());
     // The entries are moved into their places along the cycles of the
     // order, in the list itself: a sorted copy would take as much memory
-    // again, fresh, for a moment.
-    std::vector<bool> placed(list.size());
+    // again, fresh, for a moment. A place filled points to itself.
     for (std::size_t start = 0; start < list.size(); ++start) {
-        if (placed[start])
+        if (std::get<2>(keys[start]) == start)
             continue;
         AllEntry first = std::move(list[start]);
         std::size_t at = start;
-        for (std::size_t from = std::get<2>(keys[at]); from != start; from = std::get<2>(keys[at])) {
+        for (;;) {
+            const std::size_t from = std::get<2>(keys[at]);
+            std::get<2>(keys[at]) = static_cast<std::uint32_t>(at);
+            if (from == start)
+                break;
             list[at] = std::move(list[from]);
-            placed[at] = true;
             at = from;
         }
         list[at] = std::move(first);
-        placed[at] = true;
     }
 }
 
