@@ -106,16 +106,17 @@ struct FieldReader {
     int index = 1;
     std::optional<Misfit> misfit;
 
-    void note(const char* base, int hole, const QString& value) {
+    void note(int column, const char* base, int hole, const QString& value) {
         if (!misfit)
-            misfit = Misfit{columnName(base, hole), value, index};
+            misfit = Misfit{columnName(base, hole), value, column};
     }
 
     template <class T>
     void integer(const char* base, int hole, T& value) {
-        const long long stored = row.integer(index++);
+        const int column = index++;
+        const long long stored = row.integer(column);
         if (stored < std::numeric_limits<T>::min() || stored > std::numeric_limits<T>::max())
-            note(base, hole, QString::number(stored));
+            note(column, base, hole, QString::number(stored));
         value = static_cast<T>(stored);
     }
     template <int Width>
@@ -129,23 +130,22 @@ struct FieldReader {
             const QString stored = QString::fromUtf8(row.text(index), size);
             // A character takes at least one byte, so only a long value can be too long.
             if (size > Width && Text::charCount(Text::trimRight(stored)) > Width)
-                note(base, hole, QStringLiteral("%1 characters").arg(Text::charCount(stored)));
+                note(index, base, hole, QStringLiteral("%1 characters").arg(Text::charCount(stored)));
             value = stored;
         }
         ++index;
     }
     void decimal(const char* base, int hole, Decimal& value, DecimalShape shape) {
-        const long long stored = row.integer(index++);
+        const int column = index++;
+        const long long stored = row.integer(column);
         value = Decimal::fromMantissa(stored, shape.places);
         if (!fitsDigits(stored, shape))
-            note(base, hole, value.toString());
+            note(column, base, hole, value.toString());
     }
 };
 
 // Reads the chosen fields of a partial read from columns 1..n and clears
-// the others, so nothing of an earlier record stays in the buffer. A column
-// the row does not hold is left as it is: another call of a row function
-// reads it.
+// the others, so nothing of an earlier record stays in the buffer.
 template <class Row>
 struct ChosenFieldReader {
     FieldReader<Row> reader;
@@ -153,30 +153,152 @@ struct ChosenFieldReader {
 
     template <class T>
     void integer(const char* name, int hole, T& value) {
-        if (!*chosen++)
-            value = T{};
-        else if (reader.row.holds(reader.index))
+        if (*chosen++)
             reader.integer(name, hole, value);
         else
-            ++reader.index;
+            value = T{};
     }
     template <int Width>
     void text(const char* name, int hole, FixedText<Width>& value) {
-        if (!*chosen++)
-            value.clear();
-        else if (reader.row.holds(reader.index))
+        if (*chosen++)
             reader.text(name, hole, value);
         else
-            ++reader.index;
+            value.clear();
     }
     void decimal(const char* name, int hole, Decimal& value, DecimalShape shape) {
-        if (!*chosen++)
-            value = Decimal();
-        else if (reader.row.holds(reader.index))
+        if (*chosen++)
             reader.decimal(name, hole, value, shape);
         else
-            ++reader.index;
+            value = Decimal();
     }
+};
+
+// The fields one call of the row function holds, worked out once from the
+// layout: each row, the call reads its arguments straight into their
+// fields, without a visit of the whole layout that passes over the fields
+// the other calls hold. The first call also clears the fields the pass
+// does not read, so nothing of an earlier record stays in the buffer.
+template <class Record>
+class CallReader {
+public:
+    CallReader(const std::uint8_t* chosen, const std::vector<int>& argumentOf, bool clearsOthers) {
+        const Record probe{};
+        Planner planner{reinterpret_cast<const char*>(&probe), chosen, argumentOf.data(), clearsOthers, m_steps};
+        RecordLayout<Record>::visit(probe, planner);
+    }
+
+    // The first value of the call that does not fit its field is noted in `misfit`.
+    void read(sqlite3_value** values, Record& record, std::optional<Misfit>& misfit) const {
+        char* base = reinterpret_cast<char*>(&record);
+        for (const Step& step : m_steps)
+            step.take(step, values, base + step.offset, misfit);
+    }
+
+private:
+    // One field, or a run of the fields of one series that lie side by side
+    // in the record and in the arguments.
+    struct Step {
+        void (*take)(const Step&, sqlite3_value**, void* field, std::optional<Misfit>&);
+        std::ptrdiff_t offset; // of the field in the record
+        int argument;
+        int column; // in the read
+        const char* name;
+        int hole;
+        DecimalShape shape;
+        int count = 1;
+    };
+    using Take = decltype(Step::take);
+
+    template <class Read>
+    static void readOne(const Step& step, sqlite3_value** values, std::optional<Misfit>& misfit, const Read& read) {
+        FieldReader<OneValue> reader{OneValue{values[step.argument]}, step.column, std::nullopt};
+        read(reader);
+        if (reader.misfit && !misfit)
+            misfit = std::move(reader.misfit);
+    }
+    // The reads of every row's hole series, kept short.
+    template <class T>
+    static void readIntegers(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+        T* value = static_cast<T*>(field);
+        for (int i = 0; i < step.count; ++i) {
+            const long long stored = sqlite3_value_int64(values[step.argument + i]);
+            if (stored >= std::numeric_limits<T>::min() && stored <= std::numeric_limits<T>::max()) [[likely]]
+                value[i] = static_cast<T>(stored);
+            else
+                readMisfit<T>(step, i, values, value[i], misfit);
+        }
+    }
+    // A value out of range is left to the field reader, which notes it.
+    template <class T>
+    [[gnu::cold, gnu::noinline]] static void readMisfit(const Step& series, int i, sqlite3_value** values, T& value,
+                                                        std::optional<Misfit>& misfit) {
+        Step step = series;
+        step.argument += i;
+        step.column += i;
+        step.hole += i;
+        readOne(step, values, misfit, [&](auto& r) { r.integer(step.name, step.hole, value); });
+    }
+    template <int Width>
+    static void readText(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+        readOne(step, values, misfit,
+                [&](auto& r) { r.text(step.name, step.hole, *static_cast<FixedText<Width>*>(field)); });
+    }
+    static void readDecimal(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+        readOne(step, values, misfit,
+                [&](auto& r) { r.decimal(step.name, step.hole, *static_cast<Decimal*>(field), step.shape); });
+    }
+    template <class Field>
+    static void clear(const Step&, sqlite3_value**, void* field, std::optional<Misfit>&) {
+        *static_cast<Field*>(field) = Field{};
+    }
+
+    struct Planner {
+        const char* base;
+        const std::uint8_t* chosen;
+        const int* argumentOf;
+        bool clearsOthers;
+        std::vector<Step>& steps;
+        int column = 1;
+
+        // `joins`: the field may join the step of the series' hole before it.
+        template <class Field>
+        void add(const Field& field, Take read, Take clearing, const char* name, int hole, DecimalShape shape,
+                 bool joins = false) {
+            const std::ptrdiff_t offset = reinterpret_cast<const char*>(&field) - base;
+            if (!*chosen++) {
+                if (clearsOthers)
+                    steps.push_back({clearing, offset, 0, 0, name, hole, shape});
+                return;
+            }
+            const int at = column++;
+            if (argumentOf[at] < 0)
+                return;
+            // The next hole of a series read just before joins its step.
+            if (joins && hole > 1 && !steps.empty()) {
+                Step& last = steps.back();
+                if (last.take == read && last.name == name && last.hole + last.count == hole &&
+                    last.offset + last.count * static_cast<std::ptrdiff_t>(sizeof(Field)) == offset &&
+                    last.argument + last.count == argumentOf[at] && last.column + last.count == at) {
+                    ++last.count;
+                    return;
+                }
+            }
+            steps.push_back({read, offset, argumentOf[at], at, name, hole, shape});
+        }
+        template <class T>
+        void integer(const char* name, int hole, const T& value) {
+            add(value, &readIntegers<T>, &clear<T>, name, hole, {}, true);
+        }
+        template <int Width>
+        void text(const char* name, int hole, const FixedText<Width>& value) {
+            add(value, &readText<Width>, &clear<FixedText<Width>>, name, hole, {});
+        }
+        void decimal(const char* name, int hole, const Decimal& value, DecimalShape shape) {
+            add(value, &readDecimal, &clear<Decimal>, name, hole, shape);
+        }
+    };
+
+    std::vector<Step> m_steps;
 };
 
 std::vector<std::uint8_t> flagsOf(const std::vector<bool>& chosen) { return {chosen.begin(), chosen.end()}; }
@@ -317,14 +439,24 @@ public:
         // A tested value that does not fit is left to the whole read, which reports it.
         m_passedOver = m_tested && m_tested->read(row) && (*m_fields.passOver)(m_screened);
     }
-    void read(const Row& row) {
+    // A piece of the row read into the record by `read(record, misfit)`.
+    template <class Read>
+    void read(const Read& read) {
         if (m_passedOver)
             return;
-        ChosenFieldReader<Row> reader{FieldReader<Row>{row, 1, std::nullopt}, m_fields.chosen.data()};
-        RecordLayout<Record>::visit(m_record, reader);
+        std::optional<Misfit> found;
+        read(m_record, found);
         // The first misfit in column order, whichever piece held it.
-        if (reader.reader.misfit && (!m_misfit || reader.reader.misfit->at < m_misfit->at))
-            m_misfit = std::move(reader.reader.misfit);
+        if (found && (!m_misfit || found->at < m_misfit->at))
+            m_misfit = std::move(found);
+    }
+    // The whole row of a statement.
+    void read(const Row& row) {
+        read([&](Record& record, std::optional<Misfit>& found) {
+            ChosenFieldReader<Row> reader{FieldReader<Row>{row, 1, std::nullopt}, m_fields.chosen.data()};
+            RecordLayout<Record>::visit(record, reader);
+            found = std::move(reader.reader.misfit);
+        });
     }
     void end() { taken = m_passedOver ? Taken::PassedOver : m_misfit ? Taken::Damaged : Taken::Whole; }
     bool passedOver() const { return m_passedOver; }
@@ -397,10 +529,14 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
 // through SQLite: a failure becomes the statement's error.
 template <class Record>
 struct ArgumentTaker {
-    ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {}
+    ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {
+        for (std::size_t call = 0; call < calls.argumentOf.size(); ++call)
+            readers.emplace_back(fields.chosen.data(), calls.argumentOf[call], call == 0);
+    }
 
     RowTaker<Record, ArgumentRow> taker;
     const RowCalls& calls;
+    std::vector<CallReader<Record>> readers; // one per call
 
     static void call(void* target, sqlite3_context* context, int count, sqlite3_value** values) {
         auto& self = *static_cast<ArgumentTaker*>(target);
@@ -413,10 +549,11 @@ struct ArgumentTaker {
             return;
         }
         try {
-            const ArgumentRow row{values, self.calls.argumentOf[number].data()};
             if (number == 0)
-                taker.begin(row);
-            taker.read(row);
+                taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
+            taker.read([&](Record& record, std::optional<Misfit>& found) {
+                self.readers[number].read(values, record, found);
+            });
             // A record passed over ends with the first call: SQLite reads no further column of it.
             const bool rowEnds = ++taker.nextCall == self.calls.argumentOf.size() || taker.passedOver();
             if (rowEnds) {

@@ -12,7 +12,6 @@ namespace scorewell {
 struct StatementRow {
     sqlite3_stmt* statement;
 
-    bool holds(int) const { return true; }
     long long integer(int column) const { return sqlite3_column_int64(statement, column); }
     int bytes(int column) const { return sqlite3_column_bytes(statement, column); }
     const char* text(int column) const {
@@ -28,12 +27,20 @@ struct ArgumentRow {
     sqlite3_value** values;
     const int* argumentOf; // per column: the argument that holds it, or -1
 
-    bool holds(int column) const { return argumentOf[column] >= 0; }
     long long integer(int column) const { return sqlite3_value_int64(values[argumentOf[column]]); }
     int bytes(int column) const { return sqlite3_value_bytes(values[argumentOf[column]]); }
     const char* text(int column) const {
         return reinterpret_cast<const char*>(sqlite3_value_text(values[argumentOf[column]]));
     }
+};
+
+// One value handed to a row function, read as the only column of a row.
+struct OneValue {
+    sqlite3_value* value;
+
+    long long integer(int) const { return sqlite3_value_int64(value); }
+    int bytes(int) const { return sqlite3_value_bytes(value); }
+    const char* text(int) const { return reinterpret_cast<const char*>(sqlite3_value_text(value)); }
 };
 
 // A function of one connection's SQL, there while this lives: `call` is
