@@ -1,0 +1,145 @@
+#pragma once
+
+#include "data/fieldreader.h"
+#include "data/recordfilelayout.h"
+#include "data/rowvalues.h"
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace scorewell {
+
+// The fields one call of the row function holds, worked out once from the
+// layout: each row, the call reads its arguments straight into their
+// fields, without a visit of the whole layout that passes over the fields
+// the other calls hold. The first call also clears the fields the pass
+// does not read, so nothing of an earlier record stays in the buffer.
+template <class Record>
+class CallReader {
+public:
+    CallReader(const std::uint8_t* chosen, const std::vector<int>& argumentOf, bool clearsOthers) {
+        const Record probe{};
+        Planner planner{reinterpret_cast<const char*>(&probe), chosen, argumentOf.data(), clearsOthers, m_steps};
+        RecordLayout<Record>::visit(probe, planner);
+    }
+
+    // The first value of the call that does not fit its field is noted in `misfit`.
+    void read(sqlite3_value** values, Record& record, std::optional<Misfit>& misfit) const {
+        char* base = reinterpret_cast<char*>(&record);
+        for (const Step& step : m_steps)
+            step.take(step, values, base + step.offset, misfit);
+    }
+
+private:
+    // One field, or a run of the fields of one series that lie side by side
+    // in the record and in the arguments.
+    struct Step {
+        void (*take)(const Step&, sqlite3_value**, void* field, std::optional<Misfit>&);
+        std::ptrdiff_t offset; // of the field in the record
+        int argument;
+        int column; // in the read
+        const char* name;
+        int hole;
+        DecimalShape shape;
+        int count = 1;
+    };
+    using Take = decltype(Step::take);
+
+    template <class Read>
+    static void readOne(const Step& step, sqlite3_value** values, std::optional<Misfit>& misfit, const Read& read) {
+        FieldReader<OneValue> reader{OneValue{values[step.argument]}, step.column, std::nullopt};
+        read(reader);
+        if (reader.misfit && !misfit)
+            misfit = std::move(reader.misfit);
+    }
+    // The reads of every row's hole series, kept short.
+    template <class T>
+    static void readIntegers(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+        T* value = static_cast<T*>(field);
+        for (int i = 0; i < step.count; ++i) {
+            const long long stored = sqlite3_value_int64(values[step.argument + i]);
+            if (stored >= std::numeric_limits<T>::min() && stored <= std::numeric_limits<T>::max()) [[likely]]
+                value[i] = static_cast<T>(stored);
+            else
+                readMisfit<T>(step, i, values, value[i], misfit);
+        }
+    }
+    // A value out of range is left to the field reader, which notes it.
+    template <class T>
+    [[gnu::cold, gnu::noinline]] static void readMisfit(const Step& series, int i, sqlite3_value** values, T& value,
+                                                        std::optional<Misfit>& misfit) {
+        Step step = series;
+        step.argument += i;
+        step.column += i;
+        step.hole += i;
+        readOne(step, values, misfit, [&](auto& r) { r.integer(step.name, step.hole, value); });
+    }
+    template <int Width>
+    static void readText(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+        readOne(step, values, misfit,
+                [&](auto& r) { r.text(step.name, step.hole, *static_cast<FixedText<Width>*>(field)); });
+    }
+    static void readDecimal(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+        readOne(step, values, misfit,
+                [&](auto& r) { r.decimal(step.name, step.hole, *static_cast<Decimal*>(field), step.shape); });
+    }
+    template <class Field>
+    static void clear(const Step&, sqlite3_value**, void* field, std::optional<Misfit>&) {
+        *static_cast<Field*>(field) = Field{};
+    }
+
+    struct Planner {
+        const char* base;
+        const std::uint8_t* chosen;
+        const int* argumentOf;
+        bool clearsOthers;
+        std::vector<Step>& steps;
+        int column = 1;
+
+        // `joins`: the field may join the step of the series' hole before it.
+        template <class Field>
+        void add(const Field& field, Take read, Take clearing, const char* name, int hole, DecimalShape shape,
+                 bool joins = false) {
+            const std::ptrdiff_t offset = reinterpret_cast<const char*>(&field) - base;
+            if (!*chosen++) {
+                if (clearsOthers)
+                    steps.push_back({clearing, offset, 0, 0, name, hole, shape});
+                return;
+            }
+            const int at = column++;
+            if (argumentOf[at] < 0)
+                return;
+            // The next hole of a series read just before joins its step.
+            if (joins && hole > 1 && !steps.empty()) {
+                Step& last = steps.back();
+                if (last.take == read && last.name == name && last.hole + last.count == hole &&
+                    last.offset + last.count * static_cast<std::ptrdiff_t>(sizeof(Field)) == offset &&
+                    last.argument + last.count == argumentOf[at] && last.column + last.count == at) {
+                    ++last.count;
+                    return;
+                }
+            }
+            steps.push_back({read, offset, argumentOf[at], at, name, hole, shape});
+        }
+        template <class T>
+        void integer(const char* name, int hole, const T& value) {
+            add(value, &readIntegers<T>, &clear<T>, name, hole, {}, true);
+        }
+        template <int Width>
+        void text(const char* name, int hole, const FixedText<Width>& value) {
+            add(value, &readText<Width>, &clear<FixedText<Width>>, name, hole, {});
+        }
+        void decimal(const char* name, int hole, const Decimal& value, DecimalShape shape) {
+            add(value, &readDecimal, &clear<Decimal>, name, hole, shape);
+        }
+    };
+
+    std::vector<Step> m_steps;
+};
+
+} // namespace scorewell
