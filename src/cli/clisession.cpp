@@ -6,6 +6,7 @@
 #include "data/filekind.h"
 #include "lists/coursetabs.h"
 #include "lists/loadlists.h"
+#include "lists/alltab.h"
 
 #include <QFileInfo>
 
@@ -65,7 +66,7 @@ void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
 }
 
 void CliSession::selectTab(const QString& playerFile, const QString& name) {
-    if (FixedText<80>(name) == QStringLiteral("ALL"))
+    if (isAllTab(name))
         return;
     const int index = window.tabIndexOf(name);
     if (index == 0)

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/listoutput.h"
 #include "cli/statisticsoutput.h"
+#include "lists/alltab.h"
 
 namespace scorewell::cli {
 
@@ -22,7 +23,7 @@ QString runStats(const CommandLine& line) {
     CliSession session(line.courseFile());
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
-    session.selectTab(player, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
+    session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));
     const OverallStatistics& totals = session.state.totals;
     return line.flag(QStringLiteral("json")) ? statisticsJson(totals) : statisticsLines(totals);
 }
@@ -37,7 +38,7 @@ QString runRounds(const CommandLine& line) {
     s.LISTBYSCORE = order == QLatin1String("course") ? ByCourse : order == QLatin1String("score") ? ByScore : ByDate;
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
-    session.selectTab(player, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
+    session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));
 
     std::vector<const RoundListEntry*> entries;
     for (int row = 1; row <= s.activeCount(); ++row)

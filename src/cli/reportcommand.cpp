@@ -6,6 +6,7 @@
 #include "reports/pdfoutput.h"
 #include "reports/reportcatalogue.h"
 #include "reports/reportrun.h"
+#include "lists/alltab.h"
 
 #include <QFile>
 
@@ -111,7 +112,7 @@ QString runReport(const CommandLine& line) {
         session.loadPlayerFileReadOnly(readFile);
         inputs.playerFileName = readFile;
         if (*kind == ReportKind::Totals)
-            session.selectTab(readFile, line.option(QStringLiteral("tab"), QStringLiteral("ALL")));
+            session.selectTab(readFile, line.option(QStringLiteral("tab"), allTabText()));
     }
 
     ReportSpec spec = makeReport(*kind, session.session, inputs);

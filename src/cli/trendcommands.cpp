@@ -4,6 +4,7 @@
 #include "cli/trendoutput.h"
 #include "common/text.h"
 #include "trends/trendsources.h"
+#include "lists/alltab.h"
 
 namespace scorewell::cli {
 
@@ -29,11 +30,11 @@ QString requiredOption(const CommandLine& line, const QString& name) {
 QString runTrends(const CommandLine& line) {
     const TrendFormat format = trendFormat(line);
     const QString player = line.argument(0);
-    const QString tab = line.option(QStringLiteral("tab"), QStringLiteral("ALL"));
+    const QString tab = line.option(QStringLiteral("tab"), allTabText());
     CliSession session(line.courseFile());
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
-    if (!(FixedText<80>(tab) == QStringLiteral("ALL")) && session.window.tabIndexOf(tab) == 0)
+    if (!isAllTab(tab) && session.window.tabIndexOf(tab) == 0)
         throw CommandFailure(player, QStringLiteral("no course tab \"%1\"").arg(tab));
     const auto points = roundTrendOf(session.state, tab);
     session.failOnMessages(player);

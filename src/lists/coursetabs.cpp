@@ -6,6 +6,7 @@
 #include "lists/roundlist.h"
 #include "lists/totals.h"
 #include "messages/checkerror.h"
+#include "lists/alltab.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@ void sheetNewSelection(ProgramState& s) {
     if (s.CURRENTTEXT == text)
         return;
     DELETEPENDINGADD(s);
-    if (FixedText<80>(text) == QStringLiteral("ALL")) {
+    if (isAllTab(text)) {
         w.bindList(BoundList::All);
-        s.CURRENTTEXT = QStringLiteral("ALL");
+        s.CURRENTTEXT = allTabText();
         bindListOrder(s);
         s.ACTQUEUE = BoundList::All;
     } else {

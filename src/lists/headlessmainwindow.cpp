@@ -2,11 +2,12 @@
 
 #include "lists/coursetabs.h"
 #include "common/fixedtext.h"
+#include "lists/alltab.h"
 
 namespace scorewell {
 
 HeadlessMainWindow::HeadlessMainWindow() : m_format(listFormatFor(ByCourse)) {
-    m_tabs[32] = QStringLiteral("ALL");
+    m_tabs[32] = allTabText();
 }
 
 void HeadlessMainWindow::createCourseTab(int controlNumber) { m_tabs[controlNumber] = QString(); }

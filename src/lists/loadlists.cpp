@@ -12,6 +12,7 @@
 #include "lists/roundprefetch.h"
 #include "lists/roundruns.h"
 #include "lists/totals.h"
+#include "lists/alltab.h"
 
 #include <algorithm>
 #include <span>
@@ -243,7 +244,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     w.setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" (") +
                      FixedText<100>::trimRight(s.files.SCOREWELLFILE) + QStringLiteral(")"));
 
-    s.CURRENTTEXT = QStringLiteral("ALL");
+    s.CURRENTTEXT = allTabText();
     s.CURRENTTAB = 32;
     // The statistics below are those of the selected tab, so "ALL" is
     // selected before they are computed.
@@ -440,8 +441,8 @@ void changeListOrder(ProgramState& s) {
     MainWindowPort& w = s.window;
     s.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
     const QString text = w.tabText(s.CURRENTTAB);
-    if (FixedText<80>(text) == QStringLiteral("ALL")) {
-        s.CURRENTTEXT = QStringLiteral("ALL");
+    if (isAllTab(text)) {
+        s.CURRENTTEXT = allTabText();
         s.ACTQUEUE = BoundList::All;
         w.bindList(BoundList::All);
         bindListOrder(s);

@@ -1,4 +1,5 @@
 #include "lists/programstate.h"
+#include "lists/alltab.h"
 
 #include <algorithm>
 
@@ -38,6 +39,6 @@ int ProgramState::activeRowOf(RecordPosition position) const {
     return ACTQUEUE == BoundList::All ? find(ALLQUEUE) : find(TABQUEUE);
 }
 
-bool ProgramState::onAllTab() const { return CURRENTTEXT == QStringLiteral("ALL"); }
+bool ProgramState::onAllTab() const { return CURRENTTEXT == allTabText(); }
 
 } // namespace scorewell

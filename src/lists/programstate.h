@@ -3,6 +3,7 @@
 #include "common/fixedtext.h"
 #include "data/datafiles.h"
 #include "data/records.h"
+#include "lists/alltab.h"
 #include "lists/courselist.h"
 #include "lists/listentries.h"
 #include "lists/listformat.h"
@@ -46,7 +47,7 @@ struct ProgramState {
     BoundList ACTQUEUE = BoundList::All;
     SortKeyField ACTSORTKEY = SortKeyField::CourseKey;
 
-    FixedText<80> CURRENTTEXT = FixedText<80>("ALL");
+    FixedText<80> CURRENTTEXT = allTabText();
     std::int16_t CURRENTTAB = 32;
     std::uint8_t LISTBYSCORE = ByCourse;
     std::int32_t CURRENTPOINTER = 0;

@@ -3,6 +3,7 @@
 #include "lists/programstate.h"
 #include "lists/roundadd.h"
 #include "messages/checkerror.h"
+#include "lists/alltab.h"
 
 #include <functional>
 #include <optional>
@@ -173,7 +174,7 @@ private:
 struct TabRounds {
     explicit TabRounds(const ProgramState& s)
         : tab(static_cast<std::int16_t>(s.window.selectedTabIndex() + 31)), text(s.window.tabText(tab)),
-          all(FixedText<80>(text) == QStringLiteral("ALL")) {}
+          all(isAllTab(text)) {}
 
     bool counts(const FixedText<40>& course, int holes) const { return holes == 18 && (all || course == text); }
 

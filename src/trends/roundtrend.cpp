@@ -2,6 +2,7 @@
 
 #include "common/daynumber.h"
 #include "lists/roundadd.h"
+#include "lists/alltab.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ void movingAverages(std::vector<RoundTrendPoint>& points) {
 } // namespace
 
 bool onTrendTab(const FixedText<40>& course, const QString& tab) {
-    return FixedText<80>(tab) == QStringLiteral("ALL") || course == tab;
+    return isAllTab(tab) || course == tab;
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "ui/main/statisticspanel.h"
 #include "ui/messages/publisher.h"
 #include "ui/trends/trendswindow.h"
+#include "lists/alltab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -237,10 +238,10 @@ void MainWindow::buildForm() {
     m_sheet->setObjectName(QStringLiteral("SHEET"));
     m_units.place(*m_sheet, 3, 3, 417, 245);
     auto* all = new QWidget;
-    all->setObjectName(QStringLiteral("ALL"));
+    all->setObjectName(allTabText());
     all->setProperty(ControlNumberProperty, number(MainControl::ALL));
-    all->setProperty(TabTextProperty, QStringLiteral("ALL"));
-    m_sheet->addTab(all, QStringLiteral("ALL"));
+    all->setProperty(TabTextProperty, allTabText());
+    m_sheet->addTab(all, allTabText());
     m_tabPages[number(MainControl::ALL)] = all;
     connect(m_sheet, &QTabWidget::currentChanged, this,
             [this] { dispatch(MainControl::SHEET, Event::NewSelection); });
@@ -325,7 +326,7 @@ void MainWindow::buildForm() {
 void MainWindow::startUp(std::optional<QSize> sizeUnits, const QString& playerFile) {
     m_services.help.setHelpFile(QStringLiteral("golf.hlp"));
     openWindow(sizeUnits);
-    m_state.CURRENTTEXT = QStringLiteral("ALL");
+    m_state.CURRENTTEXT = allTabText();
     selectTab(1);
     m_state.LISTBYSCORE = ByCourse;
     redisplayWindow();

@@ -12,6 +12,7 @@
 #include "ui/main/statisticspanel.h"
 #include "ui/main/windowsetup.h"
 #include "ui/trends/holeview.h"
+#include "lists/alltab.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -48,7 +49,7 @@ QString seriesValue(const QString& series, const RoundTrendPoint& p) {
 }
 
 QString tabPhrase(const QString& tab) {
-    return FixedText<80>(tab) == QStringLiteral("ALL") ? QStringLiteral("under the tab ALL")
+    return isAllTab(tab) ? QStringLiteral("under the tab ALL")
                                                        : QStringLiteral("at %1").arg(tab);
 }
 
@@ -88,7 +89,7 @@ TrendsWindow::TrendsWindow(TrendsContext context, QWidget* parent)
                     QStringLiteral("&Putts, Greens, Fairways"));
     m_views->addTab(chartPage(QStringLiteral("RESULTS"), m_results.view, m_results.note, m_results.stack),
                     QStringLiteral("Hole &Results"));
-    if (!(FixedText<80>(m_context.tab) == QStringLiteral("ALL"))) {
+    if (!isAllTab(m_context.tab)) {
         m_holes = new HoleView(m_context.state, m_context.tab, m_views);
         m_views->addTab(m_holes, QStringLiteral("&Holes"));
         connect(m_holes, &HoleView::changed, this, &TrendsWindow::updateExportButtons);
