@@ -4,8 +4,8 @@
 
 namespace scorewell {
 
-// The captions of the error checks after reading and repairing the data
-// files, each written once for every place that shows it.
+// The captions of the error checks on the data files, each written once
+// for every place that shows it.
 inline QString cantReadCourses() {
     return QStringLiteral("Can't Read Courses");
 }
@@ -20,6 +20,12 @@ inline QString cantGetRound() {
 }
 inline QString cantRebuildKeys() {
     return QStringLiteral("Can't Rebuild Keys");
+}
+inline QString cantAddRecord() {
+    return QStringLiteral("Can't Add Record");
+}
+inline QString cantAddSavedRecord() {
+    return QStringLiteral("Can't Add Saved Record");
 }
 
 } // namespace scorewell
