@@ -23,14 +23,6 @@ namespace scorewell {
 
 namespace {
 
-// A round whose course fields the load changes, rewritten after the pass.
-struct CourseRefresh {
-    RecordPosition position;
-    FixedText<40> COURSE;
-    Decimal COURSERATING;
-    FixedText<30> TEES;
-};
-
 // What a round takes over from its course at a load, worked out once per
 // course: the name and tee as their first 30 characters after leading
 // blanks, and the par.
@@ -38,6 +30,12 @@ struct CourseFieldsOfRounds {
     FixedText<40> COURSE;
     Decimal COURSERATING;
     FixedText<30> TEES;
+};
+
+// A round whose course fields the load changes, rewritten after the pass.
+struct CourseRefresh {
+    RecordPosition position;
+    CourseFieldsOfRounds fields;
 };
 
 std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses) {
@@ -63,7 +61,7 @@ void takeCourseFields(RoundFacts& round, const CourseList& courses,
     // Only a round whose course fields actually change is rewritten.
     if (!(round.entry.COURSE == course.COURSE) || round.COURSERATING != course.COURSERATING ||
         !(round.TEES == course.TEES))
-        refreshed.push_back({round.entry.POINTER, course.COURSE, course.COURSERATING, course.TEES});
+        refreshed.push_back({round.entry.POINTER, course});
     // Shared with the course's own texts rather than copied per round.
     round.entry.COURSE = course.COURSE;
     round.COURSERATING = course.COURSERATING;
@@ -199,9 +197,9 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);
         if (rewritten) {
-            GLF.COURSE = refresh.COURSE;
-            GLF.COURSERATING = refresh.COURSERATING;
-            GLF.TEES = refresh.TEES;
+            GLF.COURSE = refresh.fields.COURSE;
+            GLF.COURSERATING = refresh.fields.COURSERATING;
+            GLF.TEES = refresh.fields.TEES;
             rewritten = file.put();
         }
         if (!rewritten) pass.note();
