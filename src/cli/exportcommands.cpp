@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/csvrecords.h"
 #include "cli/recordcolumns.h"
-#include "lists/loadfailure.h"
+#include "lists/passafterheader.h"
 
 namespace scorewell::cli {
 
@@ -16,16 +16,12 @@ namespace {
 template <class Record>
 std::vector<Record> liveRecords(RecordFile<Record>& file, const LastError& error, const QString& name) {
     std::vector<Record> records;
-    file.setPhysicalOrder();
-    if (file.next()) // the header record
-        while (file.next())
-            records.push_back(file.buffer);
-    LoadFailure failure;
-    const int read = static_cast<int>(records.size());
-    failure.notePassEnd(error, read);
-    failure.noteStored(file.records(), read);
-    if (failure.failed())
-        throw CommandFailure(name, failure.error().text());
+    PassAfterHeader<Record> pass(file, error, PassAfterHeader<Record>::Transaction::None);
+    pass.read([&records](const Record& record, RecordPosition) { records.push_back(record); });
+    pass.noteEnd();
+    pass.noteStored(file.records());
+    if (pass.failure().failed())
+        throw CommandFailure(name, pass.failure().error().text());
     return records;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/recordcolumns.h"
 #include "data/coursefile.h"
 #include "lists/courselifecycle.h"
+#include "lists/passafterheader.h"
 #include "data/playerfile.h"
 
 #include <QFile>
@@ -75,17 +76,17 @@ QString runImportCourses(const CommandLine& line) {
     if (!file.isOpen())
         throw CommandFailure(name, session.error.text());
 
-    if (!file.beginTransaction(1))
+    PassAfterHeader<CourseRecord> pass(file, session.error, PassAfterHeader<CourseRecord>::Transaction::Own);
+    if (!pass.inTransaction())
         throw CommandFailure(name, session.error.text());
     // COURSENUMBER is the highest number among the live courses, as a load
     // leaves it; the numbers are then handed out as the course window does.
     ProgramState& s = session.state;
     s.COURSENUMBER = 0;
-    file.setPhysicalOrder();
-    if (file.next()) // the header record
-        while (file.next())
-            if (file.buffer.DELETED == 0 && !file.buffer.COURSENAME.isBlank())
-                s.COURSENUMBER = std::max(s.COURSENUMBER, file.buffer.NUMBER);
+    pass.read([&s](const CourseRecord& course, RecordPosition) {
+        if (course.DELETED == 0 && !course.COURSENAME.isBlank())
+            s.COURSENUMBER = std::max(s.COURSENUMBER, course.NUMBER);
+    });
     for (const CourseRecord& course : courses) {
         const auto number = handOutCourseNumber(s);
         if (!number)
@@ -96,7 +97,7 @@ QString runImportCourses(const CommandLine& line) {
         if (!file.add())
             failInside(file, session.error, name);
     }
-    if (!file.commit())
+    if (!pass.commit())
         failInside(file, session.error, name);
     return QStringLiteral("Added %1 courses to %2\n").arg(courses.size()).arg(name);
 }

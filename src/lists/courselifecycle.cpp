@@ -2,6 +2,7 @@
 
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
+#include "messages/errorcaptions.h"
 
 #include <algorithm>
 #include <limits>
@@ -87,7 +88,7 @@ bool ADDCOURSERECORD(ProgramState& s, CourseEditState& c) {
     CourseFile& file = s.files.COURSE;
     s.COU.DELETED = 1;
     if (!file.add()) {
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Record"));
+        CHECKERROR(s.files.messages, s.files.error, cantAddRecord());
         return false;
     }
     s.COU.RATING = Decimal(72);
@@ -106,7 +107,7 @@ bool SAVECOURSERECORD(ProgramState& s, CourseEditState& c) {
     const CourseRecord CHANGE = COU;
 
     auto failed = [&] {
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Saved Record"));
+        CHECKERROR(s.files.messages, s.files.error, cantAddSavedRecord());
         file.rollback();
         COU = CHANGE;
         s.COURSENUMBER = highestBefore;
@@ -174,7 +175,7 @@ std::optional<RecordPosition> addCourse(ProgramState& s) {
     const std::int32_t highestBefore = s.COURSENUMBER;
     COU.DELETED = 0;
     if (!file.beginTransaction(1) || !numberCourse(s) || !file.add() || !file.commit()) {
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Record"));
+        CHECKERROR(s.files.messages, s.files.error, cantAddRecord());
         file.rollback();
         COU = given;
         s.COURSENUMBER = highestBefore;

@@ -1,5 +1,6 @@
 #include "lists/loadfailure.h"
 
+#include "lists/offertorebuildkeys.h"
 #include "messages/checkerror.h"
 
 namespace scorewell {
@@ -40,18 +41,8 @@ bool reportLoadFailure(DataFiles& files, RecordFile<Record>& file, const LoadFai
             shown.setFileSystemError(why + QStringLiteral("; some records cannot be read, so the keys cannot be rebuilt"),
                                      QString());
     }
-    if (shown.number() == KeyFileMustBeRebuilt && offerRebuild) {
-        const QString name = file.physicalName();
-        const int answer = files.messages.message(
-            {name + QStringLiteral(" key file is invalid.  Do you want to rebuild the key?"),
-             QStringLiteral("Invalid Key"), MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes});
-        if (answer != ButtonYes)
-            return false;
-        if (file.build())
-            return true;
-        CHECKERROR(files.messages, files.error, QStringLiteral("Can't Rebuild Keys"));
-        return false;
-    }
+    if (shown.number() == KeyFileMustBeRebuilt && offerRebuild)
+        return offerToRebuildKeys(files, file, file.physicalName());
     CHECKERROR(files.messages, shown, caption);
     return false;
 }

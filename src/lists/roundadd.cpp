@@ -2,6 +2,7 @@
 
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
+#include "messages/errorcaptions.h"
 
 namespace scorewell {
 
@@ -86,7 +87,7 @@ bool lookUpCourse(ProgramState& s) {
     if (found && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER))
         return true;
     if (found)
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Get Course"));
+        CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
     // Pars of whatever course was read before would classify this round
     // against the wrong holes: no course, no par classification.
     s.COU.clear();

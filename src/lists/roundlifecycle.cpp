@@ -6,6 +6,7 @@
 #include "lists/roundlist.h"
 #include "lists/totals.h"
 #include "messages/checkerror.h"
+#include "messages/errorcaptions.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ bool ADDRECORD(ProgramState& s) {
     GLF.CREATEDTIME = s.files.clock.now();
     GLF.copyCreatedToChanged();
     if (!s.files.SCOREWELL.add()) {
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Record"));
+        CHECKERROR(s.files.messages, s.files.error, cantAddRecord());
         return false;
     }
     s.PENDINGADD = s.files.SCOREWELL.position();
@@ -83,7 +84,7 @@ bool SAVERECORD(ProgramState& s) {
     s.CHANGE = GLF;
 
     if (!file.beginTransaction(1)) {
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Saved Record"));
+        CHECKERROR(s.files.messages, s.files.error, cantAddSavedRecord());
         return false;
     }
     // Mark the version that was read as superseded.
@@ -111,7 +112,7 @@ bool SAVERECORD(ProgramState& s) {
     GLF.CHANGEDDATE = s.files.clock.today();
     GLF.CHANGEDTIME = s.files.clock.now();
     if (!file.add() || !file.commit()) {
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Add Saved Record"));
+        CHECKERROR(s.files.messages, s.files.error, cantAddSavedRecord());
         file.rollback();
         GLF = s.CHANGE;
         return false;

@@ -1,9 +1,11 @@
 #include "lists/totals.h"
 
+#include "lists/alltab.h"
+#include "lists/passafterheader.h"
 #include "lists/programstate.h"
 #include "lists/roundadd.h"
 #include "messages/checkerror.h"
-#include "lists/alltab.h"
+#include "messages/errorcaptions.h"
 
 #include <functional>
 #include <optional>
@@ -161,8 +163,6 @@ public:
         return *slot;
     }
 
-    static QString cantGetCourse() { return QStringLiteral("Can't Get Course"); }
-
 private:
     ProgramState& m_s;
     std::vector<LastError>* m_deferred;
@@ -219,12 +219,11 @@ void LiveTotals::count() {
 
 void LiveTotals::finish(ProgramState& s) {
     for (const LastError& failure : m_pass->failures)
-        CHECKERROR(s.files.messages, failure, CourseReads::cantGetCourse());
+        CHECKERROR(s.files.messages, failure, cantGetCourse());
     m_pass->pass.finish(s);
 }
 
 void TOTALS(ProgramState& s) {
-    ScorewellFile& file = s.files.SCOREWELL;
     const TabRounds rounds(s);
     CourseReads reads(s);
     TotalsPass pass([&reads](const RoundFacts& round) -> const CourseRecord& { return reads.of(round); });
@@ -240,20 +239,15 @@ void TOTALS(ProgramState& s) {
         return;
     }
 
-    const bool inTransaction = file.beginTransaction(1);
-    file.setPhysicalOrder();
-    const ScorewellRecord& GLF = s.GLF;
-    if (file.next()) { // the header record
-        while (file.next()) {
-            s.CURRENTTAB = rounds.tab;
-            if (!rounds.counts(GLF.COURSE, GLF.HOLES) || GLF.DELETED != 0)
-                continue;
-            pass.count(RoundFacts::of(GLF, file.position()));
-        }
-    }
+    PassAfterHeader<ScorewellRecord> filePass(s.files.SCOREWELL, s.files.error,
+                                              PassAfterHeader<ScorewellRecord>::Transaction::Own);
+    filePass.read([&](const ScorewellRecord& GLF, RecordPosition position) {
+        s.CURRENTTAB = rounds.tab;
+        if (rounds.counts(GLF.COURSE, GLF.HOLES) && GLF.DELETED == 0)
+            pass.count(RoundFacts::of(GLF, position));
+    });
     // A file this pass cannot read to the end was reported by the load.
-    if (inTransaction)
-        file.commit();
+    filePass.commit();
     pass.finish(s);
 }
 

@@ -1,6 +1,7 @@
 #include "messages/standardwarning.h"
 
 #include "common/text.h"
+#include "messages/invalidkeyquestion.h"
 
 #include <optional>
 
@@ -76,8 +77,8 @@ std::optional<Warning> lookUp(int id, int code, const QString& t1, const QString
     switch (id) {
     case 1: return fatal(s("Invalid File"), s("Error: (") + err + s(") accessing ") + t1 + endApp, s("Invalid File!"));
     case 2: {
-        Warning w = question(s("Invalid Key"), ButtonYes | ButtonNo, ButtonYes,
-                             t1 + s(" key file is invalid.  Do you want to rebuild the key?"));
+        const MessageRequest asked = invalidKeyQuestion(t1);
+        Warning w = box(asked.title, asked.icon, asked.buttons, asked.defaultButton, asked.text);
         w.after = After::StopOnNo;
         w.haltText = s("Invalid Key!");
         return w;

@@ -1,6 +1,9 @@
 #include "trends/trendsources.h"
 
+#include "lists/passafterheader.h"
+#include "lists/roundlistfields.h"
 #include "messages/checkerror.h"
+#include "messages/errorcaptions.h"
 
 #include <QHash>
 
@@ -36,17 +39,12 @@ const RoundBlocks& liveRoundFacts(ProgramState& s, RoundBlocks& storage) {
     if (s.liveRounds.valid() && file.isOpen()) return s.liveRounds.rounds();
     storage.clear();
     if (!file.isOpen()) return storage;
-    const ScorewellRecord& GLF = file.buffer;
-    file.setPhysicalOrder({}, RoundFacts::fields().with(&ScorewellRecord::DELETED));
-    if (file.next()) { // the header record
-        while (file.next()) {
-            if (GLF.DELETED != 0 || GLF.COURSE.isBlank()) continue;
-            storage.put(RoundFacts::of(GLF, file.position()));
-        }
-    }
+    PassAfterHeader<ScorewellRecord> pass(file, s.files.error, PassAfterHeader<ScorewellRecord>::Transaction::None);
+    pass.read(roundListFields(), [&storage](const ScorewellRecord& GLF, RecordPosition position) {
+        if (GLF.DELETED == 0 && !GLF.COURSE.isBlank()) storage.put(RoundFacts::of(GLF, position));
+    });
     // Its end is the only good reason for the pass to stop.
-    if (s.files.error.number() != RecordNotAvailable)
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Get Round"));
+    if (!pass.readToEnd()) CHECKERROR(s.files.messages, s.files.error, cantGetRound());
     return storage;
 }
 
@@ -64,13 +62,13 @@ CoursePars courseParsOf(ProgramState& s) {
             while (file.next())
                 (*byPosition)->insert(file.position(), file.buffer.HAND);
             if (s.files.error.number() != RecordNotAvailable)
-                CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Get Course"));
+                CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
         }
         const RecordPosition position = s.CQUEUE.at(index).POINTER;
         if (const auto found = (*byPosition)->constFind(position); found != (*byPosition)->constEnd())
             return *found;
         if (file.get(position)) return file.buffer.HAND;
-        CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Get Course"));
+        CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
         return CoursePars::Pars{};
     });
 }

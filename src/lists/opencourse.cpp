@@ -1,0 +1,56 @@
+#include "lists/opencourse.h"
+
+#include "data/coursefile.h"
+#include "lists/passafterheader.h"
+#include "lists/programstate.h"
+#include "messages/errorcaptions.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace scorewell {
+
+namespace {
+
+// The course records a load leaves for the purge.
+const RecordCondition<CourseRecord>& deadCourse() {
+    using C = RecordCondition<CourseRecord>;
+    static const C dead = C::set(&CourseRecord::DELETED) || C::blank(&CourseRecord::COURSENAME);
+    return dead;
+}
+
+// The course load; true when it found damaged keys and rebuilt them, so
+// that it has to run again.
+bool loadCourses(ProgramState& s, bool offerRebuild) {
+    openCourseFile(s.files);
+    s.CQUEUE.clear();
+    s.COURSENUMBER = 0;
+    CourseFile& file = s.files.COURSE;
+    PassAfterHeader<CourseRecord> pass(file, s.files.error, PassAfterHeader<CourseRecord>::Transaction::Own);
+    std::vector<RecordPosition>& dead = s.deadCourses; // purged later, by purgeDeadRecords
+    dead.clear();
+    pass.read([&](const CourseRecord& COU, RecordPosition position) {
+        if (deadCourse()(COU)) {
+            dead.push_back(position);
+            return;
+        }
+        s.COURSENUMBER = std::max(s.COURSENUMBER, COU.NUMBER);
+        s.CQUEUE.append(courseListEntry(COU, position));
+    });
+    if (file.isOpen()) {
+        pass.noteEnd();
+        pass.noteStored(file.records());
+    }
+    s.CQUEUE.sort();
+    s.purgePending = s.purgePending || !dead.empty();
+    pass.commit();
+    return pass.report(s.files, cantReadCourses(), offerRebuild);
+}
+
+} // namespace
+
+void OPENCOURSE(ProgramState& s) {
+    if (loadCourses(s, s.files.offerKeyRebuild)) loadCourses(s, false);
+}
+
+} // namespace scorewell

@@ -1,0 +1,234 @@
+#include "lists/openscorewell.h"
+
+#include "common/text.h"
+#include "data/playerfile.h"
+#include "lists/alltab.h"
+#include "lists/coursetabs.h"
+#include "lists/displayselection.h"
+#include "lists/passafterheader.h"
+#include "lists/programstate.h"
+#include "lists/roundlist.h"
+#include "lists/roundprefetch.h"
+#include "lists/roundruns.h"
+#include "lists/totals.h"
+#include "messages/errorcaptions.h"
+
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace scorewell {
+
+namespace {
+
+// What a round takes over from its course at a load, worked out once per
+// course: the name and tee as their first 30 characters after leading
+// blanks, and the par.
+struct CourseFieldsOfRounds {
+    FixedText<40> COURSE;
+    Decimal COURSERATING;
+    FixedText<30> TEES;
+};
+
+// A round whose course fields the load changes, rewritten after the pass.
+struct CourseRefresh {
+    RecordPosition position;
+    CourseFieldsOfRounds fields;
+};
+
+std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses) {
+    std::vector<CourseFieldsOfRounds> fields;
+    fields.reserve(static_cast<std::size_t>(courses.records()));
+    for (const CourseEntry& course : courses)
+        fields.push_back({roundCourseName(course), Decimal(course.RATING), roundTees(course)});
+    return fields;
+}
+
+// Gives a round read as stored its course's fields (noted for a rewrite
+// where they change); a round whose course number no course has is noted
+// in `courseGone`.
+void takeCourseFields(RoundFacts& round, const CourseList& courses,
+                      const std::vector<CourseFieldsOfRounds>& courseFields,
+                      std::vector<CourseRefresh>& refreshed, std::vector<RecordPosition>& courseGone) {
+    const auto found = courses.findNumber(round.entry.NUMBER);
+    if (!found) {
+        courseGone.push_back(round.entry.POINTER);
+        return;
+    }
+    const CourseFieldsOfRounds& course = courseFields[static_cast<std::size_t>(*found)];
+    // Only a round whose course fields actually change is rewritten.
+    if (!(round.entry.COURSE == course.COURSE) || round.COURSERATING != course.COURSERATING ||
+        !(round.TEES == course.TEES))
+        refreshed.push_back({round.entry.POINTER, course});
+    // Shared with the course's own texts rather than copied per round.
+    round.entry.COURSE = course.COURSE;
+    round.COURSERATING = course.COURSERATING;
+    round.TEES = course.TEES;
+}
+
+// The round runs of the load: those read ahead as the program started when
+// the file still holds what they read, else read now.
+RoundRuns roundRunsOf(ProgramState& s, RoundPrefetch* prefetch) {
+    ScorewellFile& file = s.files.SCOREWELL;
+    if (prefetch) {
+        if (std::optional<RoundRuns> ahead = prefetch->take(file)) {
+            s.files.error.set(RecordNotAvailable); // as after a pass to the end
+            return std::move(*ahead);
+        }
+    }
+    return readRoundRuns(file);
+}
+
+// What the load took over from its runs.
+struct TakenRuns {
+    int read = 0;         // records the runs read, up to the first failure
+    bool complete = true; // every run read all of its records
+    std::vector<CourseRefresh> refreshed;
+};
+
+// Takes the runs over into the live rounds and ALLQUEUE in position order,
+// up to the first run that could not read all of its records: each round
+// gets its course's fields, and one whose course is gone is listed as
+// "Deleted". The live rounds keep the runs' blocks as they are.
+TakenRuns takeRunsOver(ProgramState& s, RoundRuns& rounds,
+                       const std::vector<CourseFieldsOfRounds>& courseFields) {
+    TakenRuns taken;
+    s.liveRounds.reset();
+    std::vector<RecordPosition> courseGone;
+    for (std::size_t run = 0; run < rounds.pass.runs.size(); ++run) {
+        RoundRun& found = rounds.found[run];
+        taken.read += rounds.pass.runs[run].read;
+        for (auto& block : found.blocks) {
+            for (RoundFacts& round : block)
+                takeCourseFields(round, s.CQUEUE, courseFields, taken.refreshed, courseGone);
+            s.liveRounds.adopt(std::move(block));
+        }
+        for (RecordPosition position : found.dead)
+            s.liveRounds.markDead(position); // purged later, by purgeDeadRecords
+        if (!rounds.pass.runs[run].complete) {
+            taken.complete = false;
+            break;
+        }
+    }
+    const FixedText<40> deleted(QStringLiteral("Deleted"));
+    s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
+    auto gone = courseGone.cbegin();
+    for (const RoundFacts& round : s.liveRounds.rounds()) {
+        s.ALLQUEUE.push_back(round.entry);
+        if (gone != courseGone.cend() && *gone == round.entry.POINTER) {
+            s.ALLQUEUE.back().COURSE = deleted; // listed only; the record keeps its name
+            ++gone;
+        }
+    }
+    return taken;
+}
+
+// Does `alongside`, which must leave the live rounds and the course list
+// alone, while the statistics of the live rounds are counted on another
+// thread; then puts them in place, as refreshStatistics after it would.
+template <class Work> void refreshStatisticsBeside(ProgramState& s, Work alongside) {
+    const std::unique_ptr<LiveTotals> totals = LiveTotals::start(s);
+    if (!totals) {
+        alongside();
+        refreshStatistics(s);
+        return;
+    }
+    {
+        std::jthread counting;
+        try {
+            counting = std::jthread([&totals] { totals->count(); });
+        } catch (const std::system_error&) {
+            totals->count(); // no thread to be had
+        }
+        alongside();
+    }
+    totals->finish(s);
+}
+
+// OPENSCOREWELL; after damaged keys were rebuilt it runs once more, without
+// offering the rebuild again.
+void openScorewell(ProgramState& s, bool offerRebuild) {
+    MainWindowPort& w = s.window;
+    w.setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" (") +
+                     FixedText<100>::trimRight(s.files.SCOREWELLFILE) + QStringLiteral(")"));
+
+    s.CURRENTTEXT = allTabText();
+    s.CURRENTTAB = 32;
+    // The statistics below are those of the selected tab, so "ALL" is
+    // selected before they are computed.
+    w.selectTab(1);
+    bindListOrder(s);
+    s.ACTQUEUE = BoundList::All;
+    w.enableNewRound();
+
+    const int tabs = static_cast<int>(s.COURSEQUEUE.size());
+    for (int n = 1; n <= tabs; ++n)
+        w.destroyCourseTab(32 + n);
+    s.COURSEQUEUE.clear();
+    s.PENDINGADD = 0;
+
+    s.liveRounds.invalidate();
+    // A read ahead serves the first load only, and the file is opened once it is over.
+    const std::unique_ptr<RoundPrefetch> prefetch = std::move(s.prefetch);
+    if (prefetch) prefetch->finish();
+    if (!reopenPlayerFile(s.files)) {
+        w.postFileNew();
+        return;
+    }
+
+    s.ALLQUEUE.clear();
+    s.TABQUEUE.clear();
+    ScorewellFile& file = s.files.SCOREWELL;
+    ScorewellRecord& GLF = file.buffer;
+    PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
+                                          PassAfterHeader<ScorewellRecord>::Transaction::Own);
+    const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
+    RoundRuns rounds = roundRunsOf(s, prefetch.get());
+
+    const TakenRuns taken = takeRunsOver(s, rounds, courseFields);
+    bool inStep = taken.complete && pass.readToEnd();
+    s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
+    pass.setRecordsRead(taken.read);
+    pass.noteEnd();
+    pass.noteStored(rounds.pass.stored >= 0 ? rounds.pass.stored : file.records());
+    for (const CourseRefresh& refresh : taken.refreshed) {
+        // The pass read the round in part; it is rewritten whole.
+        bool rewritten = file.get(refresh.position);
+        if (rewritten) {
+            GLF.COURSE = refresh.fields.COURSE;
+            GLF.COURSERATING = refresh.fields.COURSERATING;
+            GLF.TEES = refresh.fields.TEES;
+            rewritten = file.put();
+        }
+        if (!rewritten) pass.note();
+        inStep = rewritten && inStep;
+    }
+    if (!pass.commit()) inStep = false;
+    if (!inStep) s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
+    refreshStatisticsBeside(s, [&] {
+        sortAllQueue(s, &s.COURSEQUEUE);
+        for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
+            w.createCourseTab(32 + n);
+            w.setTabText(32 + n, s.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
+        }
+        w.bindList(BoundList::All);
+        s.ACTQUEUE = BoundList::All;
+        bindListOrder(s);
+    });
+
+    w.selectTab(1);
+    w.redisplayList();
+    w.selectRow(1);
+    DISPLAYSELECTION(s);
+    if (pass.report(s.files, cantReadScorewell(), offerRebuild)) openScorewell(s, false);
+}
+
+} // namespace
+
+void OPENSCOREWELL(ProgramState& s) {
+    openScorewell(s, s.files.offerKeyRebuild);
+}
+
+} // namespace scorewell
