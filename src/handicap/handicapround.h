@@ -25,7 +25,7 @@ struct HandicapTee {
     Decimal backRating;
     int backSlope = 0;
     HoleNumbers par{};
-    // 1 = hardest hole; without one, holes rank by number.
+    // 1 = hardest hole; without one, holes rank by number (0: this hole has none).
     std::optional<HoleNumbers> strokeIndex;
 };
 

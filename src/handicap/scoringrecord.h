@@ -76,13 +76,16 @@ struct ScoringRecord {
 //  - each nine of a pair is adjusted with the index before that nine;
 //  - the 365 days of the low index end with the score's own date and
 //    include it (dates d - 364 to d); only scores before it in scoring order
-//    count, so a score never caps itself;
+//    count (an earlier-saved score of the same day does), so a score never
+//    caps itself; the record's low index is the one used at its latest score;
 //  - the caps measure against the index that was shown after each earlier
 //    score (capped itself), and apply after the 54.0 ceiling;
 //  - ESR shows the reduction on a score at the end of the record, later
 //    exceptional scores included;
 //  - a pair's USED mark and score sit on its second nine; when differentials
-//    tie at the edge of the lowest, the older score is the one used.
+//    tie at the edge of the lowest, the older score is the one used;
+//  - a round that does not count, undated ones included, shows the index
+//    after the rows before it.
 ScoringRecord buildScoringRecord(std::span<const HandicapRound> rounds);
 
 } // namespace scorewell

@@ -14,8 +14,10 @@ HoleNumbers strokesReceived(const HandicapTee& tee, PlayedHoles holes, int cours
     std::iota(byDifficulty.begin(), byDifficulty.end(), firstHoleIndex(holes));
     if (tee.strokeIndex) {
         const HoleNumbers& si = *tee.strokeIndex;
+        // A hole without a stroke index (0) ranks after those with one.
+        const auto rankKey = [&si](int hole) { return si[hole] > 0 ? si[hole] : HandicapHoles + 1; };
         std::stable_sort(byDifficulty.begin(), byDifficulty.end(),
-                         [&si](int a, int b) { return si[a] < si[b]; });
+                         [&rankKey](int a, int b) { return rankKey(a) < rankKey(b); });
     }
     const int given = courseHandicap >= 0 ? courseHandicap : -courseHandicap;
     const int sign = courseHandicap >= 0 ? 1 : -1;

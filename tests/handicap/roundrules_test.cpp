@@ -89,6 +89,8 @@ std::vector<int> holesWith(const HoleNumbers& received, int strokes) {
 TEST(StrokesReceived, GoesToTheHardestHolesAndBackFromTheEasiest) {
     HandicapTee noIndex = plainTee();
     noIndex.strokeIndex.reset();
+    HandicapTee partIndex = plainTee();
+    (*partIndex.strokeIndex)[3] = 0; // hole 4, otherwise the hardest
     const struct {
         const char* what;
         HandicapTee tee;
@@ -106,6 +108,8 @@ TEST(StrokesReceived, GoesToTheHardestHolesAndBackFromTheEasiest) {
         {"12 on the back", plainTee(), PlayedHoles::BackNine, 12, 1, 2, {11, 13, 16}},
         {"5, no stroke index", noIndex, PlayedHoles::Eighteen, 5, 0, 1, {1, 2, 3, 4, 5}},
         {"plus 2 back nine, no index", noIndex, PlayedHoles::BackNine, -2, 0, -1, {17, 18}},
+        {"3, hole 4 without an index", partIndex, PlayedHoles::Eighteen, 3, 0, 1, {2, 11, 13}},
+        {"plus 1, hole 4 without an index", partIndex, PlayedHoles::Eighteen, -1, 0, -1, {4}},
     };
     for (const auto& c : cases) {
         const HoleNumbers received = strokesReceived(c.tee, c.holes, c.courseHandicap);
