@@ -1,0 +1,18 @@
+#pragma once
+
+#include "handicap/handicapround.h"
+
+#include <QString>
+
+namespace scorewell {
+
+// Why a round does not count for handicap; the first that applies, in this
+// order.
+enum class RoundReason { Counts, NoDate, NotForHandicap, CourseNotRated, HolesPlayed };
+
+RoundReason roundReasonOf(const HandicapRound& round);
+// "no date", "not for handicap", "course not rated", "holes played"; blank
+// for a round that counts.
+QString reasonText(RoundReason reason);
+
+} // namespace scorewell

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "handicap/handicapround.h"
+#include "handicap/playedholes.h"
+
+namespace scorewell {
+
+// Strokes received on each hole played (0 on the others) for course
+// handicap `courseHandicap` over the holes `holes`. The holes played rank
+// hardest first by stroke index (by hole number when the tee has none; a
+// hole with stroke index 0 after those with one), 1 to n. A course handicap C >= 0 gives C div n on every
+// hole and one more on ranks <= C mod n; a plus handicap gives strokes back, (-C) div n on every hole and one
+// more on the easiest ranks, > n - ((-C) mod n).
+HoleNumbers strokesReceived(const HandicapTee& tee, PlayedHoles holes, int courseHandicap);
+
+} // namespace scorewell
