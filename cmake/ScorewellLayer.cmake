@@ -17,14 +17,16 @@ endfunction()
 # test that runs on the offscreen platform and fails when it outlasts the
 # timeout (300 s unless given).
 #
-# The tests get a home of their own in the build tree, so what Qt keeps
-# there (the state of its file dialogs) never reaches the user's.
+# The tests see only the fonts tests/support/fonts.conf names, so report
+# dumps and window sizes do not depend on the machine's other fonts, and
+# they get a home of their own in the build tree, so what Qt and fontconfig
+# keep there (dialog state, caches) never reaches the user's.
 include(GoogleTest)
 set(SCOREWELL_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${SCOREWELL_TEST_HOME})
 set(SCOREWELL_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= SCOREWELL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}
-    HOME=${SCOREWELL_TEST_HOME}
+    FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf HOME=${SCOREWELL_TEST_HOME}
     XDG_CONFIG_HOME=${SCOREWELL_TEST_HOME}/.config XDG_DATA_HOME=${SCOREWELL_TEST_HOME}/.local/share
     XDG_CACHE_HOME=${SCOREWELL_TEST_HOME}/.cache)
 function(scorewell_test_suite name)
