@@ -29,6 +29,8 @@ struct ProgressCase {
     int pages;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.records << " records"; }
+
 class RunnerProgress : public RunnerTest, public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(RunnerProgress, PrintsAtMostTwentyFiveDetailsATickAndCountsWholePercents) {
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Records, RunnerProgress,
                                            ProgressCase{50, 2, " 10% Completed", 10, 3},
                                            ProgressCase{145, 6, " 29% Completed", 29, 7},
                                            ProgressCase{500, 20, "100% Completed", 100, 23},
-                                           ProgressCase{600, 24, "100% Completed", 100, 28}));
+                                           ProgressCase{600, 24, "100% Completed", 100, 28}),
+                         [](const auto& info) { return std::to_string(info.param.records) + "Records"; });
 
 TEST_F(RunnerTest, TheTotalsPageIsCompleteAtItsFirstTickWhateverTheCourseFileHolds) {
     std::vector<CourseRecord> courses;

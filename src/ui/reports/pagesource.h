@@ -22,7 +22,7 @@ public:
     virtual void drawPage(int index, QPainter& painter, double scale) const = 0;
     // Writes every page to a PDF file at its natural size; the error text
     // when it cannot be written.
-    virtual std::optional<QString> writePdf(const QString& path) const;
+    virtual std::optional<QString> writePdf(const QString& path) const = 0;
 };
 
 } // namespace scorewell
