@@ -1,8 +1,8 @@
 #include "modaldriver.h"
 #include "screenshot.h"
 
-#include "ui/main/imagecontrol.h"
-#include "ui/main/runservice.h"
+#include "ui/kit/imagecontrol.h"
+#include "ui/kit/runservice.h"
 #include "ui/messages/aboutwindow.h"
 #include "ui/messages/publisher.h"
 #include "ui/messages/splashwindow.h"

@@ -3,11 +3,11 @@
 #include "common/decimal.h"
 #include "lists/mainwindowport.h"
 #include "lists/programstate.h"
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/main/layoutscaling.h"
 #include "ui/main/mainwindowcontrols.h"
 #include "ui/main/mainwindowprocedures.h"
-#include "ui/main/windowtimer.h"
+#include "ui/kit/windowtimer.h"
 #include "ui/messages/windowglobals.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ui/messages/messageboxdialog.h"
 
-#include "ui/main/fontmap.h"
+#include "reports/fontmap.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

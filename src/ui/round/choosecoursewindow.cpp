@@ -4,8 +4,8 @@
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
 #include "reports/builtinresources.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
+#include "reports/fontmap.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/round/iconbutton.h"
 
 #include <QFocusEvent>

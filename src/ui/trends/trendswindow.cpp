@@ -10,7 +10,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/statisticspanel.h"
-#include "ui/main/windowsetup.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/trends/holeview.h"
 #include "lists/alltab.h"
 
