@@ -1,5 +1,5 @@
 #include "support/tempdir.h"
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 #include "ui/kit/imageloader.h"
 #include "ui/kit/pcxreader.h"
 

@@ -1,7 +1,7 @@
 #include "modaldriver.h"
 #include "screenshot.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 #include "support/tempdir.h"
 #include "ui/kit/dialogunits.h"
 #include "ui/kit/filedialogchooser.h"

@@ -1,10 +1,10 @@
 #include "ui/course/coursewindow.h"
 
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "messages/messageservice.h"
-#include "reports/builtinresources.h"
-#include "reports/fontmap.h"
 #include "ui/course/coursedeletionwarnings.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/helpviewer.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/helpservice.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 #include "ui/kit/helpviewer.h"
 
 #include <QApplication>

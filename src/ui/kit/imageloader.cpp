@@ -1,6 +1,6 @@
 #include "ui/kit/imageloader.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 #include "ui/kit/pcxreader.h"
 
 #include <QBuffer>

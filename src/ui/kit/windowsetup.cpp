@@ -1,7 +1,7 @@
 #include "ui/kit/windowsetup.h"
 
-#include "reports/builtinresources.h"
-#include "reports/fontmap.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "ui/main/statisticspanel.h"
 
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
-#include "reports/fontmap.h"
 #include "ui/kit/picturelabel.h"
 #include "ui/kit/textcolour.h"
 #include "ui/main/mainwindowcontrols.h"

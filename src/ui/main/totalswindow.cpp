@@ -1,6 +1,6 @@
 #include "ui/main/totalswindow.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 #include "ui/kit/dialogunits.h"
 #include "ui/kit/picturelabel.h"
 #include "ui/kit/textcolour.h"

@@ -1,6 +1,6 @@
 #include "ui/messages/aboutwindow.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 #include "ui/kit/dialogunits.h"
 #include "ui/kit/imagecontrol.h"
 #include "ui/kit/runservice.h"

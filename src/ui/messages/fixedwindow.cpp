@@ -1,6 +1,6 @@
 #include "ui/messages/fixedwindow.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 #include "ui/kit/textcolour.h"
 #include "ui/kit/windowplacement.h"
 

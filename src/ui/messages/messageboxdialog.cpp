@@ -1,6 +1,6 @@
 #include "ui/messages/messageboxdialog.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/messages/noticewindows.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 #include "ui/messages/fixedwindow.h"
 
 namespace scorewell {

@@ -1,6 +1,6 @@
 #include "ui/reports/previewdialogs.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 #include "ui/kit/dialogunits.h"
 #include "ui/kit/windowplacement.h"
 #include "ui/kit/windowsetup.h"

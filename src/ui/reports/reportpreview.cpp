@@ -1,9 +1,9 @@
 #include "ui/reports/reportpreview.h"
 
 #include "data/filechooser.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "messages/messageservice.h"
-#include "reports/builtinresources.h"
-#include "reports/fontmap.h"
 #include "ui/kit/dialogunits.h"
 #include "ui/messages/windowglobals.h"
 #include "ui/reports/boundedspinbox.h"

@@ -1,10 +1,10 @@
 #include "ui/round/choosecoursewindow.h"
 
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
-#include "reports/builtinresources.h"
-#include "reports/fontmap.h"
 #include "ui/kit/dialogunits.h"
 #include "ui/round/iconbutton.h"
 
