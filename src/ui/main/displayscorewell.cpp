@@ -6,8 +6,8 @@
 #include "ui/kit/firstpaintexit.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/helpviewer.h"
-#include "ui/main/mainwindow.h"
 #include "ui/kit/runservice.h"
+#include "ui/main/mainwindow.h"
 #include "ui/messages/qtmessageservice.h"
 
 namespace scorewell {

@@ -154,8 +154,8 @@ private:
         QWidget* widget = nullptr;
         ControlPlacement design;
     };
-    // A handler of the event table, given the control it runs for.
-    using Command = void (*)(MainWindow&, MainControl);
+    // A handler of the event table.
+    using Command = std::function<void(MainWindow&)>;
 
     // The form (mainwindowform.cpp): menus and controls, each registered
     // with its control number and design placement.

@@ -31,15 +31,18 @@ QString photoFilter() {
 void MainWindow::accepted(MainControl control) {
     const auto& table = commandTable();
     // Every other event ends normally.
-    if (const auto command = table.find(control); command != table.end()) command->second(*this, control);
+    if (const auto command = table.find(control); command != table.end()) command->second(*this);
 }
 
 const std::map<MainControl, MainWindow::Command>& MainWindow::commandTable() {
     using C = MainControl;
-    const Command report = [](MainWindow& w, MainControl control) { w.report(control); };
+    // A handler that calls a member function with the arguments given.
+    const auto call = [](auto handler, auto... args) -> Command {
+        return [handler, args...](MainWindow& w) { (w.*handler)(args...); };
+    };
     static const std::map<MainControl, Command> table = {
         {C::FILENEW,
-         [](MainWindow& w, MainControl) {
+         [](MainWindow& w) {
              w.replacePlayerFile([&w] {
                  if (!newPlayerFile(w.m_files, w.m_services.chooser)) return false;
                  w.enableNewRound();
@@ -47,50 +50,48 @@ const std::map<MainControl, MainWindow::Command>& MainWindow::commandTable() {
              });
          }},
         {C::FILEOPEN,
-         [](MainWindow& w, MainControl) {
+         [](MainWindow& w) {
              w.replacePlayerFile([&w] { return openExistingPlayerFile(w.m_files, w.m_services.chooser); });
          }},
         {C::FILESAVEAS,
-         [](MainWindow& w, MainControl) {
+         [](MainWindow& w) {
              w.replacePlayerFile([&w] { return savePlayerFileAs(w.m_files, w.m_services.chooser); });
          }},
-        {C::FILEEXIT, [](MainWindow& w, MainControl) { w.leaveLoop(); }},
-        {C::COURSE, [](MainWindow& w, MainControl) { w.courseWindow(); }},
-        {C::COURSENEW, [](MainWindow& w, MainControl) { w.courseWindow(); }},
-        {C::ROUNDNEW, [](MainWindow& w, MainControl) { w.newRound(); }},
-        {C::NEW, [](MainWindow& w, MainControl) { w.newRound(); }},
-        {C::EDIT, [](MainWindow& w, MainControl) { w.editRound(); }},
-        {C::EDITROUND, [](MainWindow& w, MainControl) { w.editRound(); }},
-        {C::ROUNDDELETE, [](MainWindow& w, MainControl) { w.deleteRound(); }},
-        {C::DELETE, [](MainWindow& w, MainControl) { w.deleteRound(); }},
-        {C::GRAPHICVIEW, [](MainWindow& w, MainControl) { w.viewPhoto(1, true); }},
-        {C::GRAPHICVIEW2, [](MainWindow& w, MainControl) { w.viewPhoto(2, true); }},
-        {C::GRAPHICVIEW3, [](MainWindow& w, MainControl) { w.viewPhoto(3, true); }},
-        {C::IMAGEBUTTON, [](MainWindow& w, MainControl) { w.viewPhoto(1, false); }},
-        {C::IMAGEBUTTON2, [](MainWindow& w, MainControl) { w.viewPhoto(2, false); }},
-        {C::IMAGEBUTTON3, [](MainWindow& w, MainControl) { w.viewPhoto(3, false); }},
-        {C::GRAPHICNEW, [](MainWindow& w, MainControl) { w.choosePhoto(1); }},
-        {C::ADDBUTTON, [](MainWindow& w, MainControl) { w.choosePhoto(1); }},
-        {C::GRAPHICNEW2, [](MainWindow& w, MainControl) { w.choosePhoto(2); }},
-        {C::ADDBUTTON2, [](MainWindow& w, MainControl) { w.choosePhoto(2); }},
-        {C::GRAPHICNEW3, [](MainWindow& w, MainControl) { w.choosePhoto(3); }},
-        {C::ADDBUTTON3, [](MainWindow& w, MainControl) { w.choosePhoto(3); }},
-        {C::HELPSEARCH, [](MainWindow& w, MainControl) { w.m_services.help.showSearch(); }},
-        {C::HOMEPAGE,
-         [](MainWindow& w, MainControl) { w.m_services.run.openAddress(Publisher::productHomePage()); }},
-        {C::VENDORSITE,
-         [](MainWindow& w, MainControl) { w.m_services.run.openAddress(Publisher::webAddress()); }},
-        {C::HELPABOUT, [](MainWindow& w, MainControl) { w.m_procedures.ABOUTSCOREWELL(); }},
-        {C::LISTBYSCORE, [](MainWindow& w, MainControl) { w.listOrderChosen(w.m_listBy->checkedId()); }},
-        {C::TOTALS, [](MainWindow& w, MainControl) { w.m_procedures.TOTALS(); }},
-        {C::COURSEREPORT, report},
-        {C::DATEREPORT, report},
-        {C::SCOREREPORT, report},
-        {C::ROUNDREPORT, report},
-        {C::TOTALSREPORT, report},
-        {C::COURSELISTREPORT, report},
-        {C::COURSEONLYREPORT, report},
-        {C::SCORECARDREPORT, report},
+        {C::FILEEXIT, call(&MainWindow::leaveLoop, 0)},
+        {C::COURSE, call(&MainWindow::courseWindow)},
+        {C::COURSENEW, call(&MainWindow::courseWindow)},
+        {C::ROUNDNEW, call(&MainWindow::newRound)},
+        {C::NEW, call(&MainWindow::newRound)},
+        {C::EDIT, call(&MainWindow::editRound)},
+        {C::EDITROUND, call(&MainWindow::editRound)},
+        {C::ROUNDDELETE, call(&MainWindow::deleteRound)},
+        {C::DELETE, call(&MainWindow::deleteRound)},
+        {C::GRAPHICVIEW, call(&MainWindow::viewPhoto, 1, true)},
+        {C::GRAPHICVIEW2, call(&MainWindow::viewPhoto, 2, true)},
+        {C::GRAPHICVIEW3, call(&MainWindow::viewPhoto, 3, true)},
+        {C::IMAGEBUTTON, call(&MainWindow::viewPhoto, 1, false)},
+        {C::IMAGEBUTTON2, call(&MainWindow::viewPhoto, 2, false)},
+        {C::IMAGEBUTTON3, call(&MainWindow::viewPhoto, 3, false)},
+        {C::GRAPHICNEW, call(&MainWindow::choosePhoto, 1)},
+        {C::ADDBUTTON, call(&MainWindow::choosePhoto, 1)},
+        {C::GRAPHICNEW2, call(&MainWindow::choosePhoto, 2)},
+        {C::ADDBUTTON2, call(&MainWindow::choosePhoto, 2)},
+        {C::GRAPHICNEW3, call(&MainWindow::choosePhoto, 3)},
+        {C::ADDBUTTON3, call(&MainWindow::choosePhoto, 3)},
+        {C::HELPSEARCH, [](MainWindow& w) { w.m_services.help.showSearch(); }},
+        {C::HOMEPAGE, [](MainWindow& w) { w.m_services.run.openAddress(Publisher::productHomePage()); }},
+        {C::VENDORSITE, [](MainWindow& w) { w.m_services.run.openAddress(Publisher::webAddress()); }},
+        {C::HELPABOUT, [](MainWindow& w) { w.m_procedures.ABOUTSCOREWELL(); }},
+        {C::LISTBYSCORE, [](MainWindow& w) { w.listOrderChosen(w.m_listBy->checkedId()); }},
+        {C::TOTALS, [](MainWindow& w) { w.m_procedures.TOTALS(); }},
+        {C::COURSEREPORT, call(&MainWindow::report, C::COURSEREPORT)},
+        {C::DATEREPORT, call(&MainWindow::report, C::DATEREPORT)},
+        {C::SCOREREPORT, call(&MainWindow::report, C::SCOREREPORT)},
+        {C::ROUNDREPORT, call(&MainWindow::report, C::ROUNDREPORT)},
+        {C::TOTALSREPORT, call(&MainWindow::report, C::TOTALSREPORT)},
+        {C::COURSELISTREPORT, call(&MainWindow::report, C::COURSELISTREPORT)},
+        {C::COURSEONLYREPORT, call(&MainWindow::report, C::COURSEONLYREPORT)},
+        {C::SCORECARDREPORT, call(&MainWindow::report, C::SCORECARDREPORT)},
     };
     return table;
 }
