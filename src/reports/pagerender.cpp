@@ -1,6 +1,6 @@
 #include "reports/pagerender.h"
 
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "screenshot.h"
 
 #include "data/records.h"
+#include "gui/fontmap.h"
 #include "support/tempdir.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/imagecontrol.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/imagecontrol.h"
 #include "ui/messages/photoviewer.h"
 
 #include <QImage>

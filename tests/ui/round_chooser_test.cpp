@@ -2,7 +2,7 @@
 #include "screenshot.h"
 
 #include "common/daynumber.h"
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 #include "lists/listsfixture.h"
 #include "modaldriver.h"
 
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
 #include "ui/round/roundentry.h"
 
 #include <QApplication>

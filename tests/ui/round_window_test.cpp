@@ -1,8 +1,8 @@
 #include "round_fixture.h"
 #include "screenshot.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/picturelineedit.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/picturelineedit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

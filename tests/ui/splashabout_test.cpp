@@ -2,8 +2,8 @@
 #include "screenshot.h"
 
 #include "common/version.h"
-#include "ui/main/imagecontrol.h"
-#include "ui/main/runservice.h"
+#include "ui/kit/imagecontrol.h"
+#include "ui/kit/runservice.h"
 #include "ui/messages/aboutwindow.h"
 #include "ui/messages/publisher.h"
 #include "ui/messages/splashwindow.h"

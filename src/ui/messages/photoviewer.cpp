@@ -1,9 +1,9 @@
 #include "ui/messages/photoviewer.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/imagecontrol.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/imagecontrol.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 
 #include <QPushButton>
 

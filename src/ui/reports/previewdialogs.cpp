@@ -1,9 +1,9 @@
 #include "ui/reports/previewdialogs.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "gui/fontmap.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/reports/boundedspinbox.h"
 
 #include <QApplication>

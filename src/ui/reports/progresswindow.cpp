@@ -1,8 +1,8 @@
 #include "ui/reports/progresswindow.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "ui/round/choosecoursewindow.h"
 
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
-#include "reports/builtinresources.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/round/iconbutton.h"
 
 #include <QFocusEvent>

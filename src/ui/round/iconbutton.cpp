@@ -1,6 +1,6 @@
 #include "ui/round/iconbutton.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>

@@ -2,16 +2,17 @@
 
 #include "common/daynumber.h"
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "lists/roundadd.h"
 #include "lists/roundlifecycle.h"
 #include "messages/messageservice.h"
-#include "reports/builtinresources.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
-#include "ui/main/picturelineedit.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
+#include "ui/kit/picturelineedit.h"
+#include "ui/kit/textcolour.h"
 #include "ui/round/iconbutton.h"
 
 #include <QApplication>

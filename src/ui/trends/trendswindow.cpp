@@ -3,16 +3,16 @@
 #include "common/daynumber.h"
 #include "common/picture.h"
 #include "data/filechooser.h"
+#include "lists/alltab.h"
 #include "lists/programstate.h"
 #include "lists/routines.h"
 #include "messages/messageservice.h"
 #include "trends/trendsources.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/statisticspanel.h"
-#include "ui/main/windowsetup.h"
 #include "ui/trends/holeview.h"
-#include "lists/alltab.h"
 
 #include <QBarSet>
 #include <QChart>

@@ -1,4 +1,4 @@
-#include "ui/main/fontmap.h"
+#include "ui/kit/textcolour.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "ui/main/pcxreader.h"
+#include "ui/kit/pcxreader.h"
 
 #include <algorithm>
 #include <cstdint>

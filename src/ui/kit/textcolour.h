@@ -1,7 +1,5 @@
 #pragma once
 
-#include "reports/fontmap.h"
-
 #include <QRgb>
 
 class QColor;

@@ -1,4 +1,4 @@
-#include "ui/main/filedialogchooser.h"
+#include "ui/kit/filedialogchooser.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "ui/main/windowsetup.h"
+#include "ui/kit/windowsetup.h"
 
-#include "reports/builtinresources.h"
-#include "ui/main/fontmap.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 
 #include <QDialog>
 #include <QIcon>

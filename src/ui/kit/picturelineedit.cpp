@@ -1,6 +1,6 @@
-#include "ui/main/picturelineedit.h"
+#include "ui/kit/picturelineedit.h"
 
-#include "ui/main/fieldhint.h"
+#include "ui/kit/fieldhint.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "ui/main/windowplacement.h"
+#include "ui/kit/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

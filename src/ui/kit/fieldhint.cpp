@@ -1,4 +1,4 @@
-#include "ui/main/fieldhint.h"
+#include "ui/kit/fieldhint.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
-#include "ui/main/imageloader.h"
+#include "ui/kit/imageloader.h"
 
-#include "reports/builtinresources.h"
-#include "ui/main/pcxreader.h"
+#include "gui/builtinresources.h"
+#include "ui/kit/pcxreader.h"
 
 #include <QBuffer>
 #include <QFile>

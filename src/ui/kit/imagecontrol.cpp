@@ -1,6 +1,6 @@
-#include "ui/main/imagecontrol.h"
+#include "ui/kit/imagecontrol.h"
 
-#include "ui/main/imageloader.h"
+#include "ui/kit/imageloader.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "reports/fontmap.h"
+#include "gui/fontmap.h"
 
 #include <QFontDatabase>
 #include <QStringList>

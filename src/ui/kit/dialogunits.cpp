@@ -1,4 +1,4 @@
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 
 #include <QFontMetricsF>
 #include <QWidget>

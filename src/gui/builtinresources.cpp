@@ -1,4 +1,4 @@
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 
 #include <QDir>
 #include <QFile>

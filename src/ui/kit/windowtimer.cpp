@@ -1,4 +1,4 @@
-#include "ui/main/windowtimer.h"
+#include "ui/kit/windowtimer.h"
 
 namespace scorewell {
 

@@ -1,6 +1,6 @@
-#include "ui/main/picturelabel.h"
+#include "ui/kit/picturelabel.h"
 
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "ui/main/helpviewer.h"
+#include "ui/kit/helpviewer.h"
 
 #include <QFile>
 #include <QHBoxLayout>

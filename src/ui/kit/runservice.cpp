@@ -1,4 +1,4 @@
-#include "ui/main/runservice.h"
+#include "ui/kit/runservice.h"
 
 #include <QDesktopServices>
 #include <QUrl>

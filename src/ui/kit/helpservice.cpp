@@ -1,7 +1,7 @@
-#include "ui/main/helpservice.h"
+#include "ui/kit/helpservice.h"
 
-#include "reports/builtinresources.h"
-#include "ui/main/helpviewer.h"
+#include "gui/builtinresources.h"
+#include "ui/kit/helpviewer.h"
 
 #include <QApplication>
 #include <QDir>
