@@ -1,12 +1,16 @@
 #pragma once
 
+#include "data/records.h"
 #include "lists/listentries.h"
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 #include <vector>
 
+class QLabel;
+class QLineEdit;
 class QTabWidget;
 
 namespace scorewell {
@@ -28,8 +32,24 @@ public:
     RoundWindow(ProgramState& s, HelpService& help, std::optional<CourseEntry> chosen,
                 QWidget* parent = nullptr);
 
+protected:
+    // Tab runs on from the last box of hole 9 to the strokes of hole 10, on
+    // the other tab, and Shift+Tab back.
+    bool focusNextPrevChild(bool next) override;
+
+public Q_SLOTS:
+    // Cancel, Escape and the close box: a card with anything typed on it is
+    // only thrown away when the golfer says so.
+    void reject() override;
+
 private:
     void buildHeader();
+    void buildTotals();
+    void showTotals();
+    bool hasTypedAnything() const;
+    // A Yes/No question of the window, No the default; the button chosen.
+    int ask(const QString& question);
+    bool mayLeaveUndated();
     void buildSheet();
     void buildHoleGrid(int half);
     void buildButtons();
@@ -42,6 +62,13 @@ private:
     HelpService& m_help;
     std::optional<CourseEntry> m_chosen;
     QTabWidget* m_sheet = nullptr;
+    QLabel* m_strokesTotals = nullptr;
+    QLabel* m_puttsTotals = nullptr;
+    std::array<QLineEdit*, HoleCount> m_strokesCells{};
+    std::array<QLineEdit*, HoleCount> m_puttsCells{};
+    // The round as the window opened on it, to tell whether anything was typed.
+    ScorewellRecord m_opened;
+    bool m_switchingHalf = false;
     // The cells of the front and the back nine; they lie over the sheet and
     // only those of the selected tab are shown.
     std::vector<QWidget*> m_halves[2];
