@@ -1,6 +1,7 @@
 #include "round_fixture.h"
 #include "screenshot.h"
 
+#include "common/daynumber.h"
 #include "ui/main/dialogunits.h"
 #include "ui/main/picturelineedit.h"
 
@@ -199,7 +200,8 @@ TEST_F(RoundEntryTest, ARefusedValueIsMarkedWithoutHoldingTheKeyboard) {
         {cell("GLF:PUTTS", 2), "-1", "A whole number from 0 to 99."},
         {QStringLiteral("GLF:MONEY"), "1,200",
          "A whole amount from 0 to 32767, such as 45, without cents or commas."},
-        {QStringLiteral("GLF:DATE"), "13/45/19", "A date as month/day/year, such as 7/4/26."},
+        {QStringLiteral("GLF:DATE"), "13/45/19",
+         "A date as month/day/year, such as 7/4/26, or year-month-day, such as 2026-07-04."},
     };
     start({PineHills});
     for (const Case& c : cases) {
@@ -475,6 +477,18 @@ TEST_F(RoundEntryTest, ANewRoundStartsOnTodayAndAnUndatedOneAsksOnSave) {
     EXPECT_EQ(s.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.DATE.str(), QString::number(Today));
     EXPECT_TRUE(messages.shown().isEmpty());
+
+    // The window opens in the date, all of it selected: a date typed at once replaces today's.
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        QLineEdit& date = control(w, QStringLiteral("GLF:DATE"));
+        EXPECT_EQ(QApplication::focusWidget(), &date);
+        QTest::keyClicks(&date, QStringLiteral("2019-06-14"));
+        QTest::keyClick(&date, Qt::Key_Tab);
+        EXPECT_FALSE(control<PictureLineEdit>(w, date.objectName()).isRefused()) << date.text().toStdString();
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+    });
+    EXPECT_EQ(s.GLF.DATE.str(), QString::number(*DayNumber::fromYmd(2019, 6, 14)));
 
     s.GLF.clear();
     addRound(0, [&](QWidget& w) {
