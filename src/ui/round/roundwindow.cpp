@@ -95,6 +95,9 @@ RoundWindow::RoundWindow(ProgramState& s, HelpService& help, std::optional<Cours
     buildSheet();
     buildButtons();
     showHalf(0);
+    for (const auto* cells : {&m_strokesCells, &m_puttsCells})
+        for (PictureLineEdit* cell : *cells)
+            connect(cell, &QLineEdit::textChanged, this, &RoundWindow::showTotals);
     showTotals();
     m_opened = m_state.GLF;
 }
@@ -185,11 +188,11 @@ void RoundWindow::buildTotals() {
 
 void RoundWindow::showTotals() {
     // What a cell shows counts while it is typed; text it would refuse counts as 0.
-    const auto figures = [](const std::array<QLineEdit*, HoleCount>& cells) {
+    const auto figures = [](const std::array<PictureLineEdit*, HoleCount>& cells) {
         int out = 0;
         int in = 0;
         for (int h = 0; h < HoleCount; ++h) {
-            const auto* cell = static_cast<const PictureLineEdit*>(cells[static_cast<std::size_t>(h)]);
+            const PictureLineEdit* cell = cells[static_cast<std::size_t>(h)];
             const int value = static_cast<int>(cell->picture().parseWhole(cell->text()).value_or(0));
             (h < holesPerHalf ? out : in) += value;
         }
@@ -268,13 +271,9 @@ void RoundWindow::buildHoleGrid(int half) {
             cell->bindWhole((GLF.*row.holes)[static_cast<std::size_t>(hole - 1)]);
             units.place(*cell, columnX(k), row.y, 20, 10);
             cells.push_back(cell);
-            if (row.holes == strokesRow.holes || row.holes == &ScorewellRecord::HOLEPUTTS) {
-                auto& counted = row.holes == strokesRow.holes ? m_strokesCells : m_puttsCells;
-                counted[static_cast<std::size_t>(hole - 1)] = cell;
-                connect(cell, &QLineEdit::textChanged, this, [this] {
-                    if (m_strokesTotals) showTotals();
-                });
-            }
+            if (row.holes == strokesRow.holes) m_strokesCells[static_cast<std::size_t>(hole - 1)] = cell;
+            if (row.holes == &ScorewellRecord::HOLEPUTTS)
+                m_puttsCells[static_cast<std::size_t>(hole - 1)] = cell;
         }
     };
 

@@ -10,20 +10,23 @@
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 class QTabWidget;
 
 namespace scorewell {
 
 class HelpService;
+class PictureLineEdit;
 struct ProgramState;
 
 // ROUNDWINDOW: the date, the green fee and, hole by hole on a "Front 9" and a
 // "Back 9" tab, strokes, par, putts, drive and six yes/no boxes. Every cell
 // works directly on the round buffer GLF (and shows the pars of COU): a cell
 // stores its value as the golfer leaves it, and refuses a value its picture
-// or field cannot hold. Save leaves SAVEROUND 1 with the derived values
-// filled in; Cancel and the close box leave it 0.
+// or field cannot hold (a fee with cents among it). Out, In and Total of
+// strokes and putts follow the cells as they are typed. A new round starts
+// on today's date. Save leaves SAVEROUND 1 with the derived values filled
+// in, after asking once when the round has no date; Cancel and the close
+// box leave it 0, after asking when anything was typed.
 class RoundWindow : public QDialog {
     Q_OBJECT
 public:
@@ -64,8 +67,9 @@ private:
     QTabWidget* m_sheet = nullptr;
     QLabel* m_strokesTotals = nullptr;
     QLabel* m_puttsTotals = nullptr;
-    std::array<QLineEdit*, HoleCount> m_strokesCells{};
-    std::array<QLineEdit*, HoleCount> m_puttsCells{};
+    // The cells the totals add up.
+    std::array<PictureLineEdit*, HoleCount> m_strokesCells{};
+    std::array<PictureLineEdit*, HoleCount> m_puttsCells{};
     // The round as the window opened on it, to tell whether anything was typed.
     ScorewellRecord m_opened;
     bool m_switchingHalf = false;
