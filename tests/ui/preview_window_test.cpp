@@ -375,6 +375,7 @@ TEST_F(PreviewWindowTest, JumpAndChangeDisplayDialogs) {
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Select a page of the report"),
                                      QStringLiteral("Jump to the selected page"),
                                      QStringLiteral("Cancel this selection")}));
+    EXPECT_EQ(zone("STATUSMESSAGE"), QString()) << "the dialog's messages go with it";
 
     whenModal([](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Jump to a Report Page"));
@@ -386,6 +387,7 @@ TEST_F(PreviewWindowTest, JumpAndChangeDisplayDialogs) {
     });
     item("JUMPTOPAGE")->trigger();
     EXPECT_EQ(preview.state().CURRENTPAGE, 7);
+    EXPECT_EQ(zone("STATUSMESSAGE"), QString());
     whenModal([](QWidget& w) { test::clickButton(w, QStringLiteral("CANCEL")); });
     item("JUMPTOPAGE")->trigger();
     EXPECT_EQ(preview.state().CURRENTPAGE, 7);

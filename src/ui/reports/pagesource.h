@@ -14,6 +14,8 @@ namespace scorewell {
 class PageSource {
 public:
     virtual ~PageSource() = default;
+    // The report's title; blank when it has none.
+    virtual QString title() const { return {}; }
     virtual int pageCount() const = 0;
     // The size every page is laid out with (page 1's).
     virtual QSize pageSize() const = 0;
