@@ -2,6 +2,8 @@
 
 #include "reports/roundlistreports.h"
 
+#include <chrono>
+
 namespace scorewell::test {
 namespace {
 
@@ -59,6 +61,43 @@ INSTANTIATE_TEST_SUITE_P(Records, RunnerProgress,
                                            ProgressCase{145, 6, " 29% Completed", 29, 7},
                                            ProgressCase{500, 20, "100% Completed", 100, 23},
                                            ProgressCase{600, 24, "100% Completed", 100, 28}));
+
+TEST_F(RunnerTest, ATimedTickPrintsWhatFitsInItsTimeAndTheSamePagesAsFixedTicks) {
+    writeRoundsCount(600);
+    load();
+    const QString fixed = dumpPages(runReport(session, byCourse()).pages);
+    const struct {
+        std::chrono::nanoseconds budget;
+        bool oneTick;
+    } cases[] = {{std::chrono::hours(1), true}, {std::chrono::nanoseconds(0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oneTick);
+        ReportRun run(session, byCourse());
+        run.open();
+        int lastProcessed = run.RECORDSPROCESSED;
+        while (!run.finished()) {
+            run.stepFor(c.budget);
+            EXPECT_GT(run.RECORDSPROCESSED, lastProcessed); // every tick gets on, however short
+            lastProcessed = run.RECORDSPROCESSED;
+        }
+        EXPECT_EQ(run.ticks() == 1, c.oneTick);
+        EXPECT_EQ(run.percentText(), QStringLiteral("100% Completed"));
+        EXPECT_EQ(run.progressChanges(), 100);
+        const ReportOutcome outcome = run.close();
+        EXPECT_TRUE(outcome.completed());
+        EXPECT_EQ(dumpPages(outcome.pages), fixed);
+        EXPECT_EQ(session.USED.SCOREWELL, 0);
+    }
+
+    // Cancel between timed ticks, as the progress window's button does.
+    ReportRun cancelled(session, byCourse());
+    cancelled.open();
+    cancelled.stepFor(std::chrono::nanoseconds(0));
+    cancelled.cancel();
+    cancelled.stepFor(std::chrono::hours(1));
+    EXPECT_EQ(cancelled.ticks(), 1);
+    EXPECT_TRUE(cancelled.close().pages.empty());
+}
 
 TEST_F(RunnerTest, TheTotalsPageIsCompleteAtItsFirstTickWhateverTheCourseFileHolds) {
     std::vector<CourseRecord> courses;
