@@ -69,7 +69,8 @@ private:
 };
 
 // Copies a text value into its slot, cut to fit.
-void copyText(std::array<char, 56>& target, const unsigned char* bytes, int count) {
+template <std::size_t Size>
+void copyText(std::array<char, Size>& target, const unsigned char* bytes, int count) {
     const auto size = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, count)), target.size() - 1);
     if (size > 0) std::memcpy(target.data(), bytes, size);
     target[size] = 0;
@@ -88,7 +89,7 @@ struct StrongReader {
     std::vector<std::vector<std::pair<int, int>>> argumentsOfCall; // per call: (argument, column)
     int deleted = -1;
     int course = -1;
-    std::vector<PlainRow> rows;
+    std::vector<StrongRow> rows;
 
     static void call(sqlite3_context* context, int, sqlite3_value** values) {
         auto& self = *static_cast<StrongReader*>(sqlite3_user_data(context));
@@ -103,7 +104,7 @@ struct StrongReader {
             }
             self.rows.emplace_back();
         }
-        PlainRow& row = self.rows.back();
+        StrongRow& row = self.rows.back();
         for (const auto& [argument, column] : self.argumentsOfCall[number]) {
             sqlite3_value* value = values[argument];
             const std::size_t slot = self.columns.slot[static_cast<std::size_t>(column)];
@@ -127,14 +128,11 @@ const BareColumns& BareColumns::ofLoad() {
         const std::vector<bool>& chosen = roundListFields().chosen();
         c.text.push_back(false);
         c.slot.push_back(0);
-        std::size_t numbers = 0;
-        std::size_t texts = 0;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             if (!chosen[i]) continue;
             const bool text = schema.fields()[i].kind == RecordFileSchema::ColumnKind::Text;
             c.text.push_back(text);
-            c.slot.push_back(text ? texts++ % PlainRow{}.texts.size()
-                                  : numbers++ % PlainRow{}.numbers.size());
+            c.slot.push_back(text ? c.texts++ : c.numbers++);
         }
         return c;
     }();
@@ -177,20 +175,26 @@ bool referencePlainRead(const QString& playerFile) {
         for (int column = 1; column < static_cast<int>(columns.text.size()); ++column) {
             const std::size_t slot = columns.slot[static_cast<std::size_t>(column)];
             if (columns.text[static_cast<std::size_t>(column)])
-                copyText(row.texts[slot], sqlite3_column_text(s, column), sqlite3_column_bytes(s, column));
+                copyText(row.texts[slot % row.texts.size()], sqlite3_column_text(s, column),
+                         sqlite3_column_bytes(s, column));
             else
-                row.numbers[slot] = static_cast<std::int32_t>(sqlite3_column_int64(s, column));
+                row.numbers[slot % row.numbers.size()] =
+                    static_cast<std::int32_t>(sqlite3_column_int64(s, column));
         }
     });
 }
 
-bool referenceStrongRead(const QString& playerFile, int readers, std::vector<PlainRow>& rows) {
+bool referenceStrongRead(const QString& playerFile, int readers, std::vector<StrongRow>& rows) {
     constexpr const char* Function = "bare_take_row";
     const RecordFileSchema& schema = recordFileSchema<ScorewellRecord>();
     const std::vector<bool>& chosen = roundListFields().chosen();
     const BareColumns& columns = BareColumns::ofLoad();
     const int deleted = columns.column("DELETED");
     const int course = columns.column("COURSE");
+    if (columns.numbers > StrongRow{}.numbers.size() || columns.texts > StrongRow{}.texts.size()) {
+        std::fprintf(stderr, "reference: the strong row holds fewer columns than the load reads\n");
+        return false;
+    }
 
     long long last = 0;
     int mostArguments = 0;
@@ -282,7 +286,7 @@ bool referenceStrongRead(const QString& playerFile, int readers, std::vector<Pla
 }
 
 bool referenceStrongRead(const QString& playerFile, int readers) {
-    std::vector<PlainRow> rows;
+    std::vector<StrongRow> rows;
     return referenceStrongRead(playerFile, readers, rows) && !rows.empty();
 }
 

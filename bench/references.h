@@ -36,10 +36,21 @@ struct PlainRow {
     std::array<std::array<char, 56>, 8> texts{};
 };
 
-// Where each column of the load's SELECT lands in a PlainRow.
+// The same as the strong reader keeps it: as many numbers and texts as
+// the SELECT has, each text whole (the widest holds 50 characters).
+struct StrongRow {
+    std::int64_t position = 0;
+    std::array<std::int32_t, 176> numbers{};
+    std::array<std::array<char, 51>, 5> texts{};
+};
+
+// Where each column of the load's SELECT lands in a row: its place among
+// the numbers or among the texts (a PlainRow wraps them round).
 struct BareColumns {
     std::vector<bool> text;             // by result column; column 0 is the position
-    std::vector<std::size_t> slot;      // index into numbers or texts
+    std::vector<std::size_t> slot;      // index among the numbers or the texts
+    std::size_t numbers = 0;
+    std::size_t texts = 0;
     int column(const char* name) const; // result column of a field, -1 when not read
 
     static const BareColumns& ofLoad();
@@ -56,7 +67,7 @@ int programReaders();
 // arguments (spread over calls of at most SQLite's limit), a dead row
 // (DELETED set or COURSE blank) read no further than those two. The live
 // rows land in `rows` in position order.
-bool referenceStrongRead(const QString& playerFile, int readers, std::vector<PlainRow>& rows);
+bool referenceStrongRead(const QString& playerFile, int readers, std::vector<StrongRow>& rows);
 bool referenceStrongRead(const QString& playerFile, int readers);
 
 // Adds to a player file, as indexes, the declared keys the program does not

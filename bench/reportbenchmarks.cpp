@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -113,17 +112,11 @@ constexpr Figure Figures[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessNamed();
     QGuiApplication app(argc, argv);
     BenchOptions options(argc, argv);
-    QTemporaryDir dir;
     GeneratedFiles files;
-    if (!generateOrReuseFiles(options.folder.isEmpty() ? dir.path() : options.folder, GeneratorOptions{},
-                              files))
-        return 1;
-
-    benchmark::Initialize(&options.restCount, options.rest.data());
+    if (!options.prepare(files)) return 1;
     benchmark::RegisterBenchmark(Figures[0].benchmark, toItems, files)->Unit(benchmark::kMillisecond)->MinTime(3);
     benchmark::RegisterBenchmark(Figures[1].benchmark, toPdf, files)->Unit(benchmark::kMillisecond)->MinTime(3);
     benchmark::RegisterBenchmark("PdfAgainstPlain32767Positions", pdfAgainstPlain, files)

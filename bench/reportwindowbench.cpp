@@ -9,10 +9,10 @@
 #include "benchfiles.h"
 #include "benchoptions.h"
 #include "loadedsession.h"
+#include "nofilechooser.h"
 #include "pairedruns.h"
 #include "windowstart.h"
 
-#include "data/filechooser.h"
 #include "ui/messages/windowglobals.h"
 #include "ui/reports/pagesource.h"
 #include "ui/reports/reportcommand.h"
@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -29,11 +28,6 @@ namespace {
 
 using namespace scorewell;
 using namespace scorewell::bench;
-
-class NoFile final : public FileChooser {
-public:
-    std::optional<QString> choose(const FileChooserRequest&) override { return std::nullopt; }
-};
 
 class NoPrinter final : public ReportPrinter {
 public:
@@ -64,7 +58,7 @@ private:
 };
 
 bool previewByCourse(LoadedSession& loaded) {
-    NoFile chooser;
+    NoFileChooser chooser;
     NoPrinter printer;
     WindowGlobals globals;
     PreviewCloser closer;
@@ -106,15 +100,11 @@ void previewAgainstCli(benchmark::State& st, const GeneratedFiles& files) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessNamed();
     QApplication app(argc, argv);
     BenchOptions options(argc, argv);
-    QTemporaryDir dir;
     GeneratedFiles files;
-    if (!generateOrReuseFiles(options.folder.isEmpty() ? dir.path() : options.folder, GeneratorOptions{},
-                              files))
-        return 1;
-    benchmark::Initialize(&options.restCount, options.rest.data());
+    if (!options.prepare(files)) return 1;
     benchmark::RegisterBenchmark("PreviewAgainstCliPdf26213Rounds", previewAgainstCli, files)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

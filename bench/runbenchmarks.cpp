@@ -153,6 +153,16 @@ void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const
     }
     const int readers = programReaders();
     st.counters["readers"] = readers;
+    {
+        // The reference reads the rounds the program lists, no more and no fewer.
+        BenchProgram program(files.courseFile, settingsBeside(clean));
+        program.load(clean);
+        std::vector<StrongRow> rows;
+        if (!referenceStrongRead(clean, readers, rows) || rows.size() != program.state.ALLQUEUE.size()) {
+            st.SkipWithError("the strong read does not read the rounds the program lists");
+            return;
+        }
+    }
     int iteration = 0;
     for (auto _ : st) {
         std::optional<double> p;

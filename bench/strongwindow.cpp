@@ -21,13 +21,13 @@
 namespace {
 
 using scorewell::bench::BareColumns;
-using scorewell::bench::PlainRow;
+using scorewell::bench::StrongRow;
 
 // The rounds as the view shows them: course, date and score, each made
 // only when the view asks for it.
 class RoundsModel final : public QAbstractTableModel {
 public:
-    void setRows(std::vector<PlainRow> rows) {
+    void setRows(std::vector<StrongRow> rows) {
         beginResetModel();
         m_rows = std::move(rows);
         endResetModel();
@@ -38,7 +38,7 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
-        const PlainRow& row = m_rows[static_cast<std::size_t>(index.row())];
+        const StrongRow& row = m_rows[static_cast<std::size_t>(index.row())];
         const std::size_t slot = m_slots[static_cast<std::size_t>(index.column())];
         if (index.column() == 2) return row.numbers[slot];
         const auto& text = row.texts[slot];
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::vector<PlainRow> m_rows;
+    std::vector<StrongRow> m_rows;
     std::array<std::size_t, 3> m_slots = [] {
         const BareColumns& c = BareColumns::ofLoad();
         const auto slot = [&c](const char* name) { return c.slot[static_cast<std::size_t>(c.column(name))]; };
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const QString file = QString::fromLocal8Bit(argv[1]);
     auto read = std::async(std::launch::async, [file] {
-        std::vector<PlainRow> rows;
+        std::vector<StrongRow> rows;
         scorewell::bench::referenceStrongRead(file, scorewell::bench::programReaders(), rows);
         return rows;
     });
