@@ -3,6 +3,7 @@
 #include "reports/roundlistreports.h"
 
 #include <chrono>
+#include <functional>
 
 namespace scorewell::test {
 namespace {
@@ -142,6 +143,30 @@ TEST_F(RunnerTest, CancelBetweenTicksGivesNoPagesAndReleasesTheFiles) {
     EXPECT_TRUE(outcome.pages.empty());
     EXPECT_EQ(globalResponseAfter(outcome, true), 2);
     EXPECT_EQ(session.USED.SCOREWELL, 0);
+}
+
+TEST_F(RunnerTest, ACancelWhileATickShowsAMessageEndsTheTickAndGivesNoPages) {
+    writeRoundsCount(10);
+    load();
+    const std::function<void(ReportRun&)> ticks[] = {
+        [](ReportRun& run) { run.step(); }, [](ReportRun& run) { run.stepFor(std::chrono::hours(1)); }};
+    for (const auto& tick : ticks) {
+        ReportSpec spec = byCourse();
+        ReportRun* running = nullptr;
+        int details = 0;
+        // A message shown before the third detail, in whose loop the golfer presses Cancel.
+        spec.beforeDetail = [&] {
+            if (++details == 3) running->cancel();
+        };
+        ReportRun run(session, std::move(spec));
+        running = &run;
+        run.open();
+        tick(run); // one tick would print all ten
+        EXPECT_EQ(details, 3);
+        const ReportOutcome outcome = run.close();
+        EXPECT_FALSE(outcome.completed());
+        EXPECT_TRUE(outcome.pages.empty());
+    }
 }
 
 TEST_F(RunnerTest, GlobalResponseIsOneOnlyWhenACompletedReportIsPrinted) {
