@@ -32,7 +32,9 @@ struct BareTotals {
     std::int64_t rounds = 0, best = 500, worst = 0, money = 0;
     std::int64_t eagles = 0, birdies = 0, pars = 0, bogeys = 0, lost = 0, driveHoles = 0;
     std::int64_t parHoles[3]{};
-    std::int64_t averageCents[14]{}; // in the order of OverallStatistics' averages
+    // Strokes over the rating, strokes, putts a hole, putts a round, drive, greens, bunkers,
+    // water, out of bounds, lost balls, fairways, then par 3, 4 and 5: as TOTALS sets them.
+    std::int64_t averageCents[14]{};
 };
 
 // The counted rounds of a loaded program (18 holes, tab ALL), taken out of
