@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace scorewell::test {
@@ -32,6 +34,14 @@ bool CliTest::runKilled(const QString& syscall, int when, const QStringList& arg
     return true;
 }
 
+CliResult CliTest::runWithFileSizeLimit(int kib, const QStringList& arguments) const {
+    return start(QStringLiteral(SCOREWELL_CLI_PATH), arguments, [kib] {
+        const rlimit limit{static_cast<rlim_t>(kib) * 1024, static_cast<rlim_t>(kib) * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+}
+
 std::optional<CliResult> CliTest::runUnprivileged(const QStringList& arguments) const {
     if (::geteuid() != 0)
         return run(arguments);
@@ -54,7 +64,8 @@ QStringList CliTest::temporaryLeftovers() const {
     return left;
 }
 
-CliResult CliTest::start(const QString& program, const QStringList& arguments) const {
+CliResult CliTest::start(const QString& program, const QStringList& arguments,
+                         const std::function<void()>& inChild) const {
     QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
@@ -63,6 +74,8 @@ CliResult CliTest::start(const QString& program, const QStringList& arguments) c
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("TMPDIR"), m_tmp.path());
     process.setProcessEnvironment(env);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(program, arguments);
     CliResult result;
     if (!process.waitForFinished(60000)) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
@@ -39,6 +40,9 @@ protected:
     // `syscall` (a kill -9 at that point). False when strace is missing.
     bool runKilled(const QString& syscall, int when, const QStringList& arguments) const;
     static bool haveStrace();
+    // run() with every file it writes limited to `kib` KiB, so that a write
+    // fails as on a full disk (with EFBIG; the signal is ignored).
+    CliResult runWithFileSizeLimit(int kib, const QStringList& arguments) const;
     // run() as a user without privileges (nobody), so that permissions hold
     // when the tests run as root; nullopt when that cannot be arranged.
     std::optional<CliResult> runUnprivileged(const QStringList& arguments) const;
@@ -63,7 +67,9 @@ protected:
     QTemporaryDir m_tmp; // TMPDIR of every command
 
 private:
-    CliResult start(const QString& program, const QStringList& arguments) const;
+    // `inChild` runs in the child process before the program starts.
+    CliResult start(const QString& program, const QStringList& arguments,
+                    const std::function<void()>& inChild = {}) const;
 };
 
 // Test text from a literal.
