@@ -17,11 +17,13 @@ int openWith(sqlite3*& db, const QByteArray& name, int flags) {
     return rc;
 }
 
-// SQLite reads ":memory:" as a database in memory and a name that starts
-// with "file:" as a URI; an absolute path is never either. (QFileInfo would
-// keep a name that starts with ':' as it is, taking it for a Qt resource.)
+// SQLite reads ":memory:" as a database in memory, a name that starts with
+// "file:" as a URI and an empty name as a temporary database; an absolute
+// path is never any of them (an empty name becomes the working folder,
+// which no database opens). QFileInfo would keep a name that starts with
+// ':' as it is, taking it for a Qt resource.
 QString absolutePath(const QString& path) {
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+    if (path.startsWith(QLatin1Char('/')))
         return path;
     return QDir::currentPath() + QLatin1Char('/') + path;
 }
