@@ -96,10 +96,12 @@ QString CliTest::ok(const QStringList& arguments) const {
     return r.out;
 }
 
-void CliTest::write(const QString& name, const QString& text) const {
+void CliTest::write(const QString& name, const QString& text) const { writeBytes(name, text.toUtf8()); }
+
+void CliTest::writeBytes(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
+    file.write(bytes);
 }
 
 FileState CliTest::state(const QString& name) const {
@@ -136,6 +138,14 @@ void CliTest::importTwoCourses() const {
               QStringLiteral("\nOak Hills,White,70,6100,") + holes({4, 4, 3, 4, 4, 4, 3, 5, 4, 4, 4, 3, 4, 4, 4, 3, 5, 4}) +
               QStringLiteral("\n"));
     ok({QStringLiteral("import-courses"), QStringLiteral("courses.csv")});
+}
+
+void CliTest::importCoursesAndARound() const {
+    importTwoCourses();
+    write(QStringLiteral("first.csv"), roundsCsv({QStringLiteral("Pine Valley,Blue,2024-05-01,10,") +
+                                                  holes(QList<int>(18, 4)) + QStringLiteral(",") +
+                                                  holes(QList<int>(18, 2))}));
+    ok({QStringLiteral("import-rounds"), QStringLiteral("p.glf"), QStringLiteral("first.csv")});
 }
 
 QString CliTest::roundsCsv(const QStringList& lines) {

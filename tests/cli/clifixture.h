@@ -53,6 +53,7 @@ protected:
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void write(const QString& name, const QString& text) const;
+    void writeBytes(const QString& name, const QByteArray& bytes) const;
     FileState state(const QString& name) const;
     // The names in the folder (and in the config folder), sorted.
     QStringList listing() const;
@@ -60,6 +61,9 @@ protected:
     // Two courses: "Pine Valley" Blue (par 72: pars 4 4 3 5 4 4 3 5 4 twice)
     // and "Oak Hills" White (par 70).
     void importTwoCourses() const;
+    // The two courses and, in "p.glf", one round on Pine Valley: 4 strokes
+    // and 2 putts a hole.
+    void importCoursesAndARound() const;
     // A round file line set for the courses above: the header plus `lines`.
     static QString roundsCsv(const QStringList& lines);
 

@@ -13,11 +13,6 @@ class ImportLimitsTest : public CliTest {
 protected:
     void SetUp() override { importTwoCourses(); }
 
-    void writeBytes(const QString& name, const QByteArray& bytes) const {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
 
     // Runs one statement on the player file as another program would.
     long long sql(const QString& name, const char* statement) const {

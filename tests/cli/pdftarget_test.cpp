@@ -13,12 +13,7 @@ namespace {
 
 class PdfTargetTest : public CliTest {
 protected:
-    void SetUp() override {
-        importTwoCourses();
-        write(q("rounds.csv"), roundsCsv({q("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) + q(",") +
-                                          holes(QList<int>(18, 2))}));
-        ok(args({"import-rounds", "p.glf", "rounds.csv"}));
-    }
+    void SetUp() override { importCoursesAndARound(); }
 
     static QStringList report(const QString& target) {
         return {q("report"), q("by-course"), q("--pdf"), target, q("p.glf")};
