@@ -102,7 +102,8 @@ struct ImportFolder {
             csv += ",4";
         file.write(csv + '\n');
         file.close();
-        ready = peakMiBOf({"--course-file", courseFile.toStdString(), "import-courses", courses.toStdString()}) > 0;
+        ready = peakMiBOf(
+                    {"--course-file", courseFile.toStdString(), "import-courses", courses.toStdString()}) > 0;
     }
 };
 
@@ -118,8 +119,8 @@ void importRounds(benchmark::State& st, ImportFolder* folder, int rounds) {
     int run = 0;
     for (auto _ : st) {
         const QString player = folder->dir.filePath(QStringLiteral("p%1-%2.glf").arg(rounds).arg(run++));
-        peak = peakMiBOf({"--course-file", folder->courseFile.toStdString(), "import-rounds", player.toStdString(),
-                          csv.toStdString()});
+        peak = peakMiBOf({"--course-file", folder->courseFile.toStdString(), "import-rounds",
+                          player.toStdString(), csv.toStdString()});
         QFile::remove(player);
         if (peak < 0) {
             st.SkipWithError("scorewell-cli import-rounds failed");
@@ -150,9 +151,10 @@ int main(int argc, char** argv) {
         return 1;
     const bool met = large->second < TargetPeakMiB;
     std::printf("\n%-60s %10s %10s\n", "figure", "value", "target");
-    std::printf("%-60s %10.1f %10s\n", "peak memory, import-rounds of 1,000 rounds (MiB)", small->second, "-");
-    std::printf("%-60s %10.1f %10.0f %s\n", "peak memory, import-rounds of 1,000,000 rounds (MiB)", large->second,
-                TargetPeakMiB, met ? "" : "MISSED");
+    std::printf("%-60s %10.1f %10s\n", "peak memory, import-rounds of 1,000 rounds (MiB)", small->second,
+                "-");
+    std::printf("%-60s %10.1f %10.0f %s\n", "peak memory, import-rounds of 1,000,000 rounds (MiB)",
+                large->second, TargetPeakMiB, met ? "" : "MISSED");
     std::printf("%-60s %10.2f %10s\n", "ratio 1,000,000 / 1,000 rounds", large->second / small->second, "-");
     return met ? 0 : 1;
 }

@@ -10,7 +10,8 @@ constexpr qint64 PieceBytes = 256 * 1024;
 
 QString CsvFault::text() const {
     if (column > 0)
-        return QStringLiteral("line %1, column %2: %3").arg(QString::number(line), QString::number(column), reason);
+        return QStringLiteral("line %1, column %2: %3")
+            .arg(QString::number(line), QString::number(column), reason);
     return QStringLiteral("line %1: %2").arg(QString::number(line), reason);
 }
 

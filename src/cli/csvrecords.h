@@ -23,8 +23,7 @@ struct CsvRecord {
 // leaves out keeps the field's blank or zero. The first bad line ends the
 // reading with its number and the reason, unless the rest of the file
 // cannot be read as rows (CsvReader): that fault is told first.
-template <class Record>
-class CsvRecordReader {
+template <class Record> class CsvRecordReader {
 public:
     CsvRecordReader(CsvReader& rows, const std::vector<CsvColumn<Record>>& columns)
         : m_rows(rows), m_columns(columns) {}
@@ -65,8 +64,9 @@ private:
     bool readHeader() {
         const std::optional<CsvRow> header = m_rows.next();
         if (!header) {
-            m_fault = m_rows.fault() ? m_rows.fault()
-                                     : CsvFault{1, 0, QStringLiteral("the header line of field names is missing")};
+            m_fault = m_rows.fault()
+                          ? m_rows.fault()
+                          : CsvFault{1, 0, QStringLiteral("the header line of field names is missing")};
             return false;
         }
         QHash<QString, int> known;

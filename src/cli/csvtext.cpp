@@ -68,7 +68,8 @@ qsizetype CsvTextCheck::clean(const QByteArray& piece, bool last, qsizetype& sta
             return i - start;
         };
         if (length == 0 || i + length > piece.size() || !decode(piece, i, length, min, code))
-            return fault(QStringLiteral("the bytes are not UTF-8 text (byte 0x%1)").arg(lead, 2, 16, QLatin1Char('0')));
+            return fault(QStringLiteral("the bytes are not UTF-8 text (byte 0x%1)")
+                             .arg(lead, 2, 16, QLatin1Char('0')));
         if (code == 0)
             return fault(QStringLiteral("a NUL byte"));
         if (code == 0xFEFF)
@@ -81,8 +82,8 @@ qsizetype CsvTextCheck::clean(const QByteArray& piece, bool last, qsizetype& sta
         }
         if (code != U'\r' && (code < 0x20 || (code >= 0x7F && code <= 0x9F))) {
             i -= length;
-            return fault(
-                QStringLiteral("the control character U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')));
+            return fault(QStringLiteral("the control character U+%1")
+                             .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')));
         }
         ++m_column;
     }

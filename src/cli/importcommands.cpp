@@ -60,13 +60,15 @@ long long positionsUsed(const QString& path) {
     SqliteConnection db;
     SqliteStatement statement;
     const QByteArray table = RecordLayout<ScorewellRecord>::table;
+    // The table's name is the layout's own; the value reaches SQL bound.
+    const QByteArray sql = "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
+                           "coalesce((SELECT max(RECORDPOSITION) FROM " + table + "), 0))";
     int rc = db.open(path, SQLITE_OPEN_READONLY);
     if (rc == SQLITE_OK)
-        rc = db.prepare("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
-                        "coalesce((SELECT max(RECORDPOSITION) FROM " + table + "), 0))",
-                        statement);
+        rc = db.prepare(sql, statement);
     if (rc == SQLITE_OK)
-        rc = sqlite3_bind_text(statement.get(), 1, table.constData(), static_cast<int>(table.size()), SQLITE_STATIC);
+        rc = sqlite3_bind_text(statement.get(), 1, table.constData(), static_cast<int>(table.size()),
+                               SQLITE_STATIC);
     if (rc == SQLITE_OK && statement.step() == SQLITE_ROW)
         return sqlite3_column_int64(statement.get(), 0);
     throw CommandFailure(path, db.message());
@@ -78,10 +80,10 @@ void refuseBeyondLastPosition(const QString& player, const QString& csv, long lo
     constexpr long long last = std::numeric_limits<RecordPosition>::max();
     const long long room = std::max(0LL, last - used);
     if (rounds > room)
-        throw CommandFailure(player, QStringLiteral("has room for %1 more rounds, fewer than the %2 of %3 (the "
-                                                    "positions of a file end at %4)")
-                                         .arg(QString::number(room), QString::number(rounds), csv,
-                                              QString::number(last)));
+        throw CommandFailure(
+            player, QStringLiteral("has room for %1 more rounds, fewer than the %2 of %3 (the "
+                                   "positions of a file end at %4)")
+                        .arg(QString::number(room), QString::number(rounds), csv, QString::number(last)));
 }
 
 // Undoes the transaction and fails with the reason the store gave.
@@ -103,7 +105,8 @@ QString runImportCourses(const CommandLine& line) {
         if (course.COURSENAME.isBlank())
             throw lineFailure(csv, lineNumber, QStringLiteral("COURSENAME is blank"));
         if (roundCourseName(courseListEntry(course, 0)).isBlank())
-            throw lineFailure(csv, lineNumber, QStringLiteral("COURSENAME has no name in its first 40 characters"));
+            throw lineFailure(csv, lineNumber,
+                              QStringLiteral("COURSENAME has no name in its first 40 characters"));
         courses.push_back(course);
     });
 
@@ -224,8 +227,8 @@ QString runImportRounds(const CommandLine& line) {
         failInside(file, session.error, player);
     file.close();
     QString said = QStringLiteral("Added %1 rounds to %2").arg(added.added).arg(player);
-    if (added.skipped > 0)
-        said += QStringLiteral(", skipped %1 already in it (--allow-duplicates adds them)").arg(added.skipped);
+    if (const qint64 skipped = added.skipped; skipped > 0)
+        said += QStringLiteral(", skipped %1 already in it (--allow-duplicates adds them)").arg(skipped);
     return said + QLatin1Char('\n');
 }
 

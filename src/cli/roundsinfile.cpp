@@ -43,7 +43,8 @@ RoundsInFile::RoundsInFile(ScorewellFile& file, const LastError& error, const QS
 bool RoundsInFile::holds(const ScorewellRecord& round, ScorewellFile& file, const LastError& error,
                          const QString& name) const {
     const std::uint64_t hash = hashOf(round);
-    auto it = std::lower_bound(m_rounds.begin(), m_rounds.end(), std::pair<std::uint64_t, RecordPosition>(hash, 0));
+    auto it =
+        std::lower_bound(m_rounds.begin(), m_rounds.end(), std::pair<std::uint64_t, RecordPosition>(hash, 0));
     for (; it != m_rounds.end() && it->first == hash; ++it) {
         if (!file.get(it->second))
             throw CommandFailure(name, error.text());

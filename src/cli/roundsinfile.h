@@ -27,7 +27,8 @@ public:
     // hash matches back through `file`, whose buffer it changes; throws
     // CommandFailure naming `name` with the reason in `error` when one
     // cannot be read.
-    bool holds(const ScorewellRecord& round, ScorewellFile& file, const LastError& error, const QString& name) const;
+    bool holds(const ScorewellRecord& round, ScorewellFile& file, const LastError& error,
+               const QString& name) const;
 
 private:
     static std::uint64_t hashOf(const ScorewellRecord& round);

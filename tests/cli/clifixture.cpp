@@ -96,7 +96,9 @@ QString CliTest::ok(const QStringList& arguments) const {
     return r.out;
 }
 
-void CliTest::write(const QString& name, const QString& text) const { writeBytes(name, text.toUtf8()); }
+void CliTest::write(const QString& name, const QString& text) const {
+    writeBytes(name, text.toUtf8());
+}
 
 void CliTest::writeBytes(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
@@ -142,9 +144,9 @@ void CliTest::importTwoCourses() const {
 
 void CliTest::importCoursesAndARound() const {
     importTwoCourses();
-    write(QStringLiteral("first.csv"), roundsCsv({QStringLiteral("Pine Valley,Blue,2024-05-01,10,") +
-                                                  holes(QList<int>(18, 4)) + QStringLiteral(",") +
-                                                  holes(QList<int>(18, 2))}));
+    write(QStringLiteral("first.csv"),
+          roundsCsv({QStringLiteral("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) +
+                     QStringLiteral(",") + holes(QList<int>(18, 2))}));
     ok({QStringLiteral("import-rounds"), QStringLiteral("p.glf"), QStringLiteral("first.csv")});
 }
 

@@ -20,7 +20,9 @@ protected:
                                           round("Oak Hills", "White", "2024-05-02")}));
         EXPECT_EQ(ok(args({"import-rounds", "p.glf", "rounds.csv"})), q("Added 2 rounds to p.glf\n"));
     }
-    int roundsInFile() const { return static_cast<int>(ok(args({"export-rounds", "p.glf"})).count(q("\r\n"))) - 1; }
+    int roundsInFile() const {
+        return static_cast<int>(ok(args({"export-rounds", "p.glf"})).count(q("\r\n"))) - 1;
+    }
 };
 
 TEST_F(DuplicateImportTest, ARoundAlreadyInTheFileIsSkippedAndCounted) {
@@ -31,13 +33,15 @@ TEST_F(DuplicateImportTest, ARoundAlreadyInTheFileIsSkippedAndCounted) {
     EXPECT_EQ(state(q("p.glf")).bytes, before.bytes);
 
     // Another stroke on one hole, another day, another course: another round.
-    write(q("more.csv"), roundsCsv({round("Oak Hills", "White", "2024-05-02"), round("Pine Valley", "Blue", "2024-05-01", 5),
-                                    round("Pine Valley", "Blue", "2024-05-03"), round("Oak Hills", "White", "2024-05-01")}));
+    write(q("more.csv"),
+          roundsCsv({round("Oak Hills", "White", "2024-05-02"), round("Pine Valley", "Blue", "2024-05-01", 5),
+                     round("Pine Valley", "Blue", "2024-05-03"), round("Oak Hills", "White", "2024-05-01")}));
     EXPECT_EQ(ok(args({"import-rounds", "p.glf", "more.csv"})),
               q("Added 3 rounds to p.glf, skipped 1 already in it (--allow-duplicates adds them)\n"));
     EXPECT_EQ(roundsInFile(), 5);
 
-    EXPECT_EQ(ok(args({"import-rounds", "--allow-duplicates", "p.glf", "rounds.csv"})), q("Added 2 rounds to p.glf\n"));
+    EXPECT_EQ(ok(args({"import-rounds", "--allow-duplicates", "p.glf", "rounds.csv"})),
+              q("Added 2 rounds to p.glf\n"));
     EXPECT_EQ(roundsInFile(), 7);
 }
 
@@ -56,7 +60,8 @@ TEST_F(DuplicateImportTest, OnlyTheListedRoundsOfTheFileCount) {
     }
     EXPECT_EQ(ok(args({"import-rounds", "p.glf", "rounds.csv"})),
               q("Added 1 rounds to p.glf, skipped 1 already in it (--allow-duplicates adds them)\n"));
-    write(q("twice.csv"), roundsCsv({round("Pine Valley", "Blue", "2024-07-01"), round("Pine Valley", "Blue", "2024-07-01")}));
+    write(q("twice.csv"), roundsCsv({round("Pine Valley", "Blue", "2024-07-01"),
+                                     round("Pine Valley", "Blue", "2024-07-01")}));
     EXPECT_EQ(ok(args({"import-rounds", "new.glf", "twice.csv"})), q("Added 2 rounds to new.glf\n"));
 }
 

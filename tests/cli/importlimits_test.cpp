@@ -13,7 +13,6 @@ class ImportLimitsTest : public CliTest {
 protected:
     void SetUp() override { importTwoCourses(); }
 
-
     // Runs one statement on the player file as another program would.
     long long sql(const QString& name, const char* statement) const {
         sqlite3* db = nullptr;
@@ -48,16 +47,19 @@ TEST_F(ImportLimitsTest, AnImportThatWouldPassTheLastPositionIsRefusedBeforeWrit
         {"one round too many", 2, {round("2024-06-01"), round("2024-06-02"), round("2024-06-03")}, -1},
         {"no room at all", 0, {round("2024-06-01")}, -1},
         {"exactly the room left", 3, {round("2024-06-01"), round("2024-06-02"), round("2024-06-03")}, 3},
-        {"a round already in the file takes no room", 2,
-         {round("2024-05-01"), round("2024-06-02"), round("2024-06-03")}, 2},
+        {"a round already in the file takes no room",
+         2,
+         {round("2024-05-01"), round("2024-06-02"), round("2024-06-03")},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path(q("p.glf")));
         write(q("first.csv"), roundsCsv({round("2024-05-01")}));
         ok(args({"import-rounds", "p.glf", "first.csv"}));
-        const QByteArray seq = "UPDATE sqlite_sequence SET seq = " + QByteArray::number(LastPosition - c.room) +
-                               " WHERE name = 'SCOREWELL'";
+        const QByteArray seq =
+            "UPDATE sqlite_sequence SET seq = " + QByteArray::number(LastPosition - c.room) +
+            " WHERE name = 'SCOREWELL'";
         sql(q("p.glf"), seq.constData());
         write(q("more.csv"), roundsCsv(c.rounds));
         const FileState before = state(q("p.glf"));
@@ -65,11 +67,13 @@ TEST_F(ImportLimitsTest, AnImportThatWouldPassTheLastPositionIsRefusedBeforeWrit
         if (c.added >= 0) {
             EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
             EXPECT_EQ(sql(q("p.glf"), "SELECT max(RECORDPOSITION) FROM SCOREWELL"), LastPosition);
-            EXPECT_EQ(sql(q("p.glf"), "SELECT count(*) FROM SCOREWELL"), 2 + c.added); // the header and the first
+            EXPECT_EQ(sql(q("p.glf"), "SELECT count(*) FROM SCOREWELL"),
+                      2 + c.added); // the header and the first
         } else {
             EXPECT_EQ(r.exitCode, 1);
-            EXPECT_EQ(r.err, QStringLiteral("scorewell-cli: p.glf: has room for %1 more rounds, fewer than the %2 of "
-                                            "more.csv (the positions of a file end at 2147483647)\n")
+            EXPECT_EQ(r.err, QStringLiteral(
+                                 "scorewell-cli: p.glf: has room for %1 more rounds, fewer than the %2 of "
+                                 "more.csv (the positions of a file end at 2147483647)\n")
                                  .arg(c.room)
                                  .arg(c.rounds.size()));
             EXPECT_EQ(state(q("p.glf")), before);
@@ -91,8 +95,12 @@ TEST_F(ImportLimitsTest, TheSeamsBetweenThePiecesOfALargeFileAreInvisible) {
         int lineAfter;    // the bad line, counted from the first of `lines`
         const char* error;
     } cases[] = {
-        {"a character of three bytes", "Pine Valley,Blue,\xe2\x82\xac" "2024,a.jpg\n", 18, 0,
-         "DATE: \"\xe2\x82\xac" "2024\" is not a date of the form yyyy-mm-dd"},
+        {"a character of three bytes",
+         "Pine Valley,Blue,\xe2\x82\xac"
+         "2024,a.jpg\n",
+         18, 0,
+         "DATE: \"\xe2\x82\xac"
+         "2024\" is not a date of the form yyyy-mm-dd"},
         {"a character of four bytes", "Pine Valley,Blue,\xf0\x9d\x84\x9e,a.jpg\n", 18, 0,
          "DATE: \"\xf0\x9d\x84\x9e\" is not a date of the form yyyy-mm-dd"},
         {"a CRLF", "Pine Valley,Blue,2024-05-01,a.jpg\r\nPine Valley,Blue,x,a.jpg\n", 34, 1,
@@ -142,7 +150,8 @@ TEST_F(ImportLimitsTest, AHugeCellIsQuotedCutShortInTheMessage) {
         {"a number", "import-rounds", "COURSE,TEES,STROKES1\nPine Valley,Blue," + huge + "\n",
          q("line 2: STROKES1: \"") + sixty4 + q("\" is not a whole number from 0 to 99")},
         {"a text", "import-rounds", "COURSE,TEES\nPine Valley,Blue" + euros + "\n",
-         q("line 2: TEES: \"Blue") + QString(56, QChar(0x20AC)) + QChar(0x2026) + q("\" is longer than 30 characters")},
+         q("line 2: TEES: \"Blue") + QString(56, QChar(0x20AC)) + QChar(0x2026) +
+             q("\" is longer than 30 characters")},
         {"a date", "import-rounds", "COURSE,TEES,DATE\nPine Valley,Blue,2024-" + huge + "\n",
          q("line 2: DATE: \"2024-") + QString(55, QLatin1Char('4')) + QChar(0x2026) +
              q("\" is not a date of the form yyyy-mm-dd")},

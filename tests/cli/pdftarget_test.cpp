@@ -50,7 +50,7 @@ TEST_F(PdfTargetTest, ATargetThatIsNotARegularFileIsRefusedUntouched) {
         expectOneLineFailure(run(report(q(t.name))), q(t.name) + q(": ") + q(t.reason));
         EXPECT_EQ(listing(), before);
     }
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(path(q("pipe"))).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     if (targets.back().name == std::string("device")) {
@@ -75,7 +75,8 @@ TEST_F(PdfTargetTest, AWriteErrorAnywhereFailsTheCommandAndLeavesNoPartialFile) 
         EXPECT_EQ(listing(), before);
     }
     EXPECT_EQ(state(q("old.pdf")).bytes, QByteArray("the report of last week"));
-    const CliResult roomEnough = runWithFileSizeLimit(static_cast<int>(size / 1024 + 1), report(q("new.pdf")));
+    const CliResult roomEnough =
+        runWithFileSizeLimit(static_cast<int>(size / 1024 + 1), report(q("new.pdf")));
     EXPECT_EQ(roomEnough.exitCode, 0) << roomEnough.err.toStdString();
     EXPECT_EQ(QFileInfo(path(q("new.pdf"))).size(), size);
 }
