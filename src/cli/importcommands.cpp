@@ -182,9 +182,9 @@ QString runImportRounds(const CommandLine& line) {
         RoundCount count;
         std::optional<CommandFailure> refused;
         readImportFile(csv, roundColumns(), [&](qint64 lineNumber, const ScorewellRecord& read) {
-            ScorewellRecord GLF = read;
             if (refused)
                 return;
+            ScorewellRecord GLF = read;
             if (const auto why = completeImportedRound(session.state, GLF, keepUnknownCourses)) {
                 refused = lineFailure(csv, lineNumber, *why);
                 return;
