@@ -32,10 +32,12 @@ struct FieldBinder {
     int index = 1;
     const char* badField = nullptr;
 
-    template <class T> void integer(const char*, int, const T& value) {
+    template <class T>
+    void integer(const char*, int, const T& value) {
         sqlite3_bind_int64(statement, index++, value);
     }
-    template <int Width> void text(const char*, int, const FixedText<Width>& value) {
+    template <int Width>
+    void text(const char*, int, const FixedText<Width>& value) {
         if (value.isBlank()) {
             sqlite3_bind_text(statement, index++, "", 0, SQLITE_STATIC);
             return;

@@ -25,7 +25,8 @@ constexpr int FileNotOpen = 37;
 
 } // namespace
 
-template <class Record> struct RecordFile<Record>::Impl {
+template <class Record>
+struct RecordFile<Record>::Impl {
     using Layout = RecordLayout<Record>;
 
     explicit Impl(LastError& error, QString name) : error(error), name(std::move(name)) {}
@@ -300,28 +301,34 @@ template <class Record>
 RecordFile<Record>::RecordFile(LastError& error, QString physicalName)
     : d(std::make_unique<Impl>(error, std::move(physicalName))), m_error(error) {}
 
-template <class Record> RecordFile<Record>::~RecordFile() {
+template <class Record>
+RecordFile<Record>::~RecordFile() {
     d->closeConnection();
 }
 
-template <class Record> void RecordFile<Record>::setPhysicalName(const QString& name) {
+template <class Record>
+void RecordFile<Record>::setPhysicalName(const QString& name) {
     d->name = name;
 }
 
-template <class Record> const QString& RecordFile<Record>::physicalName() const {
+template <class Record>
+const QString& RecordFile<Record>::physicalName() const {
     return d->name;
 }
 
-template <class Record> void RecordFile<Record>::useMemoryImage(const QString& image) {
+template <class Record>
+void RecordFile<Record>::useMemoryImage(const QString& image) {
     d->closeConnection();
     d->memoryImage = image;
 }
 
-template <class Record> bool RecordFile<Record>::isOpen() const {
+template <class Record>
+bool RecordFile<Record>::isOpen() const {
     return static_cast<bool>(d->db);
 }
 
-template <class Record> bool RecordFile<Record>::open() {
+template <class Record>
+bool RecordFile<Record>::open() {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
@@ -340,7 +347,8 @@ template <class Record> bool RecordFile<Record>::open() {
     return true;
 }
 
-template <class Record> bool RecordFile<Record>::create(const Record& header) {
+template <class Record>
+bool RecordFile<Record>::create(const Record& header) {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
@@ -364,12 +372,14 @@ template <class Record> bool RecordFile<Record>::create(const Record& header) {
     return d->moveIntoPlace(temporary, d->name);
 }
 
-template <class Record> void RecordFile<Record>::close() {
+template <class Record>
+void RecordFile<Record>::close() {
     d->closeConnection();
     m_error.clear();
 }
 
-template <class Record> void RecordFile<Record>::setPhysicalOrder(Filter filter) {
+template <class Record>
+void RecordFile<Record>::setPhysicalOrder(Filter filter) {
     d->scan.setOrder(-1, std::move(filter));
     m_error.clear();
 }
@@ -380,7 +390,8 @@ void RecordFile<Record>::setPhysicalOrder(Filter filter, const RecordFields<Reco
     m_error.clear();
 }
 
-template <class Record> bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
+template <class Record>
+bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
     QString name = keyName.trimmed();
     if (const qsizetype colon = name.indexOf(QLatin1Char(':')); colon >= 0) {
         if (name.left(colon).compare(QLatin1String(RecordLayout<Record>::prefix), Qt::CaseInsensitive) != 0)
@@ -400,7 +411,8 @@ template <class Record> bool RecordFile<Record>::setKeyOrder(const QString& keyN
     return false;
 }
 
-template <class Record> bool RecordFile<Record>::next() {
+template <class Record>
+bool RecordFile<Record>::next() {
     return d->next(buffer);
 }
 
@@ -439,11 +451,13 @@ RecordFile<Record>::readAhead(const QString& path, const ReadPlan<Record>& plan,
     return readAheadOf(path, plan, visit);
 }
 
-template <class Record> bool RecordFile<Record>::holdsVersion(const FileVersion& version) {
+template <class Record>
+bool RecordFile<Record>::holdsVersion(const FileVersion& version) {
     return d->db && d->othersReadTheSame() && versionOf(d->db, d->name) == version;
 }
 
-template <class Record> bool RecordFile<Record>::add() {
+template <class Record>
+bool RecordFile<Record>::add() {
     if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     SqliteStatement* statement = d->prepared(d->insertStatement, d->insertSql);
     if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement)) return false;
@@ -453,7 +467,8 @@ template <class Record> bool RecordFile<Record>::add() {
     return true;
 }
 
-template <class Record> bool RecordFile<Record>::put() {
+template <class Record>
+bool RecordFile<Record>::put() {
     if (d->currentIsPartial && d->current != 0) {
         // The fields the read left out would be written as blanks.
         d->failWith(QStringLiteral("Record %1 of %2 was read in part and cannot be rewritten")
@@ -464,13 +479,15 @@ template <class Record> bool RecordFile<Record>::put() {
     return d->writeCurrent(d->updateStatement, d->updateSql, &buffer);
 }
 
-template <class Record> bool RecordFile<Record>::remove() {
+template <class Record>
+bool RecordFile<Record>::remove() {
     if (!d->writeCurrent(d->deleteStatement, d->deleteSql, nullptr)) return false;
     d->current = 0;
     return true;
 }
 
-template <class Record> bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
+template <class Record>
+bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
     if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     d->current = 0;
     SqliteStatement* statement = d->prepared(d->deleteStatement, d->deleteSql);
@@ -490,7 +507,8 @@ template <class Record> bool RecordFile<Record>::removeAll(std::span<const Recor
     return true;
 }
 
-template <class Record> bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
+template <class Record>
+bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
     if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     d->current = 0;
     SqliteStatement statement;
@@ -505,7 +523,8 @@ template <class Record> bool RecordFile<Record>::removeAfterHeader(const RecordC
     return true;
 }
 
-template <class Record> bool RecordFile<Record>::get(RecordPosition pos) {
+template <class Record>
+bool RecordFile<Record>::get(RecordPosition pos) {
     if (!d->requireOpen()) return false;
     SqliteStatement* statement = d->prepared(d->getStatement, d->getSql);
     if (!statement) return false;
@@ -528,11 +547,13 @@ template <class Record> bool RecordFile<Record>::get(RecordPosition pos) {
     return false;
 }
 
-template <class Record> RecordPosition RecordFile<Record>::position() const {
+template <class Record>
+RecordPosition RecordFile<Record>::position() const {
     return d->current;
 }
 
-template <class Record> long long RecordFile<Record>::records() {
+template <class Record>
+long long RecordFile<Record>::records() {
     if (!d->requireOpen()) return 0;
     SqliteStatement* statement = d->prepared(d->countStatement, d->schema.countSql());
     if (!statement) return 0;
@@ -547,7 +568,8 @@ template <class Record> long long RecordFile<Record>::records() {
     return count;
 }
 
-template <class Record> bool RecordFile<Record>::copyTo(const QString& newName) {
+template <class Record>
+bool RecordFile<Record>::copyTo(const QString& newName) {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
@@ -584,7 +606,8 @@ template <class Record> bool RecordFile<Record>::copyTo(const QString& newName) 
     return d->moveIntoPlace(temporary, newName);
 }
 
-template <class Record> bool RecordFile<Record>::build() {
+template <class Record>
+bool RecordFile<Record>::build() {
     if (!d->memoryImage.isEmpty()) return d->refuseInMemory();
     const bool wasOpen = static_cast<bool>(d->db);
     if (wasOpen && d->db.inTransaction()) {
@@ -626,7 +649,8 @@ template <class Record> bool RecordFile<Record>::build() {
     return rebuilt;
 }
 
-template <class Record> bool RecordFile<Record>::recordsReadable(QString& why) {
+template <class Record>
+bool RecordFile<Record>::recordsReadable(QString& why) {
     if (!d->requireOpen()) {
         why = m_error.text();
         return false;
@@ -634,7 +658,8 @@ template <class Record> bool RecordFile<Record>::recordsReadable(QString& why) {
     return RecordFileBuilder<Record>::recordsReadable(d->db, why);
 }
 
-template <class Record> void RecordFile<Record>::send(const QString& option) {
+template <class Record>
+void RecordFile<Record>::send(const QString& option) {
     const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
     if (name.compare(QLatin1String("Recover"), Qt::CaseInsensitive) == 0 && !d->db)
         FileLock::clearStale(d->name);
@@ -642,7 +667,8 @@ template <class Record> void RecordFile<Record>::send(const QString& option) {
     m_error.clear();
 }
 
-template <class Record> bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
+template <class Record>
+bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
     if (!d->requireOpen()) return false;
     d->scan.stop();
     d->transactionUndone = false;
@@ -659,7 +685,8 @@ template <class Record> bool RecordFile<Record>::beginTransaction(int timeoutSec
     return true;
 }
 
-template <class Record> bool RecordFile<Record>::commit() {
+template <class Record>
+bool RecordFile<Record>::commit() {
     if (!d->requireOpen()) return false;
     d->scan.stop();
     if (d->refusedAfterUndo()) {
@@ -677,7 +704,8 @@ template <class Record> bool RecordFile<Record>::commit() {
     return true;
 }
 
-template <class Record> void RecordFile<Record>::rollback() {
+template <class Record>
+void RecordFile<Record>::rollback() {
     d->transactionUndone = false;
     d->callerTransaction = false;
     if (d->db && d->db.inTransaction()) {

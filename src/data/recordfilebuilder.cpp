@@ -91,7 +91,8 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
     return true;
 }
 
-template <class Record> int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
+template <class Record>
+int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     const QByteArray table = m_schema.table();
     const QByteArray blank = RecordLayout<Record>::headerBlankColumn;
     SqliteStatement first;
@@ -243,7 +244,8 @@ bool RecordFileBuilder<Record>::copyInto(SqliteConnection& source, const QString
     return true;
 }
 
-template <class Record> bool RecordFileBuilder<Record>::recordsReadable(SqliteConnection& db, QString& why) {
+template <class Record>
+bool RecordFileBuilder<Record>::recordsReadable(SqliteConnection& db, QString& why) {
     SqliteStatement all;
     int rc = db.prepare("SELECT " + allColumns(recordFileSchema<Record>()) + " FROM " +
                             recordFileSchema<Record>().table() + " NOT INDEXED",

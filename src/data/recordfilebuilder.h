@@ -11,7 +11,8 @@ namespace scorewell {
 // Makes, copies, rebuilds and opens the files of one record type, setting
 // `error` for what fails: the work on whole files, apart from the records
 // a RecordFile reads and writes.
-template <class Record> class RecordFileBuilder {
+template <class Record>
+class RecordFileBuilder {
 public:
     explicit RecordFileBuilder(LastError& error) : m_error(error) {}
 

@@ -2,7 +2,8 @@
 
 namespace scorewell {
 
-template <class Record> void RecordScan<Record>::stop() {
+template <class Record>
+void RecordScan<Record>::stop() {
     if (!m_active) return;
     if (m_onRow && m_key >= 0) {
         m_lastSeenKey.clear();
@@ -17,14 +18,16 @@ template <class Record> void RecordScan<Record>::stop() {
     m_onRow = false;
 }
 
-template <class Record> void RecordScan<Record>::drop() {
+template <class Record>
+void RecordScan<Record>::drop() {
     stop();
     m_physicalScan = {};
     m_partialScans.clear();
     m_keyScans.clear();
 }
 
-template <class Record> void RecordScan<Record>::setOrder(int key, Filter filter, std::vector<bool> chosen) {
+template <class Record>
+void RecordScan<Record>::setOrder(int key, Filter filter, std::vector<bool> chosen) {
     stop();
     m_key = key;
     m_filter = std::move(filter);
@@ -35,11 +38,13 @@ template <class Record> void RecordScan<Record>::setOrder(int key, Filter filter
     m_finished = false;
 }
 
-template <class Record> int RecordScan<Record>::prepared(SqliteStatement& statement, const QByteArray& sql) {
+template <class Record>
+int RecordScan<Record>::prepared(SqliteStatement& statement, const QByteArray& sql) {
     return statement ? SQLITE_OK : m_db.prepare(sql, statement);
 }
 
-template <class Record> int RecordScan<Record>::start() {
+template <class Record>
+int RecordScan<Record>::start() {
     if (m_key < 0) {
         SqliteStatement& statement = m_chosen.empty() ? m_physicalScan : m_partialScans[m_chosen];
         if (const int rc = prepared(statement, m_chosen.empty() ? m_schema.physicalScanSql()
@@ -64,7 +69,8 @@ template <class Record> int RecordScan<Record>::start() {
     return SQLITE_OK;
 }
 
-template <class Record> ScanStep RecordScan<Record>::next(Record& buffer) {
+template <class Record>
+ScanStep RecordScan<Record>::next(Record& buffer) {
     if (m_finished) return {};
     for (;;) {
         if (!m_active) {

@@ -17,7 +17,8 @@ namespace scorewell {
 // calls of a row function.
 enum class Taken { Nothing, PassedOver, Whole, Damaged };
 
-template <class Record, class Row> class RowTaker {
+template <class Record, class Row>
+class RowTaker {
 public:
     explicit RowTaker(const RunFields<Record>& fields) : m_fields(fields) {
         if (fields.passOver) m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
@@ -33,7 +34,8 @@ public:
         m_passedOver = m_tested && m_tested->read(row) && (*m_fields.passOver)(m_screened);
     }
     // A piece of the row read into the record by `read(record, misfit)`.
-    template <class Read> void read(const Read& read) {
+    template <class Read>
+    void read(const Read& read) {
         if (m_passedOver) return;
         std::optional<Misfit> found;
         read(m_record, found);
@@ -53,7 +55,8 @@ public:
 
     // Hands the row taken to `visit`, or notes why it cannot be; false when
     // the run ends there. Either way the next row may be taken.
-    template <class Run, class Visit> bool hand(std::size_t run, const Visit& visit, Run& result) {
+    template <class Run, class Visit>
+    bool hand(std::size_t run, const Visit& visit, Run& result) {
         const Taken was = std::exchange(taken, Taken::Nothing);
         if (was == Taken::Damaged) {
             result.error.setFileSystemError(damagedRecord(position, *m_misfit), QString());

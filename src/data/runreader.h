@@ -50,7 +50,8 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
 // statement: the first argument numbers the call, and the answer is
 // whether the row goes on to the next call. Nothing may be thrown back
 // through SQLite: a failure becomes the statement's error.
-template <class Record> struct ArgumentTaker {
+template <class Record>
+struct ArgumentTaker {
     ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {
         for (std::size_t call = 0; call < calls.argumentOf.size(); ++call)
             readers.emplace_back(fields.chosen.data(), calls.argumentOf[call], call == 0);
@@ -93,7 +94,8 @@ template <class Record> struct ArgumentTaker {
 // One reader of a pass in runs: it prepares its statement for its first
 // run and reuses it for the others. Each row reaches it through the calls
 // of the row function where that can be had, else as the statement's result.
-template <class Record> class RunReader {
+template <class Record>
+class RunReader {
 public:
     RunReader(SqliteConnection& db, const RunStatements& statements, const RunFields<Record>& fields)
         : m_db(db), m_statements(statements), m_fromStatement(fields) {

@@ -151,6 +151,24 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
         }
     }
 
+    // Told apart, the records passed over go to a call of their own.
+    std::vector<RecordPosition> wholeOnes;
+    std::vector<RecordPosition> passedOverOnes;
+    const ScorewellFile::RunVisitor apart{
+        [&](std::size_t, RecordPosition position, R&) { wholeOnes.push_back(position); },
+        [&](std::size_t, RecordPosition position, R& record) {
+            EXPECT_EQ(record, passedOver);
+            passedOverOnes.push_back(position);
+        }};
+    ASSERT_TRUE(file.beginTransaction());
+    EXPECT_TRUE(file.readInRuns({fields, 1, 1, 0, &screen}, apart).runs.at(0).complete);
+    ASSERT_TRUE(file.commit());
+    std::vector<RecordPosition> expectedPassedOver;
+    for (const auto& [position, record] : records)
+        if (position % 3 == 0) expectedPassedOver.push_back(position);
+    EXPECT_EQ(passedOverOnes, expectedPassedOver);
+    EXPECT_EQ(wholeOnes.size() + passedOverOnes.size(), records.size());
+
     RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET DELETED = 300 WHERE RECORDPOSITION = 15"));
     ASSERT_TRUE(file.beginTransaction());
     Visited damaged(1);
