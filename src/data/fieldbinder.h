@@ -48,8 +48,10 @@ struct FieldBinder {
     }
     void decimal(const char* name, int, const Decimal& value, DecimalShape shape) {
         auto mantissa = storedMantissa(value, shape.places);
-        if (mantissa && !fitsDigits(*mantissa, shape)) mantissa.reset();
-        if (!mantissa && !badField) badField = name;
+        if (mantissa && !fitsDigits(*mantissa, shape))
+            mantissa.reset();
+        if (!mantissa && !badField)
+            badField = name;
         sqlite3_bind_int64(statement, index++, mantissa.value_or(0));
     }
 };

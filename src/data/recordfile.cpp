@@ -3,7 +3,6 @@
 #include "data/fieldbinder.h"
 #include "data/filekind.h"
 #include "data/filelock.h"
-#include "data/filereplacement.h"
 #include "data/fileversion.h"
 #include "data/readinruns.h"
 #include "data/recordfailure.h"
@@ -12,8 +11,6 @@
 #include "data/recordfileschema.h"
 #include "data/recordscan.h"
 #include "data/sqliteconnection.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -92,7 +89,8 @@ struct RecordFile<Record>::Impl {
     // commit fail with that failure until the caller rolls back or begins
     // anew: a write after it would commit on its own.
     bool refusedAfterUndo() {
-        if (!transactionUndone) return false;
+        if (!transactionUndone)
+            return false;
         error = undoneBy;
         return true;
     }
@@ -111,7 +109,8 @@ struct RecordFile<Record>::Impl {
 
     // Before a write that may change pages all over the file.
     void bulkWriteAhead() {
-        if (!wholeFileCache && db.inTransaction()) wholeFileCache = db.useWholeFileCache() == SQLITE_OK;
+        if (!wholeFileCache && db.inTransaction())
+            wholeFileCache = db.useWholeFileCache() == SQLITE_OK;
     }
 
     void transactionEnded() {
@@ -139,21 +138,9 @@ struct RecordFile<Record>::Impl {
         return false;
     }
 
-    // Renames a finished temporary file over its target; on failure the
-    // temporary goes and the target stays as it was.
-    bool moveIntoPlace(const QString& temporary, const QString& target) {
-        QString failure;
-        if (!replaceFile(temporary, target, failure)) {
-            removeWithJournal(temporary);
-            failWith(failure);
-            return false;
-        }
-        error.clear();
-        return true;
-    }
-
     bool requireOpen() {
-        if (db) return true;
+        if (db)
+            return true;
         error.set(FileNotOpen);
         return false;
     }
@@ -194,17 +181,12 @@ struct RecordFile<Record>::Impl {
             currentIsPartial = !scan.chosen().empty();
             error.clear();
             return true;
-        case ScanStep::Is::End:
-            error.set(RecordNotAvailable);
-            return false;
-        case ScanStep::Is::NotPrepared:
-            fail(step.rc, Touches::Table);
-            return false;
+        case ScanStep::Is::End: error.set(RecordNotAvailable); return false;
+        case ScanStep::Is::NotPrepared: fail(step.rc, Touches::Table); return false;
         case ScanStep::Is::Failed:
             failInside(step.rc, scan.inKeyOrder() ? Touches::Keys : Touches::Table);
             return false;
-        case ScanStep::Is::Damaged:
-            return failDamaged(step.position, *step.misfit);
+        case ScanStep::Is::Damaged: return failDamaged(step.position, *step.misfit);
         }
         return false;
     }
@@ -224,8 +206,7 @@ struct RecordFile<Record>::Impl {
         FieldBinder binder{statement};
         Layout::visit(buffer, binder);
         if (binder.badField) {
-            failWith(
-                QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(binder.badField)));
+            failWith(QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(binder.badField)));
             abortTransaction();
             return false;
         }
@@ -236,7 +217,8 @@ struct RecordFile<Record>::Impl {
     // read is reset first: SQLite commits an automatic transaction only once
     // no statement is active.
     bool runWrite(SqliteStatement& statement) {
-        if (!db.inTransaction()) scan.stop();
+        if (!db.inTransaction())
+            scan.stop();
         const int rc = statement.step();
         statement.reset();
         if (rc != SQLITE_DONE) {
@@ -248,16 +230,18 @@ struct RecordFile<Record>::Impl {
 
     // Rewrites (with `fields`) or deletes (without) the current record.
     bool writeCurrent(SqliteStatement& slot, const QByteArray& sql, const Record* fields) {
-        if (!requireOpen() || refusedAfterUndo()) return false;
+        if (!requireOpen() || refusedAfterUndo())
+            return false;
         if (current == 0) {
             error.set(RecordNotAvailable);
             return false;
         }
         SqliteStatement* statement = prepared(slot, sql);
-        if (!statement || (fields && !bind(statement->get(), *fields))) return false;
-        sqlite3_bind_int64(statement->get(), fields ? static_cast<int>(schema.fields().size()) + 1 : 1,
-                           current);
-        if (!runWrite(*statement)) return false;
+        if (!statement || (fields && !bind(statement->get(), *fields)))
+            return false;
+        sqlite3_bind_int64(statement->get(), fields ? static_cast<int>(schema.fields().size()) + 1 : 1, current);
+        if (!runWrite(*statement))
+            return false;
         if (sqlite3_changes(db.get()) == 0) {
             error.set(RecordNotAvailable);
             return false;
@@ -266,27 +250,11 @@ struct RecordFile<Record>::Impl {
         return true;
     }
 
-    bool takeLock(FileLock& target, const QString& path) {
-        QString failure;
-        switch (target.acquire(path, &failure)) {
-        case FileLock::Result::Acquired:
-            return true;
-        case FileLock::Result::Busy:
-            error.set(FileLocked);
-            return false;
-        case FileLock::Result::Failed:
-            failWith(failure);
-            return false;
-        }
-        return false;
-    }
-
-    QString temporaryFor(const QString& path) const { return path + QStringLiteral(".new"); }
-
     void closeConnection() {
         if (db) {
             dropStatements();
-            if (db.inTransaction()) db.exec("ROLLBACK");
+            if (db.inTransaction())
+                db.exec("ROLLBACK");
             db.close();
         }
         wholeFileCache = false;
@@ -334,8 +302,10 @@ bool RecordFile<Record>::open() {
         return false;
     }
     if (d->memoryImage.isEmpty()) {
-        if (!d->isAFileToOpen()) return false;
-        if (!d->takeLock(d->lock, d->name)) return false;
+        if (!d->isAFileToOpen())
+            return false;
+        if (!d->builder.takeLock(d->lock, d->name))
+            return false;
     }
     if (!d->builder.connect(d->db, d->name, d->memoryImage)) {
         d->lock.release();
@@ -353,23 +323,13 @@ bool RecordFile<Record>::create(const Record& header) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (!d->memoryImage.isEmpty()) return d->refuseInMemory();
+    if (!d->memoryImage.isEmpty())
+        return d->refuseInMemory();
     if (d->name.isEmpty()) {
         d->failWith(QStringLiteral("No file name given"));
         return false;
     }
-    if (const QString why = notARegularFile(d->name); !why.isEmpty()) {
-        d->failWith(why);
-        return false;
-    }
-    FileLock lock;
-    if (!d->takeLock(lock, d->name)) return false;
-    // Built beside the target and renamed over it, so a failed create leaves
-    // the old file as it was.
-    const QString temporary = d->temporaryFor(d->name);
-    removeWithJournal(temporary);
-    if (!d->builder.writeEmptyFile(temporary, &header)) return false;
-    return d->moveIntoPlace(temporary, d->name);
+    return d->builder.create(d->name, header);
 }
 
 template <class Record>
@@ -420,7 +380,8 @@ template <class Record>
 typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const ReadPlan<Record>& plan,
                                                                  const RunVisitor& visit) {
     Pass pass;
-    if (!d->requireOpen()) return pass;
+    if (!d->requireOpen())
+        return pass;
     d->scan.setOrder(-1, {}, plan.fields.chosen());
     d->scan.finish(); // a next() after the pass finds its end
     d->current = 0;
@@ -430,10 +391,10 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const ReadPlan<
         return pass;
     }
     m_error.set(RecordNotAvailable);
-    if (!bounds) return pass; // not even a header
+    if (!bounds)
+        return pass; // not even a header
 
-    const RunSpans spans(bounds->first, bounds->second, plan.runs, plan.positionsPerRun,
-                         d->othersReadTheSame());
+    const RunSpans spans(bounds->first, bounds->second, plan.runs, plan.positionsPerRun, d->othersReadTheSame());
     pass = readRuns(d->db, d->name, spans, plan, visit);
     for (const Run& run : pass.runs) {
         if (!run.complete) {
@@ -446,8 +407,8 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const ReadPlan<
 }
 
 template <class Record>
-typename RecordFile<Record>::ReadAhead
-RecordFile<Record>::readAhead(const QString& path, const ReadPlan<Record>& plan, const RunVisitor& visit) {
+typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QString& path, const ReadPlan<Record>& plan,
+                                                                     const RunVisitor& visit) {
     return readAheadOf(path, plan, visit);
 }
 
@@ -458,9 +419,11 @@ bool RecordFile<Record>::holdsVersion(const FileVersion& version) {
 
 template <class Record>
 bool RecordFile<Record>::add() {
-    if (!d->requireOpen() || d->refusedAfterUndo()) return false;
+    if (!d->requireOpen() || d->refusedAfterUndo())
+        return false;
     SqliteStatement* statement = d->prepared(d->insertStatement, d->insertSql);
-    if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement)) return false;
+    if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement))
+        return false;
     d->current = static_cast<RecordPosition>(sqlite3_last_insert_rowid(d->db.get()));
     d->currentIsPartial = false;
     m_error.clear();
@@ -471,9 +434,8 @@ template <class Record>
 bool RecordFile<Record>::put() {
     if (d->currentIsPartial && d->current != 0) {
         // The fields the read left out would be written as blanks.
-        d->failWith(QStringLiteral("Record %1 of %2 was read in part and cannot be rewritten")
-                        .arg(d->current)
-                        .arg(d->name));
+        d->failWith(
+            QStringLiteral("Record %1 of %2 was read in part and cannot be rewritten").arg(d->current).arg(d->name));
         return false;
     }
     return d->writeCurrent(d->updateStatement, d->updateSql, &buffer);
@@ -481,22 +443,27 @@ bool RecordFile<Record>::put() {
 
 template <class Record>
 bool RecordFile<Record>::remove() {
-    if (!d->writeCurrent(d->deleteStatement, d->deleteSql, nullptr)) return false;
+    if (!d->writeCurrent(d->deleteStatement, d->deleteSql, nullptr))
+        return false;
     d->current = 0;
     return true;
 }
 
 template <class Record>
 bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
-    if (!d->requireOpen() || d->refusedAfterUndo()) return false;
+    if (!d->requireOpen() || d->refusedAfterUndo())
+        return false;
     d->current = 0;
     SqliteStatement* statement = d->prepared(d->deleteStatement, d->deleteSql);
-    if (!statement) return false;
-    if (positions.size() > 1) d->bulkWriteAhead();
+    if (!statement)
+        return false;
+    if (positions.size() > 1)
+        d->bulkWriteAhead();
     bool all = true;
     for (const RecordPosition position : positions) {
         sqlite3_bind_int64(statement->get(), 1, position);
-        if (!d->runWrite(*statement)) return false;
+        if (!d->runWrite(*statement))
+            return false;
         all = sqlite3_changes(d->db.get()) != 0 && all;
     }
     if (!all) {
@@ -509,31 +476,35 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
 
 template <class Record>
 bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
-    if (!d->requireOpen() || d->refusedAfterUndo()) return false;
+    if (!d->requireOpen() || d->refusedAfterUndo())
+        return false;
     d->current = 0;
     SqliteStatement statement;
-    if (const int rc = d->db.prepare(d->schema.deleteAfterFirstSql(condition.sql()), statement);
-        rc != SQLITE_OK) {
+    if (const int rc = d->db.prepare(d->schema.deleteAfterFirstSql(condition.sql()), statement); rc != SQLITE_OK) {
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
     d->bulkWriteAhead();
-    if (!d->runWrite(statement)) return false;
+    if (!d->runWrite(statement))
+        return false;
     m_error.clear();
     return true;
 }
 
 template <class Record>
 bool RecordFile<Record>::get(RecordPosition pos) {
-    if (!d->requireOpen()) return false;
+    if (!d->requireOpen())
+        return false;
     SqliteStatement* statement = d->prepared(d->getStatement, d->getSql);
-    if (!statement) return false;
+    if (!statement)
+        return false;
     sqlite3_bind_int64(statement->get(), 1, pos);
     const int rc = statement->step();
     if (rc == SQLITE_ROW) {
         const auto misfit = readWholeRecord(statement->get(), buffer);
         statement->reset();
-        if (misfit) return d->failDamaged(pos, *misfit);
+        if (misfit)
+            return d->failDamaged(pos, *misfit);
         d->current = pos;
         d->currentIsPartial = false;
         m_error.clear();
@@ -554,9 +525,11 @@ RecordPosition RecordFile<Record>::position() const {
 
 template <class Record>
 long long RecordFile<Record>::records() {
-    if (!d->requireOpen()) return 0;
+    if (!d->requireOpen())
+        return 0;
     SqliteStatement* statement = d->prepared(d->countStatement, d->schema.countSql());
-    if (!statement) return 0;
+    if (!statement)
+        return 0;
     const int rc = statement->step();
     const long long count = rc == SQLITE_ROW ? sqlite3_column_int64(statement->get(), 0) : 0;
     statement->reset();
@@ -574,78 +547,44 @@ bool RecordFile<Record>::copyTo(const QString& newName) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (!d->memoryImage.isEmpty()) return d->refuseInMemory();
-    if (d->name.isEmpty() || !QFileInfo::exists(d->name)) {
-        m_error.set(FileNotFound);
-        return false;
-    }
-    if (newName.isEmpty()) {
-        d->failWith(QStringLiteral("No file name given"));
-        return false;
-    }
-    if (sameFile(d->name, newName)) {
-        m_error.clear();
-        return true;
-    }
-    for (const QString& path : {d->name, newName}) {
-        if (const QString why = notARegularFile(path); !why.isEmpty()) {
-            d->failWith(path + QStringLiteral(": ") + why);
-            return false;
-        }
-    }
-    FileLock sourceLock;
-    FileLock targetLock;
-    if (!d->takeLock(sourceLock, d->name) || !d->takeLock(targetLock, newName)) return false;
-
-    SqliteConnection source;
-    if (!d->builder.openSource(source, d->name)) return false;
-
-    const QString temporary = d->temporaryFor(newName);
-    if (!d->builder.copyInto(source, temporary)) return false;
-    source.close();
-    return d->moveIntoPlace(temporary, newName);
+    if (!d->memoryImage.isEmpty())
+        return d->refuseInMemory();
+    return d->builder.copy(d->name, newName);
 }
 
 template <class Record>
 bool RecordFile<Record>::build() {
-    if (!d->memoryImage.isEmpty()) return d->refuseInMemory();
+    if (!d->memoryImage.isEmpty())
+        return d->refuseInMemory();
     const bool wasOpen = static_cast<bool>(d->db);
     if (wasOpen && d->db.inTransaction()) {
         d->failWith(QStringLiteral("The keys of %1 cannot be rebuilt inside a transaction").arg(d->name));
         return false;
     }
     if (!wasOpen) {
-        if (!d->isAFileToOpen()) return false;
-        if (!d->takeLock(d->lock, d->name)) return false;
+        if (!d->isAFileToOpen())
+            return false;
+        if (!d->builder.takeLock(d->lock, d->name))
+            return false;
     }
     d->dropStatements();
     d->db.close();
 
-    bool rebuilt = false;
-    {
-        SqliteConnection source;
-        rebuilt = d->builder.openSource(source, d->name) &&
-                  d->builder.rebuildInto(source, d->temporaryFor(d->name), d->db);
-    }
-    if (rebuilt) {
-        QString failure;
-        rebuilt = replaceFile(d->temporaryFor(d->name), d->name, failure);
-        if (!rebuilt) {
-            removeWithJournal(d->temporaryFor(d->name));
-            d->failWith(failure);
-        }
-    }
+    bool rebuilt = d->builder.rebuild(d->name, d->db);
     if (wasOpen) {
         // An open file stays open, on the rebuilt file with the same positions.
         const LastError rebuildError = m_error;
         const bool reopened = d->builder.connect(d->db, d->name, d->memoryImage);
-        if (!reopened) d->lock.release();
-        if (!rebuilt) m_error = rebuildError;
+        if (!reopened)
+            d->lock.release();
+        if (!rebuilt)
+            m_error = rebuildError;
         rebuilt = rebuilt && reopened;
     } else {
         d->lock.release();
     }
-    if (rebuilt) m_error.clear();
+    if (rebuilt)
+        m_error.clear();
     return rebuilt;
 }
 
@@ -669,7 +608,8 @@ void RecordFile<Record>::send(const QString& option) {
 
 template <class Record>
 bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
-    if (!d->requireOpen()) return false;
+    if (!d->requireOpen())
+        return false;
     d->scan.stop();
     d->transactionUndone = false;
     sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
@@ -687,7 +627,8 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
 
 template <class Record>
 bool RecordFile<Record>::commit() {
-    if (!d->requireOpen()) return false;
+    if (!d->requireOpen())
+        return false;
     d->scan.stop();
     if (d->refusedAfterUndo()) {
         d->transactionUndone = false;

@@ -1,6 +1,7 @@
 #include "data/recordfilebuilder.h"
 
 #include "data/fieldbinder.h"
+#include "data/filekind.h"
 #include "data/filereplacement.h"
 #include "data/recordfailure.h"
 #include "data/recordfilelayout.h"
@@ -28,8 +29,102 @@ QByteArray allColumns(const RecordFileSchema& schema) {
 } // namespace
 
 template <class Record>
-bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& name,
-                                        const QString& memoryImage) {
+bool RecordFileBuilder<Record>::takeLock(FileLock& target, const QString& path) {
+    QString failure;
+    switch (target.acquire(path, &failure)) {
+    case FileLock::Result::Acquired: return true;
+    case FileLock::Result::Busy: m_error.set(FileLocked); return false;
+    case FileLock::Result::Failed: failWith(failure); return false;
+    }
+    return false;
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::moveIntoPlace(const QString& temporary, const QString& target) {
+    QString failure;
+    if (!replaceFile(temporary, target, failure)) {
+        removeWithJournal(temporary);
+        failWith(failure);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::create(const QString& name, const Record& header) {
+    if (const QString why = notARegularFile(name); !why.isEmpty()) {
+        failWith(why);
+        return false;
+    }
+    FileLock lock;
+    if (!takeLock(lock, name))
+        return false;
+    // Built beside the target and renamed over it, so a failed create leaves
+    // the old file as it was.
+    const QString temporary = temporaryFor(name);
+    removeWithJournal(temporary);
+    if (!writeEmptyFile(temporary, &header))
+        return false;
+    return moveIntoPlace(temporary, name);
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::copy(const QString& name, const QString& newName) {
+    if (name.isEmpty() || !QFileInfo::exists(name)) {
+        m_error.set(FileNotFound);
+        return false;
+    }
+    if (newName.isEmpty()) {
+        failWith(QStringLiteral("No file name given"));
+        return false;
+    }
+    if (sameFile(name, newName)) {
+        m_error.clear();
+        return true;
+    }
+    for (const QString& path : {name, newName}) {
+        if (const QString why = notARegularFile(path); !why.isEmpty()) {
+            failWith(path + QStringLiteral(": ") + why);
+            return false;
+        }
+    }
+    FileLock sourceLock;
+    FileLock targetLock;
+    if (!takeLock(sourceLock, name) || !takeLock(targetLock, newName))
+        return false;
+
+    SqliteConnection source;
+    if (!openSource(source, name))
+        return false;
+
+    const QString temporary = temporaryFor(newName);
+    if (!copyInto(source, temporary))
+        return false;
+    source.close();
+    return moveIntoPlace(temporary, newName);
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::rebuild(const QString& name, const SqliteConnection& own) {
+    bool rebuilt = false;
+    {
+        SqliteConnection source;
+        rebuilt = openSource(source, name) && rebuildInto(source, temporaryFor(name), own);
+    }
+    if (rebuilt) {
+        QString failure;
+        rebuilt = replaceFile(temporaryFor(name), name, failure);
+        if (!rebuilt) {
+            removeWithJournal(temporaryFor(name));
+            failWith(failure);
+        }
+    }
+    return rebuilt;
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& name, const QString& memoryImage) {
     int rc = memoryImage.isEmpty() ? db.open(name, SQLITE_OPEN_READWRITE)
                                    : db.openMemoryImage(memoryImage, SQLITE_OPEN_READWRITE);
     if (rc != SQLITE_OK) {
@@ -55,7 +150,8 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         // A file an earlier version wrote is brought up to this one
         // before anything reads it.
         rc = db.exec(connectionPragmas);
-        if (rc == SQLITE_OK) rc = m_schema.migrate(db);
+        if (rc == SQLITE_OK)
+            rc = m_schema.migrate(db);
         if (rc != SQLITE_OK) {
             noteFailure(m_error, db, rc, false);
             db.close();
@@ -64,8 +160,7 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         found = m_schema.check(db, rc);
     }
     switch (found) {
-    case RecordFileSchema::Check::Valid:
-        break;
+    case RecordFileSchema::Check::Valid: break;
     case RecordFileSchema::Check::Older:
     case RecordFileSchema::Check::NotThisKind:
         m_error.set(InvalidRecordDeclaration);
@@ -81,8 +176,10 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         return false;
     }
     rc = db.exec(connectionPragmas);
-    if (rc == SQLITE_OK) rc = db.useReadingCache();
-    if (rc == SQLITE_OK) rc = ensureHeader(db);
+    if (rc == SQLITE_OK)
+        rc = db.useReadingCache();
+    if (rc == SQLITE_OK)
+        rc = ensureHeader(db);
     if (rc != SQLITE_OK) {
         noteFailure(m_error, db, rc, false);
         db.close();
@@ -96,15 +193,18 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     const QByteArray table = m_schema.table();
     const QByteArray blank = RecordLayout<Record>::headerBlankColumn;
     SqliteStatement first;
-    int rc = db.prepare("SELECT RECORDPOSITION, rtrim(" + blank + ", ' ') = '' AND DELETED = 0 FROM " +
-                            table + " ORDER BY RECORDPOSITION LIMIT 1",
+    int rc = db.prepare("SELECT RECORDPOSITION, rtrim(" + blank + ", ' ') = '' AND DELETED = 0 FROM " + table +
+                            " ORDER BY RECORDPOSITION LIMIT 1",
                         first);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK)
+        return rc;
     rc = first.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return rc;
     const bool empty = rc == SQLITE_DONE;
     const long long firstPosition = empty ? 0 : sqlite3_column_int64(first.get(), 0);
-    if (!empty && sqlite3_column_int(first.get(), 1) != 0) return SQLITE_OK;
+    if (!empty && sqlite3_column_int(first.get(), 1) != 0)
+        return SQLITE_OK;
     first = {};
 
     QByteArray repair = "BEGIN IMMEDIATE; ";
@@ -114,13 +214,13 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     } else {
         if (firstPosition == 1) {
             long long last = 0;
-            if ((rc = db.queryInt(("SELECT max(RECORDPOSITION) FROM " + table).constData(), last)) !=
-                SQLITE_OK)
+            if ((rc = db.queryInt(("SELECT max(RECORDPOSITION) FROM " + table).constData(), last)) != SQLITE_OK)
                 return rc;
-            if (last > std::numeric_limits<RecordPosition>::max() / 2) return SQLITE_FULL;
+            if (last > std::numeric_limits<RecordPosition>::max() / 2)
+                return SQLITE_FULL;
             const QByteArray shift = QByteArray::number(last);
-            repair += "UPDATE " + table + " SET RECORDPOSITION = RECORDPOSITION + " + shift + "; UPDATE " +
-                      table + " SET RECORDPOSITION = RECORDPOSITION - " + shift +
+            repair += "UPDATE " + table + " SET RECORDPOSITION = RECORDPOSITION + " + shift + "; UPDATE " + table +
+                      " SET RECORDPOSITION = RECORDPOSITION - " + shift +
                       " + 1; UPDATE sqlite_sequence SET seq = max(seq, " + QByteArray::number(last + 1) +
                       ") WHERE name = '" + table + "'; ";
             header = 1;
@@ -132,7 +232,8 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
                   ") WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM " + table + "); ";
     repair += "COMMIT";
     rc = db.exec(repair.constData());
-    if (rc != SQLITE_OK && db.inTransaction()) db.exec("ROLLBACK");
+    if (rc != SQLITE_OK && db.inTransaction())
+        db.exec("ROLLBACK");
     return rc;
 }
 
@@ -142,7 +243,8 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
     int rc = fresh.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc == SQLITE_OK)
         rc = fresh.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = m_schema.createIn(fresh);
+    if (rc == SQLITE_OK)
+        rc = m_schema.createIn(fresh);
     if (rc == SQLITE_OK && header) {
         SqliteStatement insert;
         rc = fresh.prepare(m_schema.insertSql(), insert);
@@ -153,7 +255,8 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
         }
     }
-    if (rc == SQLITE_OK) rc = fresh.exec("COMMIT");
+    if (rc == SQLITE_OK)
+        rc = fresh.exec("COMMIT");
     if (rc != SQLITE_OK) {
         m_error.setFileSystemError(fresh.message(), QString::number(rc));
         fresh.close();
@@ -171,13 +274,9 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
         switch (m_schema.check(source, rc)) {
         case RecordFileSchema::Check::Valid:
         case RecordFileSchema::Check::Older: // migrated where it is opened
-        case RecordFileSchema::Check::KeysDamaged:
-            return true;
-        case RecordFileSchema::Check::NotThisKind:
-            m_error.set(InvalidRecordDeclaration);
-            return false;
-        case RecordFileSchema::Check::Failed:
-            break;
+        case RecordFileSchema::Check::KeysDamaged: return true;
+        case RecordFileSchema::Check::NotThisKind: m_error.set(InvalidRecordDeclaration); return false;
+        case RecordFileSchema::Check::Failed: break;
         }
     }
     m_error.setFileSystemError(source.message(), QString::number(rc));
@@ -187,7 +286,8 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
 template <class Record>
 bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QString& path,
                                             const SqliteConnection& own) {
-    if (!writeEmptyFile(path)) return false;
+    if (!writeEmptyFile(path))
+        return false;
     const QByteArray columns = allColumns(m_schema);
     const QByteArray table = m_schema.table();
 
@@ -201,8 +301,8 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
     }
     attach = {};
     if (rc == SQLITE_OK) {
-        const QByteArray copy = "PRAGMA fresh.synchronous = FULL; BEGIN IMMEDIATE; INSERT INTO fresh." +
-                                table + " (" + columns + ") SELECT " + columns + " FROM main." + table +
+        const QByteArray copy = "PRAGMA fresh.synchronous = FULL; BEGIN IMMEDIATE; INSERT INTO fresh." + table + " (" +
+                                columns + ") SELECT " + columns + " FROM main." + table +
                                 " NOT INDEXED ORDER BY RECORDPOSITION; DELETE FROM fresh.sqlite_sequence; "
                                 "INSERT INTO fresh.sqlite_sequence (name, seq) SELECT name, seq FROM "
                                 "main.sqlite_sequence WHERE name = '" +
@@ -211,10 +311,12 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
     }
     if (rc != SQLITE_OK) {
         noteFailure(m_error, own, rc, false);
-        if (source.inTransaction()) source.exec("ROLLBACK");
+        if (source.inTransaction())
+            source.exec("ROLLBACK");
     }
     source.exec("DETACH DATABASE fresh");
-    if (rc != SQLITE_OK) removeWithJournal(path);
+    if (rc != SQLITE_OK)
+        removeWithJournal(path);
     return rc == SQLITE_OK;
 }
 
@@ -223,7 +325,8 @@ bool RecordFileBuilder<Record>::copyInto(SqliteConnection& source, const QString
     removeWithJournal(temporary);
     SqliteConnection target;
     int rc = target.open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (rc == SQLITE_OK) rc = target.exec("PRAGMA synchronous = FULL");
+    if (rc == SQLITE_OK)
+        rc = target.exec("PRAGMA synchronous = FULL");
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
         if (!backup) {
@@ -252,7 +355,8 @@ bool RecordFileBuilder<Record>::recordsReadable(SqliteConnection& db, QString& w
                         all);
     while (rc == SQLITE_OK && (rc = all.step()) == SQLITE_ROW)
         rc = SQLITE_OK;
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE)
+        return true;
     why = db.message();
     return false;
 }

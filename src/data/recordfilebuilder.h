@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/filelock.h"
 #include "data/recordfileschema.h"
 #include "data/sqliteconnection.h"
 #include "messages/lasterror.h"
@@ -16,12 +17,29 @@ class RecordFileBuilder {
 public:
     explicit RecordFileBuilder(LastError& error) : m_error(error) {}
 
+    // Locks `path` in `target`: 32 when another program holds it.
+    bool takeLock(FileLock& target, const QString& path);
+    // Makes the file `name` (replacing an existing one) holding only
+    // `header`, written whole under a temporary name and then renamed.
+    bool create(const QString& name, const Record& header);
+    // Copies the closed file `name` to `newName` (replacing it); onto
+    // itself it is a no-op.
+    bool copy(const QString& name, const QString& newName);
+    // Rebuilds the keys of the closed, locked file `name` in a new file
+    // renamed over it. A failure is told in the words of `own`, the file's
+    // own connection.
+    bool rebuild(const QString& name, const SqliteConnection& own);
     // Opens `db` on the locked file `name` (or on the in-memory database
     // `memoryImage` when there is one) and checks that it is a file of this
     // kind with sound keys: a file an earlier version wrote is brought up to
     // this one, and one without a header is given one. False (the
     // connection closed) when it cannot be used.
     bool connect(SqliteConnection& db, const QString& name, const QString& memoryImage);
+    // Whether every record of `db` can be read without its keys, as a
+    // rebuild reads them; when not, SQLite's message is in `why`.
+    static bool recordsReadable(SqliteConnection& db, QString& why);
+
+private:
     // Writes a new file of this kind at `path` (which must not exist): empty,
     // or holding only `header`.
     bool writeEmptyFile(const QString& path, const Record* header = nullptr);
@@ -36,11 +54,10 @@ public:
     // Copies the whole of `source` into the new file `temporary` (removed
     // again when the copy fails).
     bool copyInto(SqliteConnection& source, const QString& temporary);
-    // Whether every record of `db` can be read without its keys, as a
-    // rebuild reads them; when not, SQLite's message is in `why`.
-    static bool recordsReadable(SqliteConnection& db, QString& why);
-
-private:
+    // Renames a finished temporary file over its target; on failure the
+    // temporary goes and the target stays as it was.
+    bool moveIntoPlace(const QString& temporary, const QString& target);
+    static QString temporaryFor(const QString& path) { return path + QStringLiteral(".new"); }
     int ensureHeader(SqliteConnection& db);
     void failWith(const QString& message) { m_error.setFileSystemError(message, QString()); }
 

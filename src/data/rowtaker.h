@@ -21,7 +21,8 @@ template <class Record, class Row>
 class RowTaker {
 public:
     explicit RowTaker(const RunFields<Record>& fields) : m_fields(fields) {
-        if (fields.passOver) m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
+        if (fields.passOver)
+            m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
     }
     RowTaker(const RowTaker&) = delete;
     RowTaker& operator=(const RowTaker&) = delete;
@@ -36,11 +37,13 @@ public:
     // A piece of the row read into the record by `read(record, misfit)`.
     template <class Read>
     void read(const Read& read) {
-        if (m_passedOver) return;
+        if (m_passedOver)
+            return;
         std::optional<Misfit> found;
         read(m_record, found);
         // The first misfit in column order, whichever piece held it.
-        if (found && (!m_misfit || found->at < m_misfit->at)) m_misfit = std::move(found);
+        if (found && (!m_misfit || found->at < m_misfit->at))
+            m_misfit = std::move(found);
     }
     // The whole row of a statement.
     void read(const Row& row) {

@@ -26,11 +26,14 @@ struct RunFields {
 
     RunFields(const std::vector<bool>& chosenFields, const RecordScreen<Record>* screen)
         : chosen(flagsOf(chosenFields)) {
-        if (!screen || !screen->passOver) return;
+        if (!screen || !screen->passOver)
+            return;
         const std::vector<bool>& testedFields = screen->tested.chosen();
-        if (testedFields.size() != chosenFields.size()) return;
+        if (testedFields.size() != chosenFields.size())
+            return;
         for (std::size_t i = 0; i < testedFields.size(); ++i)
-            if (testedFields[i] && !chosenFields[i]) return;
+            if (testedFields[i] && !chosenFields[i])
+                return;
         tested = flagsOf(testedFields);
         passOver = &screen->passOver;
     }
@@ -70,7 +73,8 @@ private:
         int take() {
             const bool isChosen = *chosen++ != 0;
             const bool isTested = *tested++ != 0;
-            if (!isChosen) return 0;
+            if (!isChosen)
+                return 0;
             const int at = column++;
             return isTested ? at : 0;
         }

@@ -36,13 +36,16 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
     std::vector<int> first{0};
     int column = 1;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (!chosen[i]) continue;
-        if (!fields.tested.empty() && fields.tested[i]) first.push_back(column);
+        if (!chosen[i])
+            continue;
+        if (!fields.tested.empty() && fields.tested[i])
+            first.push_back(column);
         ++column;
     }
     statements.calls = planRowCalls(schema.selectColumns(chosen), first,
                                     sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, -1), RowFunctionName);
-    if (statements.calls) statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results);
+    if (statements.calls)
+        statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results);
     return statements;
 }
 
@@ -72,7 +75,8 @@ struct ArgumentTaker {
             return;
         }
         try {
-            if (number == 0) taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
+            if (number == 0)
+                taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
             taker.read([&](Record& record, std::optional<Misfit>& found) {
                 self.readers[number].read(values, record, found);
             });
@@ -102,7 +106,8 @@ public:
         if (statements.calls) {
             m_fromArguments.emplace(fields, *statements.calls);
             m_function.emplace(db, RowFunctionName, &ArgumentTaker<Record>::call, &*m_fromArguments);
-            if (!*m_function) m_function.reset();
+            if (!*m_function)
+                m_function.reset();
         }
     }
 
@@ -136,7 +141,8 @@ public:
                 m_fromStatement.end();
                 handed = m_fromStatement.hand(run, visit, result);
             }
-            if (!handed) return;
+            if (!handed)
+                return;
         }
         if (rc != SQLITE_DONE) {
             noteFailure(result.error, m_db, rc, false);
