@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QString>
 
 #include <limits>
 #include <optional>
@@ -53,6 +54,12 @@ struct FieldBinder {
         if (!mantissa && !badField)
             badField = name;
         sqlite3_bind_int64(statement, index++, mantissa.value_or(0));
+    }
+
+    // Why the bound record must not be written; empty when it may.
+    QString refusal() const {
+        return badField ? QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(badField))
+                        : QString();
     }
 };
 

@@ -206,7 +206,7 @@ struct RecordFile<Record>::Impl {
         FieldBinder binder{statement};
         Layout::visit(buffer, binder);
         if (binder.badField) {
-            failWith(QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(binder.badField)));
+            failWith(binder.refusal());
             abortTransaction();
             return false;
         }

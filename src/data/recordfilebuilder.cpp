@@ -251,6 +251,14 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
         if (rc == SQLITE_OK) {
             FieldBinder binder{insert.get()};
             RecordLayout<Record>::visit(*header, binder);
+            // A header the file cannot hold is refused, as add() refuses a record.
+            if (const QString refusal = binder.refusal(); !refusal.isEmpty()) {
+                insert = {};
+                fresh.close();
+                removeWithJournal(path);
+                failWith(refusal);
+                return false;
+            }
             rc = insert.step();
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
         }
