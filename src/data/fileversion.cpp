@@ -9,7 +9,7 @@
 namespace scorewell {
 
 std::optional<FileVersion> fileUnder(const QString& path) {
-    struct stat st {};
+    struct stat st{};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     return FileVersion{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),

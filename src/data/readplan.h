@@ -38,8 +38,8 @@ struct RunVisitor {
     RunVisitor(Visit read, Visit passedOver) : read(std::move(read)), passedOver(std::move(passedOver)) {}
     // One call for every record, passed over or not.
     template <class Read>
-    requires std::is_invocable_v<const Read&, std::size_t, RecordPosition, Record&> RunVisitor(Read read)
-        : read(std::move(read)) {}
+        requires std::is_invocable_v<const Read&, std::size_t, RecordPosition, Record&>
+    RunVisitor(Read read) : read(std::move(read)) {}
 
     void operator()(std::size_t run, RecordPosition position, Record& record, bool wasPassedOver) const {
         if (wasPassedOver && passedOver)
