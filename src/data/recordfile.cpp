@@ -1118,10 +1118,17 @@ struct RecordFile<Record>::Impl {
     bool rebuildInto(SqliteConnection& source, const QString& path) {
         if (!writeEmptyFile(path))
             return false;
-        QByteArray columns;
-        for (const RecordFileSchema::Column& column : schema.fields())
-            columns += ", " + column.name;
-        columns = "RECORDPOSITION" + columns;
+        // A file of an earlier version lacks the later fields: they take
+        // their defaults in the rebuilt file, as a migration gives them.
+        long long version = RecordFileSchemaVersion;
+        if (const int rc = source.queryInt("PRAGMA user_version", version); rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            removeWithJournal(path);
+            return false;
+        }
+        QByteArray columns = "RECORDPOSITION";
+        for (std::size_t i = 0; i < schema.fieldCountAt(version); ++i)
+            columns += ", " + schema.fields()[i].name;
         const QByteArray table = schema.table();
 
         SqliteStatement attach;
