@@ -39,10 +39,11 @@ run: build
 # The generated files are kept in $(BENCHBUILD)/bench-files for the next run.
 bench: deps
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_BENCH=ON
-	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks scorewell-generate
+	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks run-handicap-benchmarks scorewell-generate
 	$(BENCHBUILD)/bench/run-benchmarks --files $(BENCHBUILD)/bench-files
 	$(BENCHBUILD)/bench/run-trends-benchmarks
 	$(BENCHBUILD)/bench/run-report-benchmarks
+	$(BENCHBUILD)/bench/run-handicap-benchmarks
 
 package: build
 	cd $(BUILD) && cpack -G DEB
