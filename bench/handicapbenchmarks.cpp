@@ -73,10 +73,12 @@ bool rateCourses(const QString& courseFile) {
     return rated;
 }
 
-void totals(benchmark::State& st, const GeneratedFiles& files) {
-    LoadedRounds loaded(files);
-    for (auto _ : st)
-        TOTALS(loaded.program.state);
+// The generated course and round files (not the large load file), the
+// courses rated.
+bool makeRatedFiles(const QString& folder, GeneratedFiles& files) {
+    GeneratorOptions options;
+    options.loadPositions = 2;
+    return generateFiles(folder, options, files) && rateCourses(files.courseFile);
 }
 
 void handicap(benchmark::State& st, const GeneratedFiles& files) {
@@ -115,9 +117,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     GeneratedFiles files;
-    GeneratorOptions options;
-    options.loadPositions = 2; // the large load file is not used here
-    if (!dir.isValid() || !generateFiles(dir.path(), options, files) || !rateCourses(files.courseFile)) {
+    if (!dir.isValid() || !makeRatedFiles(dir.path(), files)) {
         std::fprintf(stderr, "cannot make the rated files\n");
         return 1;
     }
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("Totals10000Rounds", totals, files)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Handicap10000Rounds", handicap, files)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("HandicapInputs10000Rounds", handicapInputs, files)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HandicapInputs10000Rounds", handicapInputs, files)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScoringRecord10000Rounds", scoringRecord10000Rounds)
         ->Unit(benchmark::kMillisecond);
     MeanTimes reporter;

@@ -26,8 +26,28 @@ QString strokes(const QList<int>& pars, const QList<int>& over, int first = 1, i
     return holes(s);
 }
 
+struct Rejection {
+    const char* name;
+    const char* header;
+    const char* line;
+    const char* reason;
+};
+
 class HandicapCommandTest : public CliTest {
 protected:
+    // `command` on bad.csv: the header, a good line, the bad line; the
+    // import fails naming line 3 and leaves `file` as it was.
+    void expectRejected(const QStringList& command, const Rejection& c, const QString& good,
+                        const QString& file) {
+        const FileState before = state(file);
+        write(q("bad.csv"), q(c.header) + q("\n") + good + q("\n") + q(c.line) + q("\n"));
+        const CliResult r = run(command);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: bad.csv: line 3: ") + q(c.reason)))
+            << r.err.toStdString();
+        EXPECT_EQ(state(file), before);
+    }
+
     // Three tees: Pine Valley rated with a stroke index, Oak Hills not
     // rated, Cedar Ridge rated with a front nine of its own.
     void SetUp() override {
@@ -118,13 +138,6 @@ TEST_F(HandicapCommandTest, AFileWithoutRoundsHasNoIndex) {
     EXPECT_TRUE(ok(args({"handicap", "p.glf"})).endsWith(q("Handicap Index: -\n")));
 }
 
-struct Rejection {
-    const char* name;
-    const char* header;
-    const char* line;
-    const char* reason;
-};
-
 TEST_F(HandicapCommandTest, BadHandicapFieldsRejectTheImportNamingTheLine) {
     const Rejection courses[] = {
         {"a repeated stroke index", "COURSENAME,TEES,SI1,SI2,SI3", "Elm Park,Red,1,2,1",
@@ -140,17 +153,11 @@ TEST_F(HandicapCommandTest, BadHandicapFieldsRejectTheImportNamingTheLine) {
         {"a negative rating", "COURSENAME,TEES,BACKRATING", "Elm Park,Red,-35.0",
          "BACKRATING: \"-35.0\" is not a rating"},
     };
-    const FileState courseFile = state(q("CourseFl"));
     for (const Rejection& c : courses) {
         SCOPED_TRACE(c.name);
-        write(q("bad.csv"), q(c.header) + q("\nElm Park,Blue") +
-                                QString(q(c.header).count(QLatin1Char(',')) - 1, QLatin1Char(',')) + q("\n") +
-                                q(c.line) + q("\n"));
-        const CliResult r = run(args({"import-courses", "bad.csv"}));
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: bad.csv: line 3: ") + q(c.reason)))
-            << r.err.toStdString();
-        EXPECT_EQ(state(q("CourseFl")), courseFile);
+        const QString good =
+            q("Elm Park,Blue") + QString(q(c.header).count(QLatin1Char(',')) - 1, QLatin1Char(','));
+        expectRejected(args({"import-courses", "bad.csv"}), c, good, q("CourseFl"));
     }
 
     importRounds();
@@ -162,15 +169,9 @@ TEST_F(HandicapCommandTest, BadHandicapFieldsRejectTheImportNamingTheLine) {
         {"a flag of 2", "COURSE,TEES,NOTFORHANDICAP", "Pine Valley,Blue,2",
          "NOTFORHANDICAP: \"2\" is not a whole number from 0 to 1"},
     };
-    const FileState player = state(q("p.glf"));
     for (const Rejection& c : rounds) {
         SCOPED_TRACE(c.name);
-        write(q("bad.csv"), q(c.header) + q("\nPine Valley,Blue,0\n") + q(c.line) + q("\n"));
-        const CliResult r = run(args({"import-rounds", "p.glf", "bad.csv"}));
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: bad.csv: line 3: ") + q(c.reason)))
-            << r.err.toStdString();
-        EXPECT_EQ(state(q("p.glf")), player);
+        expectRejected(args({"import-rounds", "p.glf", "bad.csv"}), c, q("Pine Valley,Blue,0"), q("p.glf"));
     }
 }
 
