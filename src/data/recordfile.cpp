@@ -934,6 +934,8 @@ struct RecordFile<Record>::Impl {
         return true;
     }
 
+    static QString newerVersion() { return QStringLiteral("made by a newer version of Scorewell"); }
+
     // Opens `source` on the file for copying it whole; false (error set)
     // unless it is a file of this kind. Damaged keys do not stop a copy.
     bool openSource(SqliteConnection& source) {
@@ -945,6 +947,7 @@ struct RecordFile<Record>::Impl {
             case RecordFileSchema::Check::Older: // migrated where it is opened
             case RecordFileSchema::Check::KeysDamaged: return true;
             case RecordFileSchema::Check::NotThisKind: error.set(InvalidRecordDeclaration); return false;
+            case RecordFileSchema::Check::Newer: error.set(InvalidRecordDeclaration, newerVersion()); return false;
             case RecordFileSchema::Check::Failed: break;
             }
         }
@@ -996,6 +999,10 @@ struct RecordFile<Record>::Impl {
         case RecordFileSchema::Check::Older:
         case RecordFileSchema::Check::NotThisKind:
             error.set(InvalidRecordDeclaration);
+            db.close();
+            return false;
+        case RecordFileSchema::Check::Newer:
+            error.set(InvalidRecordDeclaration, newerVersion());
             db.close();
             return false;
         case RecordFileSchema::Check::KeysDamaged:

@@ -123,8 +123,10 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         return Check::Failed;
     // A later version may have changed anything: such a file is not read,
     // let alone written.
-    if (applicationId != m_applicationId || version < 1 || version > RecordFileSchemaVersion)
+    if (applicationId != m_applicationId || version < 1)
         return Check::NotThisKind;
+    if (version > RecordFileSchemaVersion)
+        return Check::Newer;
 
     struct Found {
         QByteArray name;

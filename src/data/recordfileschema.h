@@ -23,8 +23,9 @@ public:
     };
 
     // What a file's schema turned out to be.
-    // Older: a file of this kind written by an earlier version, to migrate.
-    enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older };
+    // Older: a file of this kind written by an earlier version, to migrate;
+    // Newer: one a later version wrote, neither read nor changed.
+    enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older, Newer };
 
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
                      std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added);

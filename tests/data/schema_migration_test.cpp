@@ -88,6 +88,27 @@ TEST_F(SchemaMigration, RebuildingTheKeysOfAVersionTwoFileBringsItToThisVersion)
     EXPECT_EQ(records<ScorewellRecord>(player), rounds);
 }
 
+// A later version may have changed anything: its file is refused with 47
+// and says why, and stays byte for byte as it was.
+TEST_F(SchemaMigration, AFileOfALaterVersionIsRefusedAsMadeByANewerVersion) {
+    for (const QString& path : {player, courses}) {
+        SCOPED_TRACE(path.toStdString());
+        RawDatabase(path).exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordFileSchemaVersion + 1));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const bool opened =
+            path == player ? ScorewellFile(error, path).open() : CourseFile(error, path).open();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(error.number(), InvalidRecordDeclaration);
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("Invalid Record Declaration: made by a newer version of Scorewell"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+    }
+}
+
 TEST_F(SchemaMigration, TheHandicapFieldsAreKept) {
     {
         ScorewellFile file(error, player);
