@@ -39,7 +39,7 @@ run: build
 # The generated files are kept in $(BENCHBUILD)/bench-files for the next run.
 bench: deps
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_BENCH=ON
-	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks run-report-window-benchmarks scorewell-generate
+	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks run-report-window-benchmarks run-handicap-benchmarks scorewell-generate
 	@rm -f $(BENCHBUILD)/ratios.txt
 	@# The window figures on an X display need one: Xvfb, when there is none.
 	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then \
@@ -47,6 +47,7 @@ bench: deps
 	else SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-benchmarks --files $(BENCHBUILD)/bench-files; fi
 	$(BENCHBUILD)/bench/run-trends-benchmarks
 	SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-report-window-benchmarks --files $(BENCHBUILD)/bench-files
+	SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-handicap-benchmarks
 	@SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-report-benchmarks --files $(BENCHBUILD)/bench-files; \
 	  status=$$?; echo; echo "Every ratio of this run (program / reference, the median of pairs run in turns):"; \
 	  cat $(BENCHBUILD)/ratios.txt; exit $$status

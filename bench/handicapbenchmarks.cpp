@@ -1,25 +1,37 @@
-// The scoring record of 10,000 rounds over ten years: 18-hole rounds, front
-// and back nines, a few not for handicap, from a fixed seed. The ratio
-// against TOTALS on the same rounds is left to the program that loads them.
+// The scoring record of 10,000 rounds against the statistics pass TOTALS
+// over the same rounds, measured in the same run: both from the generated
+// player file loaded into a program, its courses rated first. The run ends
+// with the line "ratio handicap/totals X". The rules alone, on rounds made
+// in memory (18-hole rounds, nines, a few not for handicap), are timed too.
 
+#include "trendsbenchsupport.h"
+
+#include "data/coursefile.h"
 #include "handicap/scoringrecord.h"
+#include "lists/handicaprounds.h"
+#include "lists/routines.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
 namespace {
 
 using namespace scorewell;
+using namespace scorewell::bench;
 
 std::vector<HandicapRound> generatedRounds(int count) {
     std::mt19937 random(20261231);
     std::uniform_int_distribution<int> hole(3, 8);
     std::uniform_int_distribution<int> kind(0, 9);
-    std::vector<HandicapRound> rounds(count);
+    std::vector<HandicapRound> rounds(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        HandicapRound& r = rounds[i];
+        HandicapRound& r = rounds[static_cast<std::size_t>(i)];
         r.date = 80000 + i * 3650 / count;
         r.notForHandicap = kind(random) == 0;
         r.pcc = kind(random) == 1 ? 1 : 0;
@@ -31,9 +43,57 @@ std::vector<HandicapRound> generatedRounds(int count) {
         const int first = shape == 2 ? 9 : 0;
         const int last = shape == 3 ? 9 : 18;
         for (int h = first; h < last; ++h)
-            r.strokes[h] = hole(random);
+            r.strokes[static_cast<std::size_t>(h)] = hole(random);
     }
     return rounds;
+}
+
+// Gives every tee of the generated course file a rating, a slope and a
+// stroke index, so that every dated round counts.
+bool rateCourses(const QString& courseFile) {
+    LastError error;
+    CourseFile file(error, courseFile);
+    if (!file.open()) return false;
+    std::vector<std::pair<RecordPosition, CourseRecord>> courses;
+    file.setPhysicalOrder();
+    while (file.next())
+        if (!file.buffer.COURSENAME.isBlank()) courses.emplace_back(file.position(), file.buffer);
+    bool rated = file.beginTransaction();
+    for (auto& [position, course] : courses) {
+        course.COURSERATING = Decimal::fromMantissa(680 + course.NUMBER % 60, 1);
+        course.SLOPE = Decimal(100 + course.NUMBER % 50);
+        for (int h = 0; h < HoleCount; ++h)
+            course.SI[static_cast<std::size_t>(h)] = static_cast<std::uint8_t>((h * 7) % HoleCount + 1);
+        rated = rated && file.get(position);
+        file.buffer = course;
+        rated = rated && file.put();
+    }
+    rated = rated && file.commit();
+    file.close();
+    return rated;
+}
+
+// The generated course and round files (not the large load file), the
+// courses rated.
+bool makeRatedFiles(const QString& folder, GeneratedFiles& files) {
+    GeneratorOptions options;
+    options.loadPositions = 2;
+    return generateFiles(folder, options, files) && rateCourses(files.courseFile);
+}
+
+void handicap(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedRounds loaded(files);
+    std::size_t scores = 0;
+    for (auto _ : st)
+        scores = handicapScoringRecord(loaded.program.state).scores.size();
+    if (scores == 0) st.SkipWithError("no score counted");
+    st.counters["scores"] = static_cast<double>(scores);
+}
+
+void handicapInputs(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedRounds loaded(files);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(handicapRounds(loaded.program.state));
 }
 
 void scoringRecord10000Rounds(benchmark::State& st) {
@@ -44,8 +104,39 @@ void scoringRecord10000Rounds(benchmark::State& st) {
     st.counters["scores"] = static_cast<double>(scores);
 }
 
-BENCHMARK(scoringRecord10000Rounds)->Name("ScoringRecord10000Rounds")->Unit(benchmark::kMillisecond);
+constexpr Figure Figures[] = {
+    {"Totals10000Rounds", "reference: TOTALS, 10,000 counted rounds", 0},
+    {"Handicap10000Rounds", "scoring record of the loaded 10,000 rounds", 0},
+    {"HandicapInputs10000Rounds", "the rules' inputs of the loaded 10,000 rounds", 0},
+    {"ScoringRecord10000Rounds", "the rules alone on 10,000 rounds in memory", 0},
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    GeneratedFiles files;
+    if (!dir.isValid() || !makeRatedFiles(dir.path(), files)) {
+        std::fprintf(stderr, "cannot make the rated files\n");
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("Totals10000Rounds", totals, files)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Handicap10000Rounds", handicap, files)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HandicapInputs10000Rounds", handicapInputs, files)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ScoringRecord10000Rounds", scoringRecord10000Rounds)
+        ->Unit(benchmark::kMillisecond);
+    MeanTimes reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    printFigures(reporter, "Totals10000Rounds", Figures);
+    const auto base = reporter.ms.find("Totals10000Rounds");
+    const auto figure = reporter.ms.find("Handicap10000Rounds");
+    if (base == reporter.ms.end() || figure == reporter.ms.end() || base->second <= 0) return 1;
+    std::printf("ratio handicap/totals %.2f\n", figure->second / base->second);
+    return 0;
+}

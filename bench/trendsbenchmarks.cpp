@@ -24,12 +24,6 @@ namespace {
 using namespace scorewell;
 using namespace scorewell::bench;
 
-void totals(benchmark::State& st, const GeneratedFiles& files) {
-    LoadedRounds loaded(files);
-    for (auto _ : st)
-        TOTALS(loaded.program.state);
-}
-
 void trendAll(benchmark::State& st, const GeneratedFiles& files) {
     LoadedRounds loaded(files);
     std::size_t points = 0;

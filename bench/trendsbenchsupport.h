@@ -6,6 +6,8 @@
 
 #include "benchfiles.h"
 
+#include "lists/routines.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,6 +28,13 @@ struct LoadedRounds {
     }
     BenchProgram program;
 };
+
+// The reference of every figure: the statistics pass over the loaded rounds.
+inline void totals(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedRounds loaded(files);
+    for (auto _ : st)
+        TOTALS(loaded.program.state);
+}
 
 // The course tab with the most rounds.
 inline QString busiestCourse(const ProgramState& s) {

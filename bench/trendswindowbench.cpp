@@ -47,12 +47,6 @@ void openAndPaint(TrendsWindow& window) {
     benchmark::DoNotOptimize(window.grab());
 }
 
-void totals(benchmark::State& st, const GeneratedFiles& files) {
-    LoadedRounds loaded(files);
-    for (auto _ : st)
-        TOTALS(loaded.program.state);
-}
-
 void openAll(benchmark::State& st, const GeneratedFiles& files) {
     LoadedWindow loaded(files);
     for (auto _ : st) {

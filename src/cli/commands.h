@@ -19,6 +19,7 @@ QString runExportRounds(const CommandLine& line);
 QString runExportCourses(const CommandLine& line);
 QString runTrends(const CommandLine& line);
 QString runHoles(const CommandLine& line);
+QString runHandicap(const CommandLine& line);
 QString runReport(const CommandLine& line);
 
 const std::vector<CommandSpec>& commandSpecs();

@@ -27,6 +27,7 @@ const std::vector<CommandSpec>& commandSpecs() {
          {},
          {QStringLiteral("PLAYERFILE")},
          &runHoles},
+        {QStringLiteral("handicap"), {QStringLiteral("format")}, {}, {QStringLiteral("PLAYERFILE")}, &runHandicap},
         {QStringLiteral("report"),
          {QStringLiteral("pdf"), QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("tab")},
          {},
@@ -79,6 +80,15 @@ QString helpText() {
         "      Hole by hole over the complete rounds of that course and tee:\n"
         "      HOLE,PAR,ROUNDS,AVGSTROKES,AVGOVERPAR,AVGPUTTS,GREENPCT,FAIRWAYPCT,\n"
         "      PENALTIES (water, out of bounds and lost balls).\n"
+        "  handicap [--format text|csv|json] PLAYERFILE\n"
+        "      The Handicap Index and its scoring record, one row per round in the\n"
+        "      order the rounds were saved: DATE,COURSE,TEES,HOLES,GROSS,ADJUSTED,\n"
+        "      COURSERATING,SLOPE,PCC,DIFFERENTIAL,SCOREDIFF,ESR,INDEX,LOWINDEX,USED,\n"
+        "      REASON. A round that does not count has no ADJUSTED, COURSERATING,\n"
+        "      SLOPE or DIFFERENTIAL and gives its REASON; SCOREDIFF and ESR stand\n"
+        "      where a score entered the record (a pair of nines on its second),\n"
+        "      INDEX is the index after the row and USED marks the scores of the\n"
+        "      latest index. CSV and JSON write a plus index as a negative number.\n"
         "  report NAME --pdf OUT.pdf [OPTIONS] [PLAYERFILE]\n"
         "      Prints a report as the Reports menu does, into the PDF file OUT.pdf\n"
         "      (on the locale's paper, Letter or A4). NAME is one of:\n"
@@ -97,15 +107,19 @@ QString helpText() {
         "      Adds the courses of FILE.csv to the course file, each with a new\n"
         "      course number. Columns: COURSENAME, TEES, RATING (the par), LENGTH,\n"
         "      LENGTH1..LENGTH18, HAND1..HAND18 (the hole pars), and optionally\n"
-        "      PAR, SLOPE, CUSTOM.\n"
+        "      PAR, SLOPE, CUSTOM, COURSERATING, FRONTRATING, FRONTSLOPE,\n"
+        "      BACKRATING, BACKSLOPE, SI1..SI18. Slopes are 55 to 155 (0: none; a\n"
+        "      nine's is then derived from the tee's), ratings 0.0 (not rated) to\n"
+        "      99.9, a stroke index 1 to 18 on one hole only (all blank: none).\n"
         "  import-rounds [--keep-unknown-courses] [--allow-duplicates] PLAYERFILE FILE.csv\n"
         "      Adds the rounds of FILE.csv to PLAYERFILE, each linked to the course\n"
         "      of its COURSE and TEES, with score, holes, par of the holes played,\n"
         "      sort keys and handicap figure as a round saved in the window.\n"
         "      Columns: COURSE, TEES, DATE (yyyy-mm-dd), MONEY, STROKES1..18,\n"
         "      PUTTS1..18, DRIVE1..18, FAIRWAY1..18, GREEN1..18, SAND1..18,\n"
-        "      WATER1..18, OOB1..18, LOST1..18, GRAPHICFILE1..3. Strokes and putts\n"
-        "      are 0 to 99 a hole and 255 a round, drives 0 to 999, the boxes 0 or 1.\n"
+        "      WATER1..18, OOB1..18, LOST1..18, GRAPHICFILE1..3, PCC, NOTFORHANDICAP.\n"
+        "      Strokes and putts are 0 to 99 a hole and 255 a round, drives 0 to\n"
+        "      999, the boxes 0 or 1, PCC -1 to 3, NOTFORHANDICAP 0 or 1.\n"
         "      A round whose COURSE and TEES name no course is refused, or with\n"
         "      --keep-unknown-courses taken as the desktop program lists a round\n"
         "      whose course was deleted: under \"Deleted\", counted, with par 0.\n"

@@ -36,6 +36,61 @@ CsvColumn<Record> decimalColumn(const QString& name, Access access, long long mi
             [=](const Record& r) { return QString::number(access(r).truncated()); }};
 }
 
+// A slope: whole, 55 to 155, or 0 (none given: a nine's own slope is then
+// derived from the tee's).
+template <class Record, class Access>
+CsvColumn<Record> slopeColumn(const QString& name, Access access) {
+    CsvColumn<Record> column = decimalColumn<Record>(name, access, 0, 155);
+    column.read = [=](Record& r, const QString& cell) -> std::optional<QString> {
+        long long value = 0;
+        if (auto why = CellText::whole(cell, 0, 155, value))
+            return why;
+        if (value != 0 && value < 55)
+            return QStringLiteral("\"%1\" is not a slope from 55 to 155 (or 0)").arg(cell);
+        access(r) = Decimal(value);
+        return std::nullopt;
+    };
+    return column;
+}
+
+// A rating with one place, 0 (not rated) to 99.9.
+template <class Record, class Access>
+CsvColumn<Record> ratingColumn(const QString& name, Access access) {
+    return {name,
+            [=](Record& r, const QString& cell) -> std::optional<QString> {
+                const QString t = cell.trimmed();
+                const auto value = t.isEmpty() ? std::optional<Decimal>(Decimal(0)) : Decimal::parse(t);
+                if (!value || value->isNegative() || !value->fits(CourseRatingShape.digits, CourseRatingShape.places) ||
+                    value->rounded(CourseRatingShape.places) != *value)
+                    return QStringLiteral("\"%1\" is not a rating from 0.0 to 99.9 with at most one place").arg(cell);
+                access(r) = value->rounded(CourseRatingShape.places);
+                return std::nullopt;
+            },
+            [=](const Record& r) { return access(r).toString(CourseRatingShape.places); }};
+}
+
+// The stroke index of each hole: 1 to 18, each number on one hole only
+// (blank: none). A number met again names the hole that has it already.
+void addStrokeIndexes(std::vector<CsvColumn<CourseRecord>>& columns) {
+    for (int h = 0; h < HoleCount; ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        CsvColumn<CourseRecord> column = wholeColumn<CourseRecord>(
+            QStringLiteral("SI") + QString::number(h + 1), [=](auto& r) -> auto& { return r.SI[i]; }, 0, HoleCount);
+        const auto readNumber = column.read;
+        column.read = [=](CourseRecord& r, const QString& cell) -> std::optional<QString> {
+            r.SI[i] = 0;
+            if (auto why = readNumber(r, cell))
+                return why;
+            for (std::size_t other = 0; other < r.SI.size(); ++other)
+                if (other != i && r.SI[i] != 0 && r.SI[other] == r.SI[i])
+                    return QStringLiteral("stroke index %1 of hole %2 is already the stroke index of hole %3")
+                        .arg(QString::number(r.SI[i]), QString::number(h + 1), QString::number(other + 1));
+            return std::nullopt;
+        };
+        columns.push_back(std::move(column));
+    }
+}
+
 template <class Record, class Access>
 CsvColumn<Record> textColumn(const QString& name, Access access, int width) {
     return {name,
@@ -88,6 +143,9 @@ std::vector<CsvColumn<ScorewellRecord>> makeRoundColumns() {
         c.push_back(textColumn<R>(QStringLiteral("GRAPHICFILE") + QString::number(n + 1),
                                   [=](auto& r) -> auto& { return r.GRAPHICFILE[i]; }, 180));
     }
+    c.push_back(wholeColumn<R>(QStringLiteral("PCC"), [](auto& r) -> auto& { return r.PCC; }, -1, 3));
+    c.push_back(
+        wholeColumn<R>(QStringLiteral("NOTFORHANDICAP"), [](auto& r) -> auto& { return r.NOTFORHANDICAP; }, 0, 1));
     return c;
 }
 
@@ -101,8 +159,14 @@ std::vector<CsvColumn<CourseRecord>> makeCourseColumns() {
     addHoles<R>(c, "LENGTH", [](auto& r) -> auto& { return r.HOLELENGTH; }, -32768, 32767);
     addHoles<R>(c, "HAND", [](auto& r) -> auto& { return r.HAND; }, 0, 255);
     c.push_back(decimalColumn<R>(QStringLiteral("PAR"), [](auto& r) -> auto& { return r.PAR; }, 0, 999));
-    c.push_back(decimalColumn<R>(QStringLiteral("SLOPE"), [](auto& r) -> auto& { return r.SLOPE; }, 0, 999));
+    c.push_back(slopeColumn<R>(QStringLiteral("SLOPE"), [](auto& r) -> auto& { return r.SLOPE; }));
     c.push_back(textColumn<R>(QStringLiteral("CUSTOM"), [](auto& r) -> auto& { return r.CUSTOM; }, 50));
+    c.push_back(ratingColumn<R>(QStringLiteral("COURSERATING"), [](auto& r) -> auto& { return r.COURSERATING; }));
+    c.push_back(ratingColumn<R>(QStringLiteral("FRONTRATING"), [](auto& r) -> auto& { return r.FRONTRATING; }));
+    c.push_back(slopeColumn<R>(QStringLiteral("FRONTSLOPE"), [](auto& r) -> auto& { return r.FRONTSLOPE; }));
+    c.push_back(ratingColumn<R>(QStringLiteral("BACKRATING"), [](auto& r) -> auto& { return r.BACKRATING; }));
+    c.push_back(slopeColumn<R>(QStringLiteral("BACKSLOPE"), [](auto& r) -> auto& { return r.BACKSLOPE; }));
+    addStrokeIndexes(c);
     return c;
 }
 

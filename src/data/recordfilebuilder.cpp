@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace scorewell {
@@ -18,13 +19,17 @@ namespace {
 constexpr const char* connectionPragmas =
     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
 
-// The position and every field column, in layout order.
-QByteArray allColumns(const RecordFileSchema& schema) {
+// The position and the first `count` field columns (every one unless
+// told), in layout order.
+QByteArray allColumns(const RecordFileSchema& schema, std::size_t count = std::numeric_limits<std::size_t>::max()) {
     QByteArray columns = "RECORDPOSITION";
-    for (const RecordFileSchema::Column& column : schema.fields())
-        columns += ", " + column.name;
+    count = std::min(count, schema.fields().size());
+    for (std::size_t i = 0; i < count; ++i)
+        columns += ", " + schema.fields()[i].name;
     return columns;
 }
+
+QString newerVersion() { return QStringLiteral("made by a newer version of Scorewell"); }
 
 } // namespace
 
@@ -166,6 +171,10 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         m_error.set(InvalidRecordDeclaration);
         db.close();
         return false;
+    case RecordFileSchema::Check::Newer:
+        m_error.set(InvalidRecordDeclaration, newerVersion());
+        db.close();
+        return false;
     case RecordFileSchema::Check::KeysDamaged:
         m_error.set(KeyFileMustBeRebuilt);
         db.close();
@@ -284,6 +293,7 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
         case RecordFileSchema::Check::Older: // migrated where it is opened
         case RecordFileSchema::Check::KeysDamaged: return true;
         case RecordFileSchema::Check::NotThisKind: m_error.set(InvalidRecordDeclaration); return false;
+        case RecordFileSchema::Check::Newer: m_error.set(InvalidRecordDeclaration, newerVersion()); return false;
         case RecordFileSchema::Check::Failed: break;
         }
     }
@@ -296,7 +306,15 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
                                             const SqliteConnection& own) {
     if (!writeEmptyFile(path))
         return false;
-    const QByteArray columns = allColumns(m_schema);
+    // A file of an earlier version lacks the later fields: they take
+    // their defaults in the rebuilt file, as a migration gives them.
+    long long version = RecordFileSchemaVersion;
+    if (const int rc = source.queryInt("PRAGMA user_version", version); rc != SQLITE_OK) {
+        noteFailure(m_error, source, rc, false);
+        removeWithJournal(path);
+        return false;
+    }
+    const QByteArray columns = allColumns(m_schema, m_schema.fieldCountAt(version));
     const QByteArray table = m_schema.table();
 
     SqliteStatement attach;

@@ -9,6 +9,13 @@
 
 namespace scorewell {
 
+// The fields a schema version appended to a record: the column of the
+// first of them, to the end of the record or to the next addition.
+struct FieldsAdded {
+    int version;
+    const char* firstColumn;
+};
+
 // A key of a record file. A key something reads in its order is kept as
 // an SQLite index of the same name; a key nothing reads is declared all the
 // same (a read in its order sorts the rows instead of walking an index), so
@@ -54,6 +61,7 @@ struct RecordLayout<ScorewellRecord> {
     // The header record is the first row; it is not deleted and this column is blank.
     static constexpr const char* headerBlankColumn = "COURSE";
     static constexpr bool headerHoldsHighestNumber = false;
+    static constexpr std::array<FieldsAdded, 1> added{{{3, "PCC"}}};
 
     // The reports read the rounds by course key, score key and date; nothing
     // reads the others.
@@ -108,6 +116,8 @@ struct RecordLayout<ScorewellRecord> {
         v.text("COURSEKEY", 0, r.COURSEKEY);
         v.text("SCOREKEY", 0, r.SCOREKEY);
         v.text("DATEKEY", 0, r.DATEKEY);
+        v.integer("PCC", 0, r.PCC);
+        v.integer("NOTFORHANDICAP", 0, r.NOTFORHANDICAP);
     }
 };
 
@@ -119,6 +129,7 @@ struct RecordLayout<CourseRecord> {
     static constexpr const char* headerBlankColumn = "COURSENAME";
     // NUMBER of the header: the highest course number ever handed out.
     static constexpr bool headerHoldsHighestNumber = true;
+    static constexpr std::array<FieldsAdded, 1> added{{{3, "COURSERATING"}}};
 
     // The course reports read the courses by name.
     static constexpr std::array<KeyDeclaration, 1> keys{{
@@ -140,13 +151,20 @@ struct RecordLayout<CourseRecord> {
         v.text("CUSTOM", 0, r.CUSTOM);
         integers(v, "LENGTH", r.HOLELENGTH);
         integers(v, "HAND", r.HAND);
+        v.decimal("COURSERATING", 0, r.COURSERATING, CourseRatingShape);
+        v.decimal("FRONTRATING", 0, r.FRONTRATING, CourseRatingShape);
+        v.decimal("FRONTSLOPE", 0, r.FRONTSLOPE, CourseSmallShape);
+        v.decimal("BACKRATING", 0, r.BACKRATING, CourseRatingShape);
+        v.decimal("BACKSLOPE", 0, r.BACKSLOPE, CourseSmallShape);
+        integers(v, "SI", r.SI);
     }
 };
 
 // The schema version written to PRAGMA user_version. Opening a file of an
 // older version migrates it step by step (RecordFileSchema::migrate); a
 // file of a later version is refused. 1: every key an index; 2: only the
-// keys something reads.
-inline constexpr int RecordFileSchemaVersion = 2;
+// keys something reads; 3: the tee ratings, slopes and stroke indexes of a
+// course, the PCC and not-for-handicap flag of a round (see `added`).
+inline constexpr int RecordFileSchemaVersion = 3;
 
 } // namespace scorewell

@@ -30,8 +30,20 @@ QByteArray columnText(sqlite3_stmt* statement, int column) {
 } // namespace
 
 RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
-                                   std::span<const KeyDeclaration> keys)
-    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys) {}
+                                   std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added)
+    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys), m_added(added) {}
+
+std::size_t RecordFileSchema::fieldCountAt(long long version) const {
+    for (const FieldsAdded& addition : m_added)
+        if (addition.version > version)
+            return static_cast<std::size_t>(columnOf(addition.firstColumn) - 1);
+    return m_fields.size();
+}
+
+QByteArray RecordFileSchema::columnDefinition(const Column& column) const {
+    return column.name +
+           (column.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+}
 
 int RecordFileSchema::columnOf(const char* name) const {
     for (std::size_t i = 0; i < m_fields.size(); ++i)
@@ -82,8 +94,7 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
                      " INTEGER PRIMARY KEY AUTOINCREMENT CHECK (" + PositionColumn +
                      " BETWEEN 1 AND 2147483647)";
     for (const Column& column : m_fields)
-        sql += ",\n  " + column.name +
-               (column.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+        sql += ",\n  " + columnDefinition(column);
     sql += "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
         if (m_keys[static_cast<std::size_t>(key)].indexed)
@@ -112,8 +123,10 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         return Check::Failed;
     // A later version may have changed anything: such a file is not read,
     // let alone written.
-    if (applicationId != m_applicationId || version < 1 || version > RecordFileSchemaVersion)
+    if (applicationId != m_applicationId || version < 1)
         return Check::NotThisKind;
+    if (version > RecordFileSchemaVersion)
+        return Check::Newer;
 
     struct Found {
         QByteArray name;
@@ -126,9 +139,10 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     });
     if (rc != SQLITE_OK)
         return Check::Failed;
-    if (columns.size() != m_fields.size() + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
+    const std::size_t fieldCount = fieldCountAt(version);
+    if (columns.size() != fieldCount + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
         return Check::NotThisKind;
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         const Column& expected = m_fields[i];
         const char* type = expected.kind == ColumnKind::Text ? "TEXT" : "INTEGER";
         if (columns[i + 1].name != expected.name || columns[i + 1].type != type)
@@ -177,6 +191,10 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
         for (const KeyDeclaration& key : m_keys)
             if (!key.indexed)
                 steps += "DROP INDEX IF EXISTS " + QByteArray(key.name) + ";\n";
+    // 2 to 3 (and every later addition of fields): the new columns, each
+    // with the default an old record reads as.
+    for (std::size_t i = fieldCountAt(version); i < m_fields.size(); ++i)
+        steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
     steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\nCOMMIT";
     if (rc == SQLITE_OK)
         rc = db.exec(steps.constData());

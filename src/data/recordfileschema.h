@@ -23,16 +23,20 @@ public:
     };
 
     // What a file's schema turned out to be.
-    // Older: a file of this kind written by an earlier version, to migrate.
-    enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older };
+    // Older: a file of this kind written by an earlier version, to migrate;
+    // Newer: one a later version wrote, neither read nor changed.
+    enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older, Newer };
 
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
-                     std::span<const KeyDeclaration> keys);
+                     std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added);
 
     const QByteArray& table() const { return m_table; }
     std::int32_t applicationId() const { return m_applicationId; }
     const std::vector<Column>& fields() const { return m_fields; }
     std::span<const KeyDeclaration> keys() const { return m_keys; }
+    // How many of the fields a file of schema `version` has: the later
+    // versions' fields are appended at the end of the record.
+    std::size_t fieldCountAt(long long version) const;
 
     // Creates the table, the indexes of its indexed keys and the identifying
     // pragmas in an empty database.
@@ -81,11 +85,13 @@ private:
     QByteArray selectList(const std::vector<bool>* chosen = nullptr) const;
     QByteArray keyPart(const KeyDeclaration& key, int part) const;
     QByteArray optionalCondition(const KeyDeclaration& key) const;
+    QByteArray columnDefinition(const Column& column) const;
 
     QByteArray m_table;
     std::int32_t m_applicationId;
     std::vector<Column> m_fields;
     std::span<const KeyDeclaration> m_keys;
+    std::span<const FieldsAdded> m_added;
 };
 
 // Collects the columns of a record layout.
@@ -119,7 +125,8 @@ const RecordFileSchema& recordFileSchema() {
         RecordFileColumns collect;
         const Record blank{};
         Layout::visit(blank, collect);
-        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns), Layout::keys);
+        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns), Layout::keys,
+                                Layout::added);
     }();
     return schema;
 }

@@ -54,6 +54,8 @@ struct ScorewellRecord {
     FixedText<50> COURSEKEY;
     FixedText<50> SCOREKEY;
     FixedText<50> DATEKEY;
+    std::int8_t PCC = 0;            // playing conditions calculation, -1 to 3 strokes
+    std::uint8_t NOTFORHANDICAP = 0; // 1: the round is kept out of the Handicap Index
 
     void clear() { *this = ScorewellRecord{}; }
     void copyCreatedToChanged() {
@@ -65,6 +67,8 @@ struct ScorewellRecord {
 
 // One course and tee (prefix COU). The per-hole lengths are HOLELENGTH
 // (COU:LENGTH1..18), beside the total LENGTH; HAND holds the hole pars.
+// SLOPE (55 to 155) and COURSERATING (0: not rated) rate the tee for the
+// Handicap Index; a nine's rating or slope of 0 is derived from them.
 struct CourseRecord {
     FixedText<80> COURSENAME;
     std::int32_t NUMBER = 0;
@@ -77,6 +81,12 @@ struct CourseRecord {
     FixedText<50> CUSTOM;
     PerHole<std::int16_t> HOLELENGTH{}; // COU:LENGTH1..18
     PerHole<std::uint8_t> HAND{};       // COU:HAND1..18, par of each hole
+    Decimal COURSERATING; // DECIMAL(2 bytes, 1 place), like GLF:COURSERATING
+    Decimal FRONTRATING;  // the front nine's own rating and slope
+    Decimal FRONTSLOPE;   // DECIMAL(2 bytes, 0 places), like COU:SLOPE
+    Decimal BACKRATING;
+    Decimal BACKSLOPE;
+    PerHole<std::uint8_t> SI{}; // COU:SI1..18, stroke index of each hole; all 0: none
 
     void clear() { *this = CourseRecord{}; }
     friend bool operator==(const CourseRecord&, const CourseRecord&) = default;
@@ -87,9 +97,9 @@ struct DecimalShape {
     int digits;
     int places;
 };
-inline constexpr DecimalShape CourseRatingShape{3, 1}; // GLF:COURSERATING
+inline constexpr DecimalShape CourseRatingShape{3, 1}; // GLF:COURSERATING, COU:COURSERATING and the nines'
 inline constexpr DecimalShape HandicapShape{5, 1};     // GLF:HANDICAP
-inline constexpr DecimalShape CourseSmallShape{3, 0};  // COU:SLOPE, COU:PAR, COU:RATING
+inline constexpr DecimalShape CourseSmallShape{3, 0};  // COU:SLOPE and the nines', COU:PAR, COU:RATING
 inline constexpr DecimalShape CourseLengthShape{5, 0}; // COU:LENGTH
 
 } // namespace scorewell

@@ -22,6 +22,8 @@ RoundFacts RoundFacts::of(const ScorewellRecord& GLF, RecordPosition position) {
     f.WATER = GLF.WATER;
     f.OOB = GLF.OOB;
     f.LOST = GLF.LOST;
+    f.PCC = GLF.PCC;
+    f.NOTFORHANDICAP = GLF.NOTFORHANDICAP;
     return f;
 }
 
@@ -30,7 +32,7 @@ const RecordFields<ScorewellRecord>& RoundFacts::fields() {
     static const RecordFields<R> read(&R::COURSE, &R::SCORE, &R::DATE, &R::COURSEKEY, &R::SCOREKEY, &R::PUTTS,
                                       &R::MONEY, &R::NUMBER, &R::TEES, &R::HOLES, &R::COURSERATING, &R::STROKES,
                                       &R::HOLEPUTTS, &R::FAIRWAY, &R::DRIVE, &R::GREEN, &R::SAND, &R::WATER, &R::OOB,
-                                      &R::LOST);
+                                      &R::LOST, &R::PCC, &R::NOTFORHANDICAP);
     return read;
 }
 

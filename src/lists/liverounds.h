@@ -31,6 +31,9 @@ struct RoundFacts {
     PerHole<std::uint8_t> WATER{};
     PerHole<std::uint8_t> OOB{};
     PerHole<std::uint8_t> LOST{};
+    // What the Handicap Index reads besides the strokes and the date.
+    std::int8_t PCC = 0;
+    std::uint8_t NOTFORHANDICAP = 0;
 
     static RoundFacts of(const ScorewellRecord& GLF, RecordPosition position);
     // The fields of() reads: a pass that only fills RoundFacts reads no more.

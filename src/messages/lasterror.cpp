@@ -28,6 +28,8 @@ QString errorDescription(int number) {
 QString LastError::text() const {
     if (m_number == FileSystemError && !m_driverMessage.isEmpty())
         return m_driverMessage;
+    if (!m_cause.isEmpty())
+        return errorDescription(m_number) + QStringLiteral(": ") + m_cause;
     return errorDescription(m_number);
 }
 
@@ -35,15 +37,21 @@ void LastError::clear() {
     m_number = NoError;
     m_driverMessage.clear();
     m_driverCode.clear();
+    m_cause.clear();
 }
 
 void LastError::set(int number) {
+    clear();
     m_number = number;
-    m_driverMessage.clear();
-    m_driverCode.clear();
+}
+
+void LastError::set(int number, const QString& cause) {
+    set(number);
+    m_cause = cause;
 }
 
 void LastError::setFileSystemError(const QString& driverMessage, const QString& driverCode) {
+    clear();
     m_number = FileSystemError;
     m_driverMessage = driverMessage;
     m_driverCode = driverCode;

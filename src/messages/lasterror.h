@@ -34,12 +34,16 @@ public:
 
     void clear();
     void set(int number);
+    // The error with a few words on its cause, shown after the description
+    // (a file of a later version is 47 "made by a newer version of Scorewell").
+    void set(int number, const QString& cause);
     void setFileSystemError(const QString& driverMessage, const QString& driverCode);
 
 private:
     int m_number = NoError;
     QString m_driverMessage;
     QString m_driverCode;
+    QString m_cause;
 };
 
 } // namespace scorewell

@@ -19,7 +19,7 @@ QString buildErrorText(const LastError& error) {
         text = Text::trimRight(error.driverMessage()) + QStringLiteral(" (") +
                Text::trimRight(error.driverCode()) + QLatin1Char(')');
     else
-        text = Text::trimRight(errorDescription(error.number())) + QStringLiteral(" (") +
+        text = Text::trimRight(error.text()) + QStringLiteral(" (") +
                QString::number(error.number()) + QLatin1Char(')');
     return Text::trimRight(text.left(ErrorTextWidth));
 }

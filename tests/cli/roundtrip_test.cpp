@@ -9,7 +9,7 @@ QStringList roundColumnNames() {
     for (const char* series : {"STROKES", "PUTTS", "DRIVE", "FAIRWAY", "GREEN", "SAND", "WATER", "OOB", "LOST"})
         for (int h = 1; h <= 18; ++h)
             names << q(series) + QString::number(h);
-    names << args({"GRAPHICFILE1", "GRAPHICFILE2", "GRAPHICFILE3"});
+    names << args({"GRAPHICFILE1", "GRAPHICFILE2", "GRAPHICFILE3", "PCC", "NOTFORHANDICAP"});
     return names;
 }
 
@@ -26,6 +26,7 @@ QStringList richRound(const QString& course, const QString& tees, const QString&
         for (int h = 0; h < 18; ++h)
             cells << QString::number((h + series + seed) % 2);
     cells << q("/photos/first, \"best\".jpg") << QString() << q(" leading blank.png");
+    cells << QString::number(seed % 5 - 1) << QString::number(seed % 2);
     return cells;
 }
 
@@ -44,7 +45,9 @@ TEST_F(CliTest, ExportedCoursesAreTheImportedOnes) {
     for (const char* series : {"LENGTH", "HAND"})
         for (int h = 1; h <= 18; ++h)
             names << q(series) + QString::number(h);
-    names << args({"PAR", "SLOPE", "CUSTOM"});
+    names << args({"PAR", "SLOPE", "CUSTOM", "COURSERATING", "FRONTRATING", "FRONTSLOPE", "BACKRATING", "BACKSLOPE"});
+    for (int h = 1; h <= 18; ++h)
+        names << q("SI") + QString::number(h);
     QString csv = csvLine(names);
     for (int c = 0; c < 2; ++c) {
         QStringList cells{c == 0 ? q("The \"Old\" Course, North") : q("Zed Links"), q("Championship"),
@@ -54,6 +57,10 @@ TEST_F(CliTest, ExportedCoursesAreTheImportedOnes) {
         for (int h = 0; h < 18; ++h)
             cells << QString::number(3 + (h + c) % 3);
         cells << QString::number(70 + c) << QString::number(113 + c) << q("notes, with a comma");
+        // The second tee is not rated and has no stroke index.
+        cells << (c == 0 ? args({"71.3", "35.4", "121", "35.9", "155"}) : args({"0.0", "0.0", "0", "0.0", "0"}));
+        for (int h = 0; h < 18; ++h)
+            cells << (c == 0 ? QString::number((h * 7) % 18 + 1) : q("0"));
         csv += csvLine(cells);
     }
     write(q("courses.csv"), csv);
@@ -95,7 +102,7 @@ TEST_F(CliTest, ColumnsMayComeInAnyOrderAndMissingOnesAreZero) {
     QStringList blank{q("Oak Hills"), q("White"), QString(), q("0")};
     for (int i = 0; i < 9 * 18; ++i)
         blank << q("0");
-    blank << QString() << QString() << QString();
+    blank << QString() << QString() << QString() << q("0") << q("0");
     EXPECT_EQ(ok(args({"export-rounds", "few.glf"})), csvLine(names) + csvLine(blank));
 }
 

@@ -1,3 +1,4 @@
+#include "earlierversion.h"
 #include "storefixture.h"
 
 #include "data/recordfileschema.h"
@@ -246,15 +247,15 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
     RawDatabase course(courses.physicalName());
     EXPECT_EQ(player.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53575046));
     EXPECT_EQ(course.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53574346));
-    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
-    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
     // Only the keys the reports read are indexes.
     EXPECT_EQ(player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               (QStringList{QStringLiteral("COURSEKEYKEY"), QStringLiteral("DATEKEYKEY"), QStringLiteral("SCOREKEYKEY")}));
     EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
               QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
     EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
-              QStringLiteral("205"));
+              QStringLiteral("207"));
 }
 
 // A file of the first version kept every declared key as an index. Opening
@@ -272,7 +273,7 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
                 ASSERT_EQ(raw.exec(QString::fromUtf8(schema.createIndexSql(key))), SQLITE_OK);
             }
         }
-        ASSERT_EQ(raw.exec(QStringLiteral("PRAGMA user_version = 1")), SQLITE_OK);
+        ASSERT_EQ(makeEarlierVersion<ScorewellRecord>(p, 1), SQLITE_OK);
     };
     const QString old = dir.filePath(QStringLiteral("Old.GLF"));
     const auto indexes = [](const QString& p) {

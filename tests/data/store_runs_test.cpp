@@ -1,3 +1,4 @@
+#include "earlierversion.h"
 #include "storefixture.h"
 
 #include <QDir>
@@ -381,7 +382,7 @@ TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
         {"of the earlier version, migrated where it is opened",
          [&](const QString& p) {
              QFile::copy(path, p);
-             RawDatabase(p).exec(QStringLiteral("PRAGMA user_version = 1"));
+             ASSERT_EQ(makeEarlierVersion<ScorewellRecord>(p, 1), SQLITE_OK);
          }},
         {"damaged in its second run",
          [&](const QString& p) {
