@@ -4,6 +4,7 @@
 #include "common/timevalue.h"
 #include "data/filekind.h"
 #include "data/filelock.h"
+#include "data/filereplacement.h"
 #include "data/records.h"
 #include "messages/lasterror.h"
 
@@ -15,11 +16,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <unistd.h>
 
 namespace scorewell {
 
@@ -53,10 +50,6 @@ std::vector<Entry> entriesIn(const QString& folder) {
     return entries;
 }
 
-QString systemMessage(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // The contents of a database file, leaving out the two header fields that
 // count its writes (the change counter at byte 24 and the version at byte
 // 92): a copy of an unchanged file hashes alike however often it was copied.
@@ -72,11 +65,6 @@ std::optional<QByteArray> contentHash(const QString& path) {
     hash.addData(header);
     if (!hash.addData(&file)) return std::nullopt;
     return hash.result();
-}
-
-void removeWithJournal(const QString& path) {
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 // Writes the database `source` has open into the new file `path` through
@@ -105,18 +93,10 @@ std::optional<QString> copyDatabase(sqlite3* source, const QString& path) {
 
 // Renames `from` over `to` and makes the rename durable.
 std::optional<QString> moveIntoPlace(const QString& from, const QString& to) {
-    QFile::remove(to + QStringLiteral("-journal")); // it would be played back into the new file
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        const QString why = QStringLiteral("Cannot replace %1: %2").arg(to, systemMessage(errno));
-        removeWithJournal(from);
-        return why;
-    }
-    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
-    if (const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    return std::nullopt;
+    QString failure;
+    if (replaceFile(from, to, failure)) return std::nullopt;
+    removeWithJournal(from);
+    return failure;
 }
 
 QString freeName(const QString& folder, const QDateTime& now) {
@@ -201,8 +181,21 @@ BackupResult BackupStore::keep(SqliteConnection& source, const QString& dataFile
         result.failure = QStringLiteral("the backup folder %1 cannot be made").arg(folder);
         return result;
     }
+    // The backup API does not read from a connection inside a write
+    // transaction. Then nothing is written in it yet (this runs before the
+    // first write), so a reader of its own on the file, which the lock keeps
+    // every other writer from, reads the same.
+    SqliteConnection reader;
+    sqlite3* from = source.get();
+    if (source.inTransaction()) {
+        if (reader.open(dataFile, SQLITE_OPEN_READONLY) != SQLITE_OK) {
+            result.failure = reader.message();
+            return result;
+        }
+        from = reader.get();
+    }
     const QString taking = folder + QStringLiteral("/taking.new");
-    if (const auto failure = copyDatabase(source.get(), taking)) {
+    if (const auto failure = copyDatabase(from, taking)) {
         result.failure = *failure;
         return result;
     }

@@ -60,8 +60,9 @@ public:
     QString folderFor(const QString& dataFile) const;
 
     // Copies the database `source` has open (the data file `dataFile`,
-    // whose lock the caller holds) with SQLite's backup API, then applies
-    // the keep policy. Nothing of `source` changes.
+    // whose lock the caller holds, with nothing written in a transaction
+    // `source` may be in) with SQLite's backup API, then applies the keep
+    // policy. Nothing of `source` changes.
     BackupResult keep(SqliteConnection& source, const QString& dataFile, const QDateTime& now) const;
 
     // The copies of `dataFile`, newest first.
