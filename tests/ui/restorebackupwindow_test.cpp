@@ -1,8 +1,14 @@
 #include "modaldriver.h"
 #include "screenshot.h"
 
+#include "data/datafiles.h"
+#include "data/filelock.h"
 #include "messages/scriptedmessageservice.h"
 #include "ui/main/restorebackupwindow.h"
+#include "ui/main/restoreplayerfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QPushButton>
 #include <QTest>
@@ -71,4 +77,41 @@ TEST(RestoreBackupWindow, CancelChoosesNothing) {
     chosen = RESTOREBACKUP(nullptr, QStringLiteral("Rounds.GLF"), twoBackups(), messages);
     EXPECT_FALSE(chosen);
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST(RestorePlayerFile, BringsBackAPlayerFileThatIsGone) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Rounds.GLF"));
+    const BackupStore store(dir.filePath(QStringLiteral("backups")));
+    LastError error;
+    ScriptedMessageService messages;
+    DataFiles files(error, messages, Clock::fixed(80000, 1));
+    {
+        ScorewellFile made(error, file);
+        ASSERT_TRUE(made.create());
+        ASSERT_TRUE(made.open());
+        made.buffer.COURSE = QStringLiteral("Augusta Pines");
+        ASSERT_TRUE(made.add());
+        made.close();
+        FileLock lock;
+        ASSERT_EQ(lock.acquire(file), FileLock::Result::Acquired);
+        SqliteConnection db;
+        ASSERT_EQ(db.open(file, SQLITE_OPEN_READWRITE), SQLITE_OK);
+        ASSERT_TRUE(store.keep(db, file, QDateTime(QDate(2019, 6, 1), QTime(9, 0))).taken);
+    }
+    ASSERT_TRUE(QFile::remove(file));
+    files.SCOREWELLFILE = file;
+
+    QStringList offered;
+    const bool replaced =
+        restorePlayerFile(files, store, [&](const QString& of, const std::vector<Backup>& backups) {
+            offered << of;
+            return std::optional<QString>(backups.front().path);
+        });
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(offered, QStringList{file});
+    EXPECT_TRUE(messages.shown().isEmpty());
+    ScorewellFile back(error, file);
+    ASSERT_TRUE(back.open()) << error.text().toStdString();
+    EXPECT_EQ(back.records(), 2);
 }

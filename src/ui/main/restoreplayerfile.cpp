@@ -18,8 +18,9 @@ void tell(DataFiles& files, const QString& text) {
 
 bool restorePlayerFile(DataFiles& files, const BackupStore& store, const BackupChooser& choose) {
     const QString file = files.SCOREWELLFILE;
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        tell(files, QStringLiteral("No player file is open, so there is nothing to restore."));
+    // A player file that is gone can be brought back from its backups too.
+    if (file.isEmpty()) {
+        tell(files, QStringLiteral("No player file is chosen, so there is nothing to restore."));
         return false;
     }
     const std::vector<Backup> backups = store.list(file);

@@ -17,8 +17,8 @@ struct DataFiles;
 using BackupChooser = std::function<std::optional<QString>(const QString& file, const std::vector<Backup>&)>;
 
 // File, Restore from Backup...: offers the backups of the player file
-// SCOREWELLFILE and puts the one chosen in its place, the file as it is
-// kept as a backup first. Says so in a message box when there is none or
+// SCOREWELLFILE (also when the file is gone) and puts the one chosen in its
+// place, the file as it is kept as a backup first. Says so in a message box when there is none or
 // the restore fails. True once the player file was closed for the restore
 // (whether or not it succeeded): the caller then opens and loads it again,
 // as after File, Open.
