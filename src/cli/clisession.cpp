@@ -4,11 +4,14 @@
 #include "cli/commandline.h"
 #include "cli/datafilesnapshot.h"
 #include "data/filekind.h"
+#include "data/firstwritebackups.h"
 #include "lists/coursetabs.h"
 #include "lists/loadlists.h"
 #include "lists/alltab.h"
 
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace scorewell::cli {
 
@@ -18,6 +21,16 @@ CliSession::CliSession(const QString& courseFile)
     session.attachWindow(window);
     files.COURSE.setPhysicalName(courseFile);
     files.offerKeyRebuild = false; // a command reports damaged keys; it never rebuilds them
+    // A command that writes keeps a backup as the desktop program does; one
+    // that cannot be made is said on stderr and the command goes on.
+    const auto report = [](const QString& file, const QString& why) {
+        const QByteArray line =
+            QStringLiteral("scorewell-cli: no backup of %1 could be made (%2); the change goes on\n")
+                .arg(file, why)
+                .toUtf8();
+        std::fputs(line.constData(), stderr);
+    };
+    FirstWriteBackups::install(files, std::make_shared<FirstWriteBackups>(BackupStore(), files.clock, report));
 }
 
 template <class Record>

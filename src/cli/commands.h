@@ -21,6 +21,8 @@ QString runTrends(const CommandLine& line);
 QString runHoles(const CommandLine& line);
 QString runHandicap(const CommandLine& line);
 QString runReport(const CommandLine& line);
+QString runBackups(const CommandLine& line);
+QString runRestore(const CommandLine& line);
 
 const std::vector<CommandSpec>& commandSpecs();
 QString helpText();

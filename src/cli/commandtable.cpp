@@ -33,6 +33,12 @@ const std::vector<CommandSpec>& commandSpecs() {
          {},
          {QStringLiteral("NAME"), QStringLiteral("[PLAYERFILE]")},
          &runReport},
+        {QStringLiteral("backups"), {}, {}, {QStringLiteral("[PLAYERFILE]")}, &runBackups},
+        {QStringLiteral("restore"),
+         {},
+         {},
+         {QStringLiteral("BACKUP"), QStringLiteral("PLAYERFILE")},
+         &runRestore},
     };
     return commands;
 }
@@ -101,6 +107,10 @@ QString helpText() {
         "      The round reports and totals read PLAYERFILE; the course reports\n"
         "      only the course file. A report with nothing to print writes no file\n"
         "      and fails with \"nothing to print\".\n"
+        "  backups [PLAYERFILE]\n"
+        "      The backups kept of PLAYERFILE (default: the player file the desktop\n"
+        "      program opened last), newest first: DATE, ROUNDS, BEST (the lowest\n"
+        "      score of a complete 18-hole round) and PATH.\n"
         "\n"
         "Commands that write (the file is created when it does not exist):\n"
         "  import-courses FILE.csv\n"
@@ -125,6 +135,13 @@ QString helpText() {
         "      whose course was deleted: under \"Deleted\", counted, with par 0.\n"
         "      A round with the course, tee, date and strokes of a round already in\n"
         "      PLAYERFILE is skipped and counted, unless --allow-duplicates adds it.\n"
+        "  restore BACKUP PLAYERFILE\n"
+        "      Puts the backup BACKUP (a PATH that backups lists) in place of\n"
+        "      PLAYERFILE, which is kept as a backup first.\n"
+        "\n"
+        "Before its first change to a data file a command that writes keeps a\n"
+        "backup of the file in $XDG_DATA_HOME/Scorewell/backups, as the desktop\n"
+        "program does; one that cannot be made is reported and the command goes on.\n"
         "\n"
         "Import files are CSV: a header line of field names in any order, then one\n"
         "line per record; a column left out is 0 or blank. A bad line rejects the\n"

@@ -9,8 +9,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace scorewell {
+
+class FirstWriteBackups;
 
 // The two data files with their buffers, the current player file's name and
 // the services every file routine reports through. One per running program.
@@ -34,6 +37,10 @@ struct DataFiles {
     // A load that finds damaged keys asks whether to rebuild them; without
     // windows (the command line) it reports the damage instead.
     bool offerKeyRebuild = true;
+
+    // Keeps a copy of each file before the run's first write to it; none
+    // when the program keeps no backups (FirstWriteBackups::install).
+    std::shared_ptr<FirstWriteBackups> backups;
 };
 
 } // namespace scorewell

@@ -42,6 +42,8 @@ struct RecordFile<Record>::Impl {
     SqliteConnection db;
     FileLock lock;
     RecordPosition current = 0;
+    WriteHook beforeFirstWrite;
+    bool written = false;           // since the file was opened
     bool callerTransaction = false; // between beginTransaction() and commit() or rollback()
     bool transactionUndone = false; // a failure rolled back the caller's transaction
     long long changesAtBegin = 0;   // this connection's changes so far when the caller's transaction began
@@ -217,6 +219,11 @@ struct RecordFile<Record>::Impl {
     // read is reset first: SQLite commits an automatic transaction only once
     // no statement is active.
     bool runWrite(SqliteStatement& statement) {
+        if (!written) {
+            written = true;
+            if (beforeFirstWrite && memoryImage.isEmpty())
+                beforeFirstWrite(db, name);
+        }
         if (!db.inTransaction())
             scan.stop();
         const int rc = statement.step();
@@ -312,9 +319,15 @@ bool RecordFile<Record>::open() {
         return false;
     }
     d->current = 0;
+    d->written = false;
     d->scan.setOrder(-1, {});
     m_error.clear();
     return true;
+}
+
+template <class Record>
+void RecordFile<Record>::setBeforeFirstWrite(WriteHook hook) {
+    d->beforeFirstWrite = std::move(hook);
 }
 
 template <class Record>

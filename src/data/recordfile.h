@@ -15,6 +15,8 @@
 
 namespace scorewell {
 
+class SqliteConnection;
+
 // A keyed record file on SQLite, with one record buffer shared by the code
 // that uses the file. Every operation leaves the last-error number in the
 // LastError it was given (0 on success) and returns whether it succeeded;
@@ -44,6 +46,11 @@ public:
     // open() takes no lock; create(), copyTo() and build() refuse. Closes the
     // file first. Empty: the file itself again.
     void useMemoryImage(const QString& image);
+    // Runs `hook` with the file's connection and name before the first write
+    // of each open of the file (never of a memory image), the lock held; it
+    // must leave the connection and the last error as it found them.
+    using WriteHook = std::function<void(SqliteConnection& db, const QString& name)>;
+    void setBeforeFirstWrite(WriteHook hook);
 
     bool open();        // read/write, others denied write; 2 when missing
     // Makes a file (replacing an existing one) that holds only `header`, its

@@ -54,6 +54,7 @@ TEST_F(ReadOnlyTest, ReadingCommandsLeaveEveryFileAsItWas) {
         {args({"courses"}), "Pine Valley GC  Blue  72   6500    1\n"},
         {args({"export-rounds", "p.glf"}), "\r\nPine Valley GC,Blue,2024-05-01,10,"},
         {args({"export-courses"}), "\r\nPine Valley GC,Blue,72,6500,"},
+        {args({"backups", "p.glf"}), "  ROUNDS  BEST  PATH\n"},
     };
     for (const Case& c : cases) {
         const QString out = ok(c.arguments);

@@ -120,6 +120,7 @@ protected:
         options.run = &run;
         options.help = &help;
         options.playerFile = playerFileArgument;
+        options.backupFolder = dir.filePath(QStringLiteral("backups"));
         program = std::make_unique<ScorewellProgram>(options);
         awaitSplash(afterSplash);
         program->startUp();

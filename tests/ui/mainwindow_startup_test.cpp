@@ -144,6 +144,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndEnabledReports) {
     } items[] = {
         {MainControl::FILENEW, "FILENEW", QStringLiteral("&New Player File..."), {}},
         {MainControl::FILESAVEAS, "FILESAVEAS", QStringLiteral("&Save Player File As ..."), {}},
+        {MainControl::FILERESTORE, "FILERESTORE", QStringLiteral("&Restore from Backup..."), {}},
         {MainControl::ROUNDNEW, "ROUNDNEW", QStringLiteral("&New\tCtrl N"),
          QKeySequence(Qt::CTRL | Qt::Key_N)},
         {MainControl::ROUNDDELETE, "ROUNDDELETE", QStringLiteral("&Delete\tCtrl D"),

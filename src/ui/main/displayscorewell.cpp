@@ -1,5 +1,6 @@
 #include "ui/main/displayscorewell.h"
 
+#include "data/firstwritebackups.h"
 #include "lists/programsession.h"
 #include "lists/roundprefetch.h"
 #include "ui/kit/filedialogchooser.h"
@@ -20,6 +21,22 @@ struct ScorewellProgram::Parts {
                                            options.run ? *options.run : run}) {
         messages.setParent(&window);
         session.state.prefetch = std::move(prefetch);
+        keepBackups(options);
+    }
+
+    // A backup that cannot be kept is said; the change goes on all the same.
+    void keepBackups(const ProgramOptions& options) {
+        const BackupStore store(options.backupFolder.isEmpty() ? BackupStore::defaultRoot()
+                                                               : options.backupFolder);
+        auto report = [this](const QString& file, const QString& failure) {
+            messages.message({QStringLiteral("No backup of %1 could be kept before this change:\n%2\n\n"
+                                             "The change is saved as usual.")
+                                  .arg(file, failure),
+                              QStringLiteral("Backup Not Kept"), MessageIcon::Exclamation, ButtonOk,
+                              ButtonOk});
+        };
+        FirstWriteBackups::install(session.files, std::make_shared<FirstWriteBackups>(
+                                                      store, session.files.clock, std::move(report)));
     }
 
     // First, so that the player file is read while the window is built.

@@ -26,6 +26,9 @@ struct ProgramOptions {
     // A player file named on the command line, opened at start-up as File,
     // Open would open it; empty for none.
     QString playerFile;
+    // The folder the backups of the data files are kept in; empty: the
+    // default one ($XDG_DATA_HOME/Scorewell/backups).
+    QString backupFolder;
     // Replacements for the desktop's services (not owned); null: the program's own.
     RunService* run = nullptr;
     HelpService* help = nullptr;

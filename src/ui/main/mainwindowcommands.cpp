@@ -2,11 +2,14 @@
 
 #include "data/filechooser.h"
 #include "data/filecommands.h"
+#include "data/firstwritebackups.h"
 #include "lists/programsession.h"
 #include "lists/routines.h"
 #include "messages/messageservice.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/runservice.h"
+#include "ui/main/restorebackupwindow.h"
+#include "ui/main/restoreplayerfile.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/messages/publisher.h"
 
@@ -56,6 +59,14 @@ const std::map<MainControl, MainWindow::Command>& MainWindow::commandTable() {
         {C::FILESAVEAS,
          [](MainWindow& w) {
              w.replacePlayerFile([&w] { return savePlayerFileAs(w.m_files, w.m_services.chooser); });
+         }},
+        {C::FILERESTORE,
+         [](MainWindow& w) {
+             const auto choose = [&w](const QString& file, const std::vector<Backup>& backups) {
+                 return RESTOREBACKUP(&w, file, backups, w.m_services.messages);
+             };
+             w.replacePlayerFile(
+                 [&w, &choose] { return restorePlayerFile(w.m_files, backupStoreOf(w.m_files), choose); });
          }},
         {C::FILEEXIT, call(&MainWindow::leaveLoop, 0)},
         {C::COURSE, call(&MainWindow::courseWindow)},

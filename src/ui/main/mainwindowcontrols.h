@@ -58,6 +58,7 @@ enum class MainControl : int {
     ADDBUTTON2 = 597,
     IMAGEBUTTON3 = 598,
     ADDBUTTON3 = 599,
+    FILERESTORE = 600, // File, Restore from Backup...
 };
 
 // What a control reports: accepted (a click, a menu item, a key) or a new

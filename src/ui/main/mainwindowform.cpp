@@ -59,6 +59,7 @@ void MainWindow::buildMenus() {
     items(*file, {{MainControl::FILENEW, "FILENEW", "&New Player File..."},
                   {MainControl::FILEOPEN, "FILEOPEN", "&Open Existing Player File ..."},
                   {MainControl::FILESAVEAS, "FILESAVEAS", "&Save Player File As ..."},
+                  {MainControl::FILERESTORE, "FILERESTORE", "&Restore from Backup..."},
                   separator,
                   {MainControl::FILEEXIT, "FILEEXIT", "E&xit"}});
 
