@@ -39,10 +39,17 @@ run: build
 # The generated files are kept in $(BENCHBUILD)/bench-files for the next run.
 bench: deps
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DSCOREWELL_BENCH=ON
-	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks scorewell-generate
-	$(BENCHBUILD)/bench/run-benchmarks --files $(BENCHBUILD)/bench-files
+	cmake --build $(BENCHBUILD) --parallel $(JOBS) --target run-benchmarks run-trends-benchmarks run-report-benchmarks run-report-window-benchmarks scorewell-generate
+	@rm -f $(BENCHBUILD)/ratios.txt
+	@# The window figures on an X display need one: Xvfb, when there is none.
+	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then \
+	  SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt xvfb-run -a -s "-screen 0 1920x1200x24" $(BENCHBUILD)/bench/run-benchmarks --files $(BENCHBUILD)/bench-files; \
+	else SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-benchmarks --files $(BENCHBUILD)/bench-files; fi
 	$(BENCHBUILD)/bench/run-trends-benchmarks
-	$(BENCHBUILD)/bench/run-report-benchmarks
+	SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-report-window-benchmarks --files $(BENCHBUILD)/bench-files
+	@SCOREWELL_BENCH_RATIOS=$(BENCHBUILD)/ratios.txt $(BENCHBUILD)/bench/run-report-benchmarks --files $(BENCHBUILD)/bench-files; \
+	  status=$$?; echo; echo "Every ratio of this run (program / reference, the median of pairs run in turns):"; \
+	  cat $(BENCHBUILD)/ratios.txt; exit $$status
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -1,6 +1,6 @@
 // The reference of the start-up figure: Qt's smallest window, one label,
 // timed from process start to its first paint as the desktop program is.
-#include "ui/main/firstpaintexit.h"
+#include "ui/kit/firstpaintexit.h"
 
 #include <QApplication>
 #include <QLabel>

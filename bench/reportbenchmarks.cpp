@@ -1,9 +1,15 @@
 // Pages per second of the by-course report of the generated player file of
 // 32,767 record positions (a fifth of them superseded, so about 26,000
 // live rounds and 1,200 pages): printed into page items, and printed and
-// written as a PDF file.
+// written as a PDF file; and the PDF file of those pages against a plain
+// QPdfWriter writing the same rows (plainpdf.h), in turns (pairedruns.h).
+//   run-report-benchmarks [--files FOLDER] [Google Benchmark flags]
 
 #include "benchfiles.h"
+#include "benchoptions.h"
+#include "loadedsession.h"
+#include "pairedruns.h"
+#include "plainpdf.h"
 
 #include "lists/programsession.h"
 #include "lists/routines.h"
@@ -11,9 +17,10 @@
 #include "reports/reportcatalogue.h"
 #include "reports/reportrun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -40,20 +47,6 @@ public:
     std::map<std::string, double> rate;
 };
 
-// The desktop program's session with the large player file loaded.
-struct LoadedSession {
-    explicit LoadedSession(const GeneratedFiles& files)
-        : session(messages, Clock::system(),
-                  Settings(QFileInfo(files.loadFile).dir().filePath(QStringLiteral("Scorewell.INI")))) {
-        session.files.COURSE.setPhysicalName(files.courseFile);
-        session.files.SCOREWELLFILE = files.loadFile;
-        OPENCOURSE(session.state);
-        OPENSCOREWELL(session.state);
-    }
-    ScriptedMessageService messages;
-    ProgramSession session;
-};
-
 void toItems(benchmark::State& st, const GeneratedFiles& files) {
     LoadedSession loaded(files);
     std::size_t pages = 0;
@@ -78,6 +71,33 @@ void toPdf(benchmark::State& st, const GeneratedFiles& files) {
     st.counters["pages"] = static_cast<double>(pages);
 }
 
+PairedRuns g_pairs;
+
+constexpr Ratio Ratios[] = {
+    {"pdf/plain-pdf", "the by-course report's 1,200 pages written as a PDF file",
+     "plain-pdf: a plain QPdfWriter writing the same rows", 1.2},
+};
+
+void pdfAgainstPlain(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedSession loaded(files);
+    const std::vector<ReportPage> pages =
+        runReport(loaded.session, makeReport(ReportKind::ByCourse, loaded.session)).pages;
+    const QDir dir = QFileInfo(files.loadFile).dir();
+    const QString pdf = dir.filePath(QStringLiteral("by-course-pages.pdf"));
+    const QString plain = dir.filePath(QStringLiteral("by-course-plain.pdf"));
+    int iteration = 0;
+    for (auto _ : st) {
+        std::optional<double> p;
+        std::optional<double> r;
+        inTurns(iteration++, {[&] { p = timed([&] { return !writePdf(pages, pdf); }); },
+                              [&] { r = timed([&] { return writePlainPdf(pages, plain); }); }});
+        g_pairs.record(st, "pdf/plain-pdf", p, r);
+    }
+    st.counters["pages"] = static_cast<double>(pages.size());
+    st.counters["pdf_kib"] = static_cast<double>(QFileInfo(pdf).size()) / 1024;
+    st.counters["plain_kib"] = static_cast<double>(QFileInfo(plain).size()) / 1024;
+}
+
 struct Figure {
     const char* benchmark;
     const char* what;
@@ -92,17 +112,17 @@ constexpr Figure Figures[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessNamed();
     QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
+    BenchOptions options(argc, argv);
     GeneratedFiles files;
-    if (!dir.isValid() || !generateFiles(dir.path(), GeneratorOptions{}, files))
-        return 1;
-
-    benchmark::Initialize(&argc, argv);
+    if (!options.prepare(files)) return 1;
     benchmark::RegisterBenchmark(Figures[0].benchmark, toItems, files)->Unit(benchmark::kMillisecond)->MinTime(3);
     benchmark::RegisterBenchmark(Figures[1].benchmark, toPdf, files)->Unit(benchmark::kMillisecond)->MinTime(3);
+    benchmark::RegisterBenchmark("PdfAgainstPlain32767Positions", pdfAgainstPlain, files)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(6);
     PageRates reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -117,5 +137,6 @@ int main(int argc, char** argv) {
         std::printf("%-70s %12.0f %10s %s\n", f.what, found->second,
                     f.target == 0 ? "-" : std::to_string(static_cast<int>(f.target)).c_str(), ok ? "" : "MISSED");
     }
+    g_pairs.print(Ratios);
     return met ? 0 : 1;
 }

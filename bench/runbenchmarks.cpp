@@ -3,20 +3,29 @@
 // change of list order and the peak memory of the large loads.
 //
 // A figure that depends on the machine is measured against a reference in
-// the same run: each iteration times the program and its reference one
-// after the other (in turns, so neither always has the warmer caches), and
-// the figure is the median of the ratios of those pairs. References:
+// the same run (pairedruns.h). References, each on the program's own files:
 //   (a) SQLite alone preparing and stepping the load's SELECT;
 //   (b) (a) after the purge of the dead rows in one statement, in one
 //       transaction, on a file that carries every declared key as an index;
+//   own-purge: (b) on the program's own file, with its own indexes;
 //   (c) (a) with each row read into a plain struct kept in a vector;
-//   a Qt window with one label, from process start to its first paint.
-// The run ends with one line per ratio, "ratio NAME VALUE".
+//   strong-read: the same rows read the program's way, as many connections
+//       as it uses, each row handed to a function (references.h);
+//   a Qt window with one label, and a bare Qt main window with a tree view
+//       of the rows read the strong way (strongwindow.cpp), from process
+//       start to the first paint, offscreen and, when the environment names
+//       an X display, on it;
+//   bare-totals: a plain loop over the figures TOTALS counts (baretotals.h).
+// The first ratios are those of the references these replaced, kept so
+// that the change of reference shows.
 //
 //   run-benchmarks [--files FOLDER] [Google Benchmark flags]
 // FOLDER keeps the generated files from one run to the next.
 
+#include "baretotals.h"
 #include "benchfiles.h"
+#include "benchoptions.h"
+#include "pairedruns.h"
 #include "references.h"
 #include "windowstart.h"
 
@@ -50,79 +59,29 @@ using namespace scorewell::bench;
 
 constexpr int MillionPositions = 1000000;
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times `work` in ms; nothing when it failed.
-std::optional<double> timed(const std::function<bool()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!work())
-        return std::nullopt;
-    return msSince(start);
-}
-
-// The pairs of one ratio: the program's time and its reference's, in ms.
-struct Pairs {
-    std::vector<double> program;
-    std::vector<double> reference;
-
-    std::vector<double> ratios() const {
-        std::vector<double> r;
-        for (std::size_t i = 0; i < program.size(); ++i)
-            r.push_back(program[i] / reference[i]);
-        std::sort(r.begin(), r.end());
-        return r;
-    }
-    static double median(std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-};
-
-struct Ratio {
-    const char* name;     // as the summary line names it
-    const char* program;  // what is measured
-    const char* reference;
-    double target;        // the highest ratio that meets the target
-};
-
 constexpr Ratio Ratios[] = {
-    {"load-purge/ref-b", "load with a purge, 32,767 positions (a fifth dead), 500 courses", "reference (b)", 1.0},
+    {"load-purge/ref-b", "load with a purge, 32,767 positions (a fifth dead), 500 courses", "reference (b)",
+     1.0},
     {"load-clean/ref-c", "load with nothing to purge, 26,214 live rounds, 500 courses", "reference (c)", 1.3},
     {"window/hello+ref-a", "desktop program, process start to first paint, 32,767 positions",
      "Qt one-label window + reference (a)", 1.5},
     {"load-1m-clean/ref-c", "load with nothing to purge, 800,000 live rounds", "reference (c)", 2.0},
+    {"load-clean/strong-read", "load with nothing to purge, 26,214 live rounds, 500 courses",
+     "strong-read: the same rows read the program's way, bare", 1.1},
+    {"load-purge/own-purge", "load with a purge, 32,767 positions (a fifth dead), 500 courses",
+     "own-purge: the purge and step on the program's own file", 1.0},
+    {"window/strong-window", "desktop program, offscreen, process start to first paint, 32,767 positions",
+     "bare Qt main window, tree view of the rows read the strong way, offscreen", 1.15},
+    {"window-x/strong-window-x", "desktop program on an X display (Xvfb), process start to first paint",
+     "the same bare Qt main window on the same display", 1.25},
+    {"cli-stats/strong-read", "scorewell-cli stats, 32,767 positions, timed as a process",
+     "strong-read of the same file", 1.3},
+    {"totals/bare-totals", "TOTALS, 10,000 counted rounds", "bare-totals: a plain loop over the same figures",
+     2.0},
+    {"load-1m-clean/strong-read", "load with nothing to purge, 800,000 live rounds", "strong-read", 1.1},
 };
 
-std::map<std::string, Pairs> g_pairs;
-
-// Records one pair, or the error of a failed run.
-void recordPair(benchmark::State& st, const char* ratio, std::optional<double> program,
-                std::optional<double> reference) {
-    if (!program || !reference) {
-        st.SkipWithError("a run failed");
-        return;
-    }
-    st.SetIterationTime(*program / 1000.0);
-    Pairs& pairs = g_pairs[ratio];
-    pairs.program.push_back(*program);
-    pairs.reference.push_back(*reference);
-    st.counters["ref_ms"] = benchmark::Counter(Pairs::median(pairs.reference));
-    st.counters["ratio"] = benchmark::Counter(Pairs::median(pairs.ratios()));
-}
-
-// Runs the two in turns: the reference first on even iterations.
-void inTurns(int iteration, const std::function<void()>& program, const std::function<void()>& reference) {
-    if (iteration % 2 == 0) {
-        reference();
-        program();
-    } else {
-        program();
-        reference();
-    }
-}
+PairedRuns g_pairs;
 
 // A copy of a file that a benchmark may purge and change.
 QString freshCopy(const QString& source, const QString& name) {
@@ -162,7 +121,7 @@ QString cleanCopyOf(const GeneratedFiles& files, const QString& dirty) {
 // --- the loads
 
 void loadPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
-    // The reference's file carries every declared key.
+    // Reference (b)'s file carries every declared key; own-purge's is the program's.
     const QString referenceSource = freshCopy(files.loadFile, QStringLiteral("every-key.glf"));
     if (!addEveryDeclaredKey(referenceSource)) {
         st.SkipWithError("cannot add the keys");
@@ -171,29 +130,50 @@ void loadPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     int iteration = 0;
     for (auto _ : st) {
         const QString player = freshCopy(files.loadFile, QStringLiteral("work-load.glf"));
-        const QString reference = freshCopy(referenceSource, QStringLiteral("work-reference.glf"));
+        const QString everyKey = freshCopy(referenceSource, QStringLiteral("work-reference.glf"));
+        const QString own = freshCopy(files.loadFile, QStringLiteral("work-own.glf"));
         std::optional<double> p;
-        std::optional<double> r;
-        inTurns(iteration++, [&] { p = timed([&] { return programLoad(files, player); }); },
-                [&] { r = timed([&] { return referencePurgeSelect(reference); }); });
-        recordPair(st, "load-purge/ref-b", p, r);
+        std::optional<double> b;
+        std::optional<double> o;
+        inTurns(iteration++, {[&] { p = timed([&] { return programLoad(files, player); }); },
+                              [&] { b = timed([&] { return referencePurgeSelect(everyKey); }); },
+                              [&] { o = timed([&] { return referencePurgeSelect(own); }); }});
+        g_pairs.record(st, "load-purge/ref-b", p, b);
+        g_pairs.record(st, "load-purge/own-purge", p, o);
     }
 }
 
 // Every later start: the file once a load has purged it.
-void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& dirty, const char* ratio) {
+void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& dirty,
+                        const char* toPlain, const char* toStrong) {
     const QString clean = cleanCopyOf(files, dirty);
     if (clean.isEmpty()) {
         st.SkipWithError("the first load failed");
         return;
     }
+    const int readers = programReaders();
+    st.counters["readers"] = readers;
+    {
+        // The reference reads the rounds the program lists, no more and no fewer.
+        BenchProgram program(files.courseFile, settingsBeside(clean));
+        program.load(clean);
+        std::vector<StrongRow> rows;
+        if (!referenceStrongRead(clean, readers, rows) || rows.size() != program.state.ALLQUEUE.size()) {
+            st.SkipWithError("the strong read does not read the rounds the program lists");
+            return;
+        }
+    }
     int iteration = 0;
     for (auto _ : st) {
         std::optional<double> p;
-        std::optional<double> r;
-        inTurns(iteration++, [&] { p = timed([&] { return programLoad(files, clean); }); },
-                [&] { r = timed([&] { return referencePlainRead(clean); }); });
-        recordPair(st, ratio, p, r);
+        std::optional<double> c;
+        std::optional<Timing> strong;
+        inTurns(iteration++,
+                {[&] { p = timed([&] { return programLoad(files, clean); }); },
+                 [&] { c = timed([&] { return referencePlainRead(clean); }); },
+                 [&] { strong = timedWithCpu([&] { return referenceStrongRead(clean, readers); }); }});
+        g_pairs.record(st, toPlain, p, c);
+        g_pairs.record(st, toStrong, p, strong);
     }
 }
 
@@ -212,7 +192,14 @@ void millionPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
 #ifdef SCOREWELL_DESKTOP_PROGRAM
 // --- the desktop program's start-up
 
-void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& desktop, const QString& hello) {
+// Offscreen, against both references; on the X display the environment
+// names (`make bench` runs under xvfb-run when it can), against the
+// strong window alone.
+void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const char* platform) {
+    const QString desktop = QStringLiteral(SCOREWELL_DESKTOP_PROGRAM);
+    const QString hello = QStringLiteral(SCOREWELL_HELLO_WINDOW);
+    const QString strong = QStringLiteral(SCOREWELL_STRONG_WINDOW);
+    const bool offscreen = std::strcmp(platform, "offscreen") == 0;
     QTemporaryDir folder;
     const QString course = QDir(folder.path()).filePath(QStringLiteral("CourseFl"));
     const QString player = QDir(folder.path()).filePath(QStringLiteral("Load32767.glf"));
@@ -222,8 +209,12 @@ void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const QS
     }
     // Warm up the font and plugin caches, which a golfer's machine has warm.
     QFile::copy(files.loadFile, player);
-    timeToFirstPaint(hello, folder.path());
-    timeToFirstPaint(desktop, folder.path());
+    if (!timeToFirstPaint(strong, folder.path(), platform, {player}) ||
+        !timeToFirstPaint(desktop, folder.path(), platform)) {
+        st.SkipWithError("a window did not paint");
+        return;
+    }
+    timeToFirstPaint(hello, folder.path(), platform);
     int iteration = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -231,15 +222,24 @@ void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const QS
         QFile::copy(files.loadFile, player);
         st.ResumeTiming();
         std::optional<double> p;
-        std::optional<double> r;
-        inTurns(iteration++, [&] { p = timeToFirstPaint(desktop, folder.path()); },
-                [&] {
-                    const auto window = timeToFirstPaint(hello, folder.path());
-                    const auto select = timed([&] { return referenceSelect(player); });
-                    if (window && select)
-                        r = *window + *select;
-                });
-        recordPair(st, "window/hello+ref-a", p, r);
+        std::optional<double> a;
+        std::optional<double> w;
+        std::vector<std::function<void()>> runs{
+            [&] { p = timeToFirstPaint(desktop, folder.path(), platform); },
+            [&] { w = timeToFirstPaint(strong, folder.path(), platform, {player}); }};
+        if (offscreen)
+            runs.push_back([&] {
+                const auto window = timeToFirstPaint(hello, folder.path(), platform);
+                const auto select = timed([&] { return referenceSelect(player); });
+                if (window && select) a = *window + *select;
+            });
+        inTurns(iteration++, runs);
+        if (offscreen) {
+            g_pairs.record(st, "window/hello+ref-a", p, a);
+            g_pairs.record(st, "window/strong-window", p, w);
+        } else {
+            g_pairs.record(st, "window-x/strong-window-x", p, w);
+        }
     }
 }
 #endif
@@ -289,6 +289,53 @@ void orderChangeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     for (auto _ : st) {
         s.LISTBYSCORE = static_cast<std::uint8_t>(s.LISTBYSCORE % 3 + 1);
         changeListOrder(s);
+    }
+}
+
+#ifdef SCOREWELL_CLI
+// The command line's statistics, timed from outside as a golfer runs it.
+void cliStatsBenchmark(benchmark::State& st, const GeneratedFiles& files) {
+    const QString cli = QStringLiteral(SCOREWELL_CLI);
+    const QString folder = QFileInfo(files.loadFile).absolutePath();
+    const QStringList arguments{QStringLiteral("--course-file"),
+                                QFileInfo(files.courseFile).absoluteFilePath(), QStringLiteral("stats"),
+                                QFileInfo(files.loadFile).absoluteFilePath()};
+    const int readers = programReaders();
+    timedProcess(cli, arguments, folder);
+    int iteration = 0;
+    for (auto _ : st) {
+        std::optional<double> p;
+        std::optional<Timing> strong;
+        inTurns(
+            iteration++,
+            {[&] { p = timedProcess(cli, arguments, folder); },
+             [&] { strong = timedWithCpu([&] { return referenceStrongRead(files.loadFile, readers); }); }});
+        g_pairs.record(st, "cli-stats/strong-read", p, strong);
+    }
+}
+#endif
+
+void totalsAgainstBareBenchmark(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedRounds loaded(files);
+    ProgramState& s = loaded.program.state;
+    const BareFigures figures = bareFiguresOf(s);
+    TOTALS(s);
+    if (!sameCounts(bareTotals(figures), s)) {
+        st.SkipWithError("the bare loop does not count what TOTALS counts");
+        return;
+    }
+    int iteration = 0;
+    for (auto _ : st) {
+        std::optional<double> p;
+        std::optional<double> r;
+        inTurns(iteration++, {[&] { p = timed([&] { return TOTALS(s), true; }); },
+                              [&] {
+                                  r = timed([&] {
+                                      benchmark::DoNotOptimize(bareTotals(figures));
+                                      return true;
+                                  });
+                              }});
+        g_pairs.record(st, "totals/bare-totals", p, r);
     }
 }
 
@@ -374,16 +421,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--measure-load") == 0)
         return measureLoad(argv[2], argv[3]);
 
-    QString folder;
-    std::vector<char*> args{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--files") == 0 && i + 1 < argc)
-            folder = QString::fromLocal8Bit(argv[++i]);
-        else
-            args.push_back(argv[i]);
-    }
-    int benchArgc = static_cast<int>(args.size());
-    const std::regex filter = benchmarkFilter(benchArgc, args.data());
+    BenchOptions benchOptions(argc, argv);
+    QString folder = benchOptions.folder;
+    int& benchArgc = benchOptions.restCount;
+    const std::regex filter = benchmarkFilter(benchArgc, benchOptions.rest.data());
     const auto picked = [&](const char* name) { return std::regex_search(name, filter); };
 
     QTemporaryDir scratch;
@@ -398,24 +439,47 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("The files in %s, ready after %.1f s\n", qPrintable(folder), msSince(started) / 1000);
 
-    benchmark::Initialize(&benchArgc, args.data());
+    benchmark::Initialize(&benchArgc, benchOptions.rest.data());
     benchmark::RegisterBenchmark("LoadPurge32767Positions", loadPurgeBenchmark, files)
         ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
     benchmark::RegisterBenchmark("LoadClean32767Positions", loadCleanBenchmark, files, files.loadFile,
-                                 "load-clean/ref-c")
-        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+                                 "load-clean/ref-c", "load-clean/strong-read")
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(12);
 #ifdef SCOREWELL_DESKTOP_PROGRAM
-    benchmark::RegisterBenchmark("Window32767Positions", windowBenchmark, files,
-                                 QStringLiteral(SCOREWELL_DESKTOP_PROGRAM), QStringLiteral(SCOREWELL_HELLO_WINDOW))
-        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+    benchmark::RegisterBenchmark("Window32767Positions", windowBenchmark, files, "offscreen")
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        benchmark::RegisterBenchmark("WindowX32767Positions", windowBenchmark, files, "xcb")
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+    else
+        std::printf("No X display: the window figure on one is left out (make bench runs under xvfb-run when "
+                    "it is installed).\n");
+#endif
+#ifdef SCOREWELL_CLI
+    benchmark::RegisterBenchmark("CliStats32767Positions", cliStatsBenchmark, files)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(12);
 #endif
     benchmark::RegisterBenchmark("Totals10000Rounds", totalsBenchmark, files)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TotalsAgainstBare10000Rounds", totalsAgainstBareBenchmark, files)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(200);
     benchmark::RegisterBenchmark("EditSaveRefresh10000Rounds", editSaveBenchmark, files)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OrderChange10000Rounds", orderChangeBenchmark, files)->Unit(benchmark::kMillisecond);
     if (!files.millionFile.isEmpty()) {
-        benchmark::RegisterBenchmark("LoadCleanMillionPositions", loadCleanBenchmark, files, files.millionFile,
-                                     "load-1m-clean/ref-c")
-            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+        benchmark::RegisterBenchmark("LoadCleanMillionPositions", loadCleanBenchmark, files,
+                                     files.millionFile, "load-1m-clean/ref-c", "load-1m-clean/strong-read")
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
         benchmark::RegisterBenchmark("LoadPurgeMillionPositions", millionPurgeBenchmark, files)
             ->Unit(benchmark::kMillisecond)->Iterations(1);
     }
@@ -468,21 +532,6 @@ int main(int argc, char** argv) {
             std::printf("  %s: the measuring process failed\n", m.what);
     }
 
-    std::printf("\nRatios (the median of the pairs, program / reference, each pair measured in turn):\n");
-    for (const Ratio& r : Ratios) {
-        const auto it = g_pairs.find(r.name);
-        if (it == g_pairs.end())
-            continue;
-        const std::vector<double> ratios = it->second.ratios();
-        std::printf("  %-20s %s\n  %-20s   against %s\n  %-20s   %5.2f (%zu pairs, %.2f to %.2f; program %.1f ms, "
-                    "reference %.1f ms)  target <= %.1f  %s\n",
-                    r.name, r.program, "", r.reference, "", Pairs::median(ratios), ratios.size(), ratios.front(),
-                    ratios.back(), Pairs::median(it->second.program), Pairs::median(it->second.reference), r.target,
-                    Pairs::median(ratios) <= r.target ? "met" : "MISSED");
-    }
-    std::printf("\n");
-    for (const Ratio& r : Ratios)
-        if (const auto it = g_pairs.find(r.name); it != g_pairs.end())
-            std::printf("ratio %s %.2f\n", r.name, Pairs::median(it->second.ratios()));
+    g_pairs.print(Ratios);
     return 0;
 }

@@ -4,9 +4,9 @@
 // on the busiest course tab with its hole view. TOTALS over the same rounds
 // is measured in the same run as the reference.
 
+#include "nofilechooser.h"
 #include "trendsbenchsupport.h"
 
-#include "data/filechooser.h"
 #include "lists/routines.h"
 #include "ui/trends/trendswindow.h"
 
@@ -28,11 +28,6 @@ namespace {
 using namespace scorewell;
 using namespace scorewell::bench;
 
-class NoFile final : public FileChooser {
-public:
-    std::optional<QString> choose(const FileChooserRequest&) override { return std::nullopt; }
-};
-
 // The loaded rounds with what the window needs besides.
 struct LoadedWindow : LoadedRounds {
     using LoadedRounds::LoadedRounds;
@@ -42,7 +37,7 @@ struct LoadedWindow : LoadedRounds {
                 return true;
             }};
     }
-    NoFile chooser;
+    NoFileChooser chooser;
 };
 
 // Builds the window, shows it and lets it paint.

@@ -5,12 +5,13 @@
 #include <QSettings>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace scorewell::bench {
 
@@ -34,45 +35,70 @@ bool prepareDesktopFolder(const QString& folder, const QString& playerFile) {
     return ini.status() == QSettings::NoError;
 }
 
-std::optional<double> timeToFirstPaint(const QString& program, const QString& folder) {
+namespace {
+
+// Starts `program` in `folder` with `arguments`, its standard output into
+// the pipe `out` (or thrown away), its standard error thrown away (Qt's
+// notes about the platform); `platform`, when given, is its Qt platform.
+pid_t start(const QString& program, const QStringList& arguments, const QString& folder, const char* platform,
+            int out) {
     const QByteArray path = QFile::encodeName(program);
     const QByteArray where = QFile::encodeName(folder);
     const QByteArray config = QFile::encodeName(QDir(folder).filePath(QStringLiteral("config")));
-    int out[2];
-    if (pipe(out) != 0)
-        return std::nullopt;
+    std::vector<QByteArray> args{path};
+    for (const QString& a : arguments)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     std::fflush(stdout);
-    const long long started = monotonicNs();
     const pid_t pid = fork();
     if (pid == 0) {
-        ::close(out[0]);
-        if (dup2(out[1], STDOUT_FILENO) < 0 || chdir(where.constData()) != 0)
-            _exit(126);
-        if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0)
-            dup2(quiet, STDERR_FILENO); // Qt's notes about the offscreen platform
-        setenv("SCOREWELL_EXIT_AFTER_FIRST_PAINT", "1", 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (dup2(out >= 0 ? out : quiet, STDOUT_FILENO) < 0 || chdir(where.constData()) != 0) _exit(126);
+        dup2(quiet, STDERR_FILENO);
         setenv("XDG_CONFIG_HOME", config.constData(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+        if (platform) {
+            setenv("SCOREWELL_EXIT_AFTER_FIRST_PAINT", "1", 1);
+            setenv("QT_QPA_PLATFORM", platform, 1);
+        }
+        execv(path.constData(), argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+bool succeeded(pid_t pid) {
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+std::optional<double> timeToFirstPaint(const QString& program, const QString& folder, const char* platform,
+                                       const QStringList& arguments) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const long long started = monotonicNs();
+    const pid_t pid = start(program, arguments, folder, platform, out[1]);
     ::close(out[1]);
-    if (pid < 0) {
-        ::close(out[0]);
-        return std::nullopt;
-    }
     std::string said;
     char chunk[256];
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;)
+    for (ssize_t n; pid > 0 && (n = read(out[0], chunk, sizeof chunk)) > 0;)
         said.append(chunk, static_cast<std::size_t>(n));
     ::close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
     const std::size_t at = said.find("first-paint ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
-        return std::nullopt;
+    if (!succeeded(pid) || at == std::string::npos) return std::nullopt;
     const long long painted = std::atoll(said.c_str() + at + 12);
     return static_cast<double>(painted - started) / 1e6;
+}
+
+std::optional<double> timedProcess(const QString& program, const QStringList& arguments,
+                                   const QString& folder) {
+    const long long started = monotonicNs();
+    if (!succeeded(start(program, arguments, folder, nullptr, -1))) return std::nullopt;
+    return static_cast<double>(monotonicNs() - started) / 1e6;
 }
 
 } // namespace scorewell::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -10,11 +11,19 @@ namespace scorewell::bench {
 // settings under `folder`/config) so that it opens `playerFile`.
 bool prepareDesktopFolder(const QString& folder, const QString& playerFile);
 
-// Starts `program` in `folder` on the offscreen platform (unless the
-// environment names another), with its settings under `folder`/config,
-// and answers the time in ms from just before the process was started to
-// its window's first paint, which the program reports when asked to exit
-// after it. Nothing when the program failed or reported no paint.
-std::optional<double> timeToFirstPaint(const QString& program, const QString& folder);
+// Starts `program` with `arguments` in `folder` on the Qt platform
+// `platform` ("offscreen", or "xcb" for the X display the environment
+// names), with its settings under `folder`/config, and answers the time in
+// ms from just before the process was started to its window's first
+// paint, which the program reports when asked to exit after it. Nothing
+// when the program failed or reported no paint.
+std::optional<double> timeToFirstPaint(const QString& program, const QString& folder,
+                                       const char* platform = "offscreen", const QStringList& arguments = {});
+
+// Runs `program` with `arguments` in `folder`, its output thrown away, and
+// answers the time in ms from just before it started to its end; nothing
+// when it failed.
+std::optional<double> timedProcess(const QString& program, const QStringList& arguments,
+                                   const QString& folder);
 
 } // namespace scorewell::bench

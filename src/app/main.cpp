@@ -1,5 +1,5 @@
 #include "common/version.h"
-#include "ui/main/deferrediconstyle.h"
+#include "ui/kit/deferrediconstyle.h"
 #include "ui/main/displayscorewell.h"
 
 #include <QApplication>

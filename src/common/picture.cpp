@@ -234,16 +234,22 @@ std::optional<std::int32_t> Picture::parseDate(QStringView input, int currentYea
     if (m_kind != Kind::Date) return std::nullopt;
     const QStringView s = input.trimmed();
     if (s.isEmpty()) return 0;
-    const auto parts = s.split(u'/');
+    // yyyy-mm-dd, or month/day/year.
+    const bool international = s.contains(u'-');
+    const auto parts = s.split(international ? u'-' : u'/');
     if (parts.size() != 3) return std::nullopt;
-    const auto month = readNumber(parts[0]);
-    const auto day = readNumber(parts[1]);
-    auto year = readNumber(parts[2]);
-    if (!month || !day || !year || parts[0].size() > 2 || parts[1].size() > 2) return std::nullopt;
-    if (parts[2].size() == 2) {
+    const QStringView yearText = international ? parts[0] : parts[2];
+    const QStringView monthText = international ? parts[1] : parts[0];
+    const QStringView dayText = international ? parts[2] : parts[1];
+    const auto month = readNumber(monthText);
+    const auto day = readNumber(dayText);
+    auto year = readNumber(yearText);
+    if (!month || !day || !year || monthText.size() > 2 || dayText.size() > 2) return std::nullopt;
+    if (international && yearText.size() != 4) return std::nullopt;
+    if (yearText.size() == 2) {
         const int lowest = currentYear - 80;
         year = lowest + ((*year - lowest) % 100 + 100) % 100;
-    } else if (parts[2].size() != 4) {
+    } else if (yearText.size() != 4) {
         return std::nullopt;
     }
     const auto dayNumber = DayNumber::fromYmd(*year, *month, *day);

@@ -49,7 +49,8 @@ namespace scorewell {
 //   - parseWhole, for a whole-number field behind a picture with decimals
 //     (a fee held in whole units), cuts the fraction by default as storing
 //     into a whole number does; Fractions::Round rounds half away from zero.
-//   - Dates are m/d/yy or m/d/yyyy (leading zeros optional). A two-digit
+//   - Dates are m/d/yy, m/d/yyyy or yyyy-mm-dd (leading zeros optional;
+//     the year of the last form always has four digits). A two-digit
 //     year is the year ending in those digits within the hundred years from
 //     80 years before to 19 years after the current year (in 2025: 45 is
 //     1945, 44 is 2044). Only dates whose day numbers have five digits

@@ -1,6 +1,6 @@
 #include "reports/reportlayout.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 
 namespace scorewell::layout {
 

@@ -119,25 +119,44 @@ void ReportRun::GETNEXTRECORD() {
 
 void ReportRun::VALIDATERECORD() { RECORDSTATUS = LOCALRESPONSE == 2 ? 1 : 0; }
 
+bool ReportRun::printOne() {
+    if (m_finished) return false; // cancelled while a warning of this tick was open
+    if (m_spec.beforeDetail) m_spec.beforeDetail();
+    m_report->printDetail();
+    if (m_spec.oneDetail) {
+        LOCALRESPONSE = 1;
+        return false;
+    }
+    GETNEXTRECORD();
+    VALIDATERECORD();
+    if (RECORDSTATUS == 1) {
+        LOCALRESPONSE = 1;
+        return false;
+    }
+    LOCALRESPONSE = 2;
+    return true;
+}
+
 void ReportRun::step() {
     if (!m_opened || m_finished)
         return;
     ++m_ticks;
-    for (std::int32_t i = 0; i < RECORDSPERCYCLE; ++i) {
-        if (m_spec.beforeDetail)
-            m_spec.beforeDetail();
-        m_report->printDetail();
-        if (m_spec.oneDetail) {
-            LOCALRESPONSE = 1;
-            break;
+    for (std::int32_t i = 0; i < RECORDSPERCYCLE && printOne(); ++i) {
+    }
+    if (LOCALRESPONSE == 1) m_finished = true;
+}
+
+void ReportRun::stepFor(std::chrono::nanoseconds budget) {
+    if (!m_opened || m_finished) return;
+    ++m_ticks;
+    const auto end = std::chrono::steady_clock::now() + budget;
+    // The clock is read once per handful of bands: a band costs far less than a tick.
+    constexpr int BandsBetweenClockReads = 8;
+    bool more = true;
+    while (more) {
+        for (int i = 0; i < BandsBetweenClockReads && (more = printOne()); ++i) {
         }
-        GETNEXTRECORD();
-        VALIDATERECORD();
-        if (RECORDSTATUS == 1) {
-            LOCALRESPONSE = 1;
-            break;
-        }
-        LOCALRESPONSE = 2;
+        if (std::chrono::steady_clock::now() >= end) break;
     }
     if (LOCALRESPONSE == 1)
         m_finished = true;

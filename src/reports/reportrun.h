@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,9 +26,10 @@ struct ReportOutcome {
 
 // One run of a report in the report frame, in steps a progress window can
 // drive: open() opens the files and fetches the first record; each step()
-// is one timer tick that prints at most RECORDSPERCYCLE detail bands;
-// cancel() is the Cancel button; close() ends the read, releases the files
-// and hands over the pages. The destructor closes a run that was not.
+// is one timer tick that prints at most RECORDSPERCYCLE detail bands, and
+// each stepFor() one that prints as many as fit in its time; cancel() is
+// the Cancel button; close() ends the read, releases the files and hands
+// over the pages. The destructor closes a run that was not.
 //
 // A file the report finds open (the main window's) stays open, and locked,
 // when the report ends; a file it had to open itself it closes again.
@@ -40,6 +42,9 @@ public:
 
     void open();
     void step();
+    // One tick that prints detail bands until `budget` has passed (at
+    // least one band), so a window's timer costs the run no idle time.
+    void stepFor(std::chrono::nanoseconds budget);
     void cancel();
     ReportOutcome close();
 
@@ -66,6 +71,8 @@ private:
     void openFiles();
     void GETNEXTRECORD();
     void VALIDATERECORD();
+    // One detail band and the fetch after it; false once the read has ended.
+    bool printOne();
     void PROCEDURERETURN();
     std::int32_t& useCounter(ReportFileId file);
     bool isFileOpen(ReportFileId file) const;

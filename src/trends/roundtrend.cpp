@@ -58,6 +58,7 @@ void movingAverages(std::vector<RoundTrendPoint>& points) {
         if (i >= 5) sum5 -= points[i - 5].score;
         if (i >= 20) sum20 -= points[i - 20].score;
         const auto n = static_cast<long long>(i + 1);
+        points[i].number = static_cast<int>(n);
         points[i].average5 = quotientTo2Places(sum5, std::min(n, 5LL));
         points[i].average20 = quotientTo2Places(sum20, std::min(n, 20LL));
     }

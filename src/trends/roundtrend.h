@@ -19,6 +19,7 @@ namespace scorewell {
 // the statistics' rules: exact hundredths, rounded half away from zero.
 struct RoundTrendPoint {
     RecordPosition position = 0;
+    int number = 0;       // 1 for the oldest round of the trend, counting up
     std::int32_t day = 0; // day number played; 0 when the round has no date
     FixedText<40> course; // as the round holds it, also when its course was removed
     FixedText<30> tees;

@@ -301,6 +301,18 @@ TEST(Picture, ParsesDates) {
         {"d1", "005/7/24", 2025, std::nullopt},
         {"d1", "a/b/cc", 2025, std::nullopt},
         {"d1", "5/7/24/1", 2025, std::nullopt},
+        // The international form, with a four-digit year only.
+        {"d1", "2024-05-07", 2025, day(2024, 5, 7)},
+        {"d01", " 2024-5-7 ", 2025, day(2024, 5, 7)},
+        {"d1", "2024-02-29", 2025, day(2024, 2, 29)},
+        {"d1", "2023-02-29", 2025, std::nullopt},
+        {"d1", "2024-13-01", 2025, std::nullopt},
+        {"d1", "24-05-07", 2025, std::nullopt},
+        {"d1", "2024-005-07", 2025, std::nullopt},
+        {"d1", "2024-05", 2025, std::nullopt},
+        {"d1", "2024/05/07", 2025, std::nullopt},
+        {"d1", "2024-05/07", 2025, std::nullopt},
+        {"d1", "2075-01-01", 2025, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " '" + c.typed + "'");

@@ -36,6 +36,8 @@ struct OrderCase {
     QString firstColumn;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << "by " << c.firstColumn.toStdString(); }
+
 class ListOrder : public ListsTest, public ::testing::WithParamInterface<OrderCase> {
 protected:
     static QStringList expected() {
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Score")},
         OrderCase{ByDate,
                   {"Oaks 90 70001", "Pines 85 70001", "Pines 100 70002", "Pines 85 70003"},
-                  QStringLiteral("Date")}));
+                  QStringLiteral("Date")}),
+    [](const auto& info) { return "By" + info.param.firstColumn.toStdString(); });
 
 // The sort of a large list works on ranks and numbers made of the texts; it
 // must give exactly the order of listsBefore, ties in list order, for texts

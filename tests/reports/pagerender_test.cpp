@@ -3,6 +3,7 @@
 #include "support/tempdir.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -113,6 +114,129 @@ TEST(PageRender, OpaqueTextErasesWhatLiesBelowAndTransparentTextDoesNot) {
     const QImage image = renderPageImage(page, 100);
     EXPECT_EQ(image.pixel(215, 125), qRgb(255, 255, 255)); // inside the opaque text's box
     EXPECT_EQ(image.pixel(415, 125), qRgb(0, 0, 0));       // inside the transparent one's
+}
+
+// Every item drawn in order, hidden or not: how pages were drawn before the
+// renderer left out what a page does not show.
+QImage drawingEveryItem(const ReportPage& page, qreal dotsPerInch) {
+    const qreal scale = dotsPerInch / 1000.0;
+    QImage image(QSize(static_cast<int>(std::ceil(page.size.width() * scale)),
+                       static_cast<int>(std::ceil(page.size.height() * scale))),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPen pen(Qt::black, std::max<qreal>(ReportLineWidth, 1.0 / scale));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    for (const PageItem& item : page.items) {
+        switch (item.kind) {
+        case PageItem::Kind::Text:
+            if (!item.transparent) painter.fillRect(item.rect, Qt::white);
+            painter.setFont(pageFont(item.font));
+            painter.setPen(QColor::fromRgb(item.font.colour));
+            painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+            break;
+        case PageItem::Kind::Image:
+            painter.drawImage(item.rect, item.image);
+            break;
+        case PageItem::Kind::Line:
+            painter.setPen(pen);
+            painter.drawLine(item.rect.topLeft(),
+                             item.rect.topLeft() + QPoint(item.rect.width(), item.rect.height()));
+            break;
+        case PageItem::Kind::Box: {
+            painter.setPen(pen);
+            painter.setBrush(item.fill ? QBrush(QColor::fromRgb(*item.fill)) : QBrush(Qt::NoBrush));
+            const qreal half = pen.widthF() / 2;
+            painter.drawRect(QRectF(item.rect).adjusted(half, half, -half, -half));
+            painter.setBrush(Qt::NoBrush);
+            break;
+        }
+        }
+    }
+    return image;
+}
+
+PageItem boxItem(QRect rect, std::optional<QRgb> fill = std::nullopt) {
+    PageItem item;
+    item.kind = PageItem::Kind::Box;
+    item.rect = rect;
+    item.fill = fill;
+    return item;
+}
+
+PageItem lineItem(QRect rect) {
+    PageItem item;
+    item.kind = PageItem::Kind::Line;
+    item.rect = rect;
+    return item;
+}
+
+// What a painter is asked to draw, as QPicture records it.
+QByteArray recorded(const ReportPage& page) {
+    QPicture picture;
+    QPainter painter(&picture);
+    renderPage(page, painter, 1.0);
+    painter.end();
+    return QByteArray(picture.data(), static_cast<int>(picture.size()));
+}
+
+TEST(PageRender, LeavingOutWhatIsHiddenChangesNoPixel) {
+    ReportPage page;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 0, 0));
+    PageItem image;
+    image.kind = PageItem::Kind::Image;
+    image.rect = QRect(5000, 1000, 800, 800);
+    image.image = picture;
+    page.items = {
+        boxItem(QRect(1000, 1000, 3000, 600), qRgb(225, 225, 225)),
+        textItem(QRect(1100, 1100, 1000, 300), QStringLiteral("On grey"), 12, false), // erases the grey
+        lineItem(QRect(1000, 2000, 5000, 0)),
+        textItem(QRect(1100, 2004, 1500, 250), QStringLiteral("Over a rule"), 12, false),
+        textItem(QRect(3000, 1990, 800, 250), QString(), 12, false), // no characters: erases the rule
+        textItem(QRect(1100, 2020, 1500, 250), QStringLiteral("Below a rule"), 12, false),
+        boxItem(QRect(1000, 3000, 2000, 400)),
+        textItem(QRect(900, 2900, 2200, 600), QStringLiteral("Covers a box"), 12, false),
+        boxItem(QRect(4000, 3000, 2000, 400)),
+        textItem(QRect(4000, 3000, 2000, 400), QStringLiteral("Exactly on a box"), 12, false),
+        image,
+        textItem(QRect(5400, 1400, 1500, 250), QStringLiteral("On a picture"), 12, false),
+        textItem(QRect(1100, 5000, 1500, 250), QStringLiteral("On bare paper"), 12, false),
+        textItem(QRect(1100, 5264, 1500, 250), QStringLiteral("Just below it"), 12, false),
+    };
+    for (const qreal dpi : {40.0, 72.0, 96.0, 150.0, 300.0}) {
+        SCOPED_TRACE(dpi);
+        EXPECT_EQ(renderPageImage(page, dpi), drawingEveryItem(page, dpi));
+    }
+}
+
+TEST(PageRender, NothingTheReaderCannotSeeIsDrawn) {
+    const auto page = [](std::vector<PageItem> items) {
+        ReportPage p;
+        p.items = std::move(items);
+        return recorded(p);
+    };
+    const QRect row(1100, 2364, 2917, 188);
+    const QRect nextRow(1100, 2697, 2917, 188);
+    // Rows on bare paper between their rules draw as transparent ones do.
+    EXPECT_EQ(
+        page({lineItem(QRect(1000, 2291, 5000, 0)), textItem(row, QStringLiteral("Pine Valley"), 12, false),
+              textItem(nextRow, QString(), 12, false)}),
+        page({lineItem(QRect(1000, 2291, 5000, 0)), textItem(row, QStringLiteral("Pine Valley"), 12, true)}));
+    // A box an opaque text covers whole is not drawn.
+    EXPECT_EQ(page({boxItem(row.adjusted(40, 40, -40, -40), qRgb(0, 0, 0)),
+                    textItem(row, QStringLiteral("Pine Valley"), 12, false)}),
+              page({textItem(row, QStringLiteral("Pine Valley"), 12, true)}));
+    // What is drawn under a text still is.
+    EXPECT_NE(page({boxItem(row, qRgb(0, 0, 0)),
+                    textItem(row.adjusted(0, 0, 0, -50), QStringLiteral("x"), 12, false)}),
+              page({boxItem(row, qRgb(0, 0, 0)),
+                    textItem(row.adjusted(0, 0, 0, -50), QStringLiteral("x"), 12, true)}));
 }
 
 // Runs a poppler tool on a file and returns what it printed.

@@ -2,6 +2,9 @@
 
 #include "reports/roundlistreports.h"
 
+#include <chrono>
+#include <functional>
+
 namespace scorewell::test {
 namespace {
 
@@ -28,6 +31,8 @@ struct ProgressCase {
     int changes; // how often the percentage was redrawn
     int pages;
 };
+
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.records << " records"; }
 
 class RunnerProgress : public RunnerTest, public ::testing::WithParamInterface<ProgressCase> {};
 
@@ -58,7 +63,45 @@ INSTANTIATE_TEST_SUITE_P(Records, RunnerProgress,
                                            ProgressCase{50, 2, " 10% Completed", 10, 3},
                                            ProgressCase{145, 6, " 29% Completed", 29, 7},
                                            ProgressCase{500, 20, "100% Completed", 100, 23},
-                                           ProgressCase{600, 24, "100% Completed", 100, 28}));
+                                           ProgressCase{600, 24, "100% Completed", 100, 28}),
+                         [](const auto& info) { return std::to_string(info.param.records) + "Records"; });
+
+TEST_F(RunnerTest, ATimedTickPrintsWhatFitsInItsTimeAndTheSamePagesAsFixedTicks) {
+    writeRoundsCount(600);
+    load();
+    const QString fixed = dumpPages(runReport(session, byCourse()).pages);
+    const struct {
+        std::chrono::nanoseconds budget;
+        bool oneTick;
+    } cases[] = {{std::chrono::hours(1), true}, {std::chrono::nanoseconds(0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oneTick);
+        ReportRun run(session, byCourse());
+        run.open();
+        int lastProcessed = run.RECORDSPROCESSED;
+        while (!run.finished()) {
+            run.stepFor(c.budget);
+            EXPECT_GT(run.RECORDSPROCESSED, lastProcessed); // every tick gets on, however short
+            lastProcessed = run.RECORDSPROCESSED;
+        }
+        EXPECT_EQ(run.ticks() == 1, c.oneTick);
+        EXPECT_EQ(run.percentText(), QStringLiteral("100% Completed"));
+        EXPECT_EQ(run.progressChanges(), 100);
+        const ReportOutcome outcome = run.close();
+        EXPECT_TRUE(outcome.completed());
+        EXPECT_EQ(dumpPages(outcome.pages), fixed);
+        EXPECT_EQ(session.USED.SCOREWELL, 0);
+    }
+
+    // Cancel between timed ticks, as the progress window's button does.
+    ReportRun cancelled(session, byCourse());
+    cancelled.open();
+    cancelled.stepFor(std::chrono::nanoseconds(0));
+    cancelled.cancel();
+    cancelled.stepFor(std::chrono::hours(1));
+    EXPECT_EQ(cancelled.ticks(), 1);
+    EXPECT_TRUE(cancelled.close().pages.empty());
+}
 
 TEST_F(RunnerTest, TheTotalsPageIsCompleteAtItsFirstTickWhateverTheCourseFileHolds) {
     std::vector<CourseRecord> courses;
@@ -103,6 +146,30 @@ TEST_F(RunnerTest, CancelBetweenTicksGivesNoPagesAndReleasesTheFiles) {
     EXPECT_TRUE(outcome.pages.empty());
     EXPECT_EQ(globalResponseAfter(outcome, true), 2);
     EXPECT_EQ(session.USED.SCOREWELL, 0);
+}
+
+TEST_F(RunnerTest, ACancelWhileATickShowsAMessageEndsTheTickAndGivesNoPages) {
+    writeRoundsCount(10);
+    load();
+    const std::function<void(ReportRun&)> ticks[] = {
+        [](ReportRun& run) { run.step(); }, [](ReportRun& run) { run.stepFor(std::chrono::hours(1)); }};
+    for (const auto& tick : ticks) {
+        ReportSpec spec = byCourse();
+        ReportRun* running = nullptr;
+        int details = 0;
+        // A message shown before the third detail, in whose loop the golfer presses Cancel.
+        spec.beforeDetail = [&] {
+            if (++details == 3) running->cancel();
+        };
+        ReportRun run(session, std::move(spec));
+        running = &run;
+        run.open();
+        tick(run); // one tick would print all ten
+        EXPECT_EQ(details, 3);
+        const ReportOutcome outcome = run.close();
+        EXPECT_FALSE(outcome.completed());
+        EXPECT_TRUE(outcome.pages.empty());
+    }
 }
 
 TEST_F(RunnerTest, GlobalResponseIsOneOnlyWhenACompletedReportIsPrinted) {

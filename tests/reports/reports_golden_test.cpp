@@ -1,6 +1,7 @@
 #include "reportfixture.h"
 
 #include "reports/pagerender.h"
+#include "support/textdiff.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,10 +53,12 @@ protected:
             return;
         }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        const QStringList actual = dump.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            ASSERT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
+        const QString expected = QString::fromUtf8(file.readAll());
+        if (dump != expected)
+            ADD_FAILURE() << "The " << name.toStdString() << " report is not its golden file "
+                          << "(SCOREWELL_UPDATE_GOLDEN=1 rewrites the files on purpose):\n"
+                          << unifiedDiff(expected, dump, QStringLiteral("golden/%1.txt").arg(name),
+                                         QStringLiteral("this run"));
     }
 };
 

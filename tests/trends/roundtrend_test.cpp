@@ -154,6 +154,9 @@ TEST(RoundTrend, AveragesOverFiveAndTwentyRoundHalfAwayFromZero) {
     EXPECT_EQ(points[7].average20.toString(2), QStringLiteral("72.13"));
     EXPECT_EQ(points[19].average20.toString(2), QStringLiteral("72.05"));
     EXPECT_EQ(points[20].average20.toString(2), QStringLiteral("72.00"));
+    // Each round knows how many are averaged with it, the charts draw an average from its full window.
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(points[i].number, static_cast<int>(i) + 1);
 }
 
 TEST(RoundTrend, ReadsEachCoursesParsOnce) {

@@ -1,6 +1,6 @@
 #include "common/fixedtext.h"
-#include "ui/main/picturelabel.h"
-#include "ui/main/picturelineedit.h"
+#include "ui/kit/picturelabel.h"
+#include "ui/kit/picturelineedit.h"
 
 #include <QApplication>
 #include <QDialog>

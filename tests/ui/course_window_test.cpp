@@ -3,8 +3,8 @@
 #include "screenshot.h"
 
 #include "ui/course/coursewindow.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
 
 #include <QApplication>
 #include <QComboBox>

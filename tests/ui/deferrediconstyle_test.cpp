@@ -1,4 +1,4 @@
-#include "ui/main/deferrediconstyle.h"
+#include "ui/kit/deferrediconstyle.h"
 
 #include <QFile>
 #include <QIcon>

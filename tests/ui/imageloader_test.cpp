@@ -1,7 +1,7 @@
 #include "support/tempdir.h"
-#include "reports/builtinresources.h"
-#include "ui/main/imageloader.h"
-#include "ui/main/pcxreader.h"
+#include "gui/builtinresources.h"
+#include "ui/kit/imageloader.h"
+#include "ui/kit/pcxreader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "modaldriver.h"
 
-#include "ui/main/deferrediconstyle.h"
+#include "ui/kit/deferrediconstyle.h"
 
 #include <QApplication>
 #include <QStandardPaths>

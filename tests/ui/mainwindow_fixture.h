@@ -6,14 +6,14 @@
 
 #include "data/datafiles.h"
 #include "lists/programstate.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
+#include "ui/kit/picturelabel.h"
+#include "ui/kit/runservice.h"
 #include "ui/main/displayscorewell.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/photobox.h"
-#include "ui/main/picturelabel.h"
 #include "ui/main/roundlistbox.h"
-#include "ui/main/runservice.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "mainwindow_fixture.h"
 
-#include "ui/main/imagecontrol.h"
+#include "ui/kit/imagecontrol.h"
 
 #include <QDir>
 #include <QImage>

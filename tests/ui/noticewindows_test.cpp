@@ -1,7 +1,7 @@
 #include "modaldriver.h"
 #include "screenshot.h"
 
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/messages/noticewindows.h"
 
 #include <QApplication>

@@ -1,14 +1,18 @@
 #include "screenshot.h"
 
 #include "data/records.h"
+#include "gui/fontmap.h"
 #include "support/tempdir.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/imagecontrol.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/imagecontrol.h"
 #include "ui/messages/photoviewer.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,15 +108,64 @@ TEST(PhotoViewer, WithoutAPictureShowsOnlyOkAtTheMinimumSize) {
     EXPECT_EQ(view(1, blank).window, QSize(100, 90));
 }
 
-TEST(PhotoViewer, APictureLargerThanTheScreenIsNotScaled) {
+// A phone's photo on a laptop's screen: the window fits the screen with its
+// OK, the photo keeps its proportions, and "100 %" shows it at its own
+// size, scrolled in the same window.
+TEST(PhotoViewer, APictureLargerThanTheScreenIsFittedWithItsProportions) {
     scorewell::test::WorkingTempDir dir;
-    QImage huge(3000, 2500, QImage::Format_RGB32);
-    huge.fill(Qt::gray);
+    QImage phone(4032, 3024, QImage::Format_RGB32);
+    phone.fill(QColor(0x33, 0x99, 0x33));
+    QPainter painter(&phone);
+    painter.fillRect(QRect(0, 0, 2016, 1512), QColor(0x22, 0x44, 0xaa)); // a quarter, to see the proportions
+    painter.end();
     ScorewellRecord GLF;
-    GLF.GRAPHICFILE[0] = dir.filePath(QStringLiteral("huge.png"));
-    ASSERT_TRUE(huge.save(GLF.GRAPHICFILE[0].str()));
-    PhotoViewer viewer(1, GLF);
-    EXPECT_EQ(viewer.image().size(), QSize(3000, 2500));
-    EXPECT_GE(viewer.width(), 3000);
-    EXPECT_GT(viewer.height(), 2500);
+    GLF.GRAPHICFILE[0] = dir.filePath(QStringLiteral("phone.jpg"));
+    ASSERT_TRUE(phone.save(GLF.GRAPHICFILE[0].str(), "JPG"));
+
+    const QSize screen(1366, 768);
+    PhotoViewer viewer(1, GLF, nullptr, screen);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    ASSERT_TRUE(viewer.isFitted());
+    const QSize shown = viewer.image().size();
+    EXPECT_LE(viewer.width() + 16, screen.width());
+    EXPECT_LE(viewer.height() + 48, screen.height());
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 4032.0 / 3024.0, 0.01);
+    EXPECT_GT(shown.height(), screen.height() / 2) << "it uses the room it has";
+    auto* ok = viewer.findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LE(ok->geometry().bottom(), viewer.height());
+    EXPECT_GT(ok->y(), shown.height());
+    scorewell::test::saveScreenshot(viewer, QStringLiteral("photoviewer-phone-fitted"));
+
+    auto* actual = viewer.findChild<QPushButton*>(QStringLiteral("ACTUALSIZE"));
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(actual->text(), QStringLiteral("100 %"));
+    const QSize window = viewer.size();
+    QTest::mouseClick(actual, Qt::LeftButton);
+    EXPECT_FALSE(viewer.isFitted());
+    EXPECT_EQ(viewer.image().size(), QSize(4032, 3024));
+    EXPECT_EQ(viewer.size(), window) << "the window stays on the screen";
+    auto* scroll = viewer.findChild<QScrollArea*>(QStringLiteral("IMSCROLL"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(actual->text(), QStringLiteral("Fit"));
+    QTest::keyClick(&viewer, Qt::Key_Z);
+    EXPECT_TRUE(viewer.isFitted()) << "Z fits it again";
+    EXPECT_EQ(viewer.image().size(), shown);
+}
+
+// A picture that fits on the screen is shown unscaled, without the button.
+TEST(PhotoViewer, APictureThatFitsTheScreenIsNotScaled) {
+    scorewell::test::WorkingTempDir dir;
+    QImage picture(1200, 600, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ScorewellRecord GLF;
+    GLF.GRAPHICFILE[0] = dir.filePath(QStringLiteral("wide.png"));
+    ASSERT_TRUE(picture.save(GLF.GRAPHICFILE[0].str()));
+    PhotoViewer viewer(1, GLF, nullptr, QSize(1366, 768));
+    EXPECT_FALSE(viewer.isFitted());
+    EXPECT_EQ(viewer.image().size(), QSize(1200, 600));
+    EXPECT_EQ(viewer.findChild<QPushButton*>(QStringLiteral("ACTUALSIZE")), nullptr);
 }

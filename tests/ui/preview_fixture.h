@@ -41,6 +41,9 @@ public:
         painter.restore();
     }
 
+    // Only a report's own pages are saved as PDF (see ReportPages).
+    std::optional<QString> writePdf(const QString&) const override { return QStringLiteral("not saved"); }
+
     // Pages drawn on a paged device (printer or PDF), in order.
     std::vector<Drawn> printedPages() const {
         std::vector<Drawn> printed;

@@ -6,6 +6,7 @@
 #include "ui/reports/boundedspinbox.h"
 #include "ui/reports/pageview.h"
 #include "ui/reports/previewdialogs.h"
+#include "ui/reports/reportpages.h"
 #include "ui/reports/reportpreview.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -160,24 +163,34 @@ TEST_F(PreviewWindowTest, PrintToShowsThePrintDialogAndItsCancelKeepsThePreview)
 
 TEST_F(PreviewWindowTest, SaveAsPdfWritesTheFileAndStaysOpen) {
     QTemporaryDir dir;
-    ReportPreviewWindow& preview = open(2);
+    const ReportPages reportPages(std::vector<ReportPage>(2), QStringLiteral("Rounds by Course"));
+    ReportPreviewWindow preview(reportPages, services());
+    preview.show();
     chooser.answer = dir.filePath(QStringLiteral("report.pdf"));
     test::clickButton(preview, QStringLiteral("SAVEPDFBUTTON"));
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(chooser.requests[0].kind, FileChooserKind::Save);
-    QFile pdf(*chooser.answer);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    EXPECT_EQ(pages->printedPages().size(), 2u);
+    // The file the command line writes: every page at its paper size, titled.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {*chooser.answer});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))))
+        << infoText.toStdString();
+    EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Title:\\s+Rounds by Course\\n"))))
+        << infoText.toStdString();
+    EXPECT_TRUE(infoText.contains(QStringLiteral("612 x 792 pts"))) << infoText.toStdString();
     EXPECT_TRUE(preview.isVisible());
     EXPECT_FALSE(preview.printed());
     EXPECT_TRUE(messages.shown().isEmpty());
 
     // A folder that does not exist: said, nothing pretended.
     chooser.answer = dir.filePath(QStringLiteral("missing/report.pdf"));
-    item("SAVEPDF")->trigger();
+    preview.findChild<QAction*>(QStringLiteral("SAVEPDF"))->trigger();
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("missing/report.pdf")));
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Save as PDF"));
+    EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    EXPECT_FALSE(QFile::exists(*chooser.answer));
 }
 
 TEST_F(PreviewWindowTest, OnePageDisablesViewAndSpinBoxes) {
@@ -362,6 +375,7 @@ TEST_F(PreviewWindowTest, JumpAndChangeDisplayDialogs) {
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Select a page of the report"),
                                      QStringLiteral("Jump to the selected page"),
                                      QStringLiteral("Cancel this selection")}));
+    EXPECT_EQ(zone("STATUSMESSAGE"), QString()) << "the dialog's messages go with it";
 
     whenModal([](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Jump to a Report Page"));
@@ -373,6 +387,7 @@ TEST_F(PreviewWindowTest, JumpAndChangeDisplayDialogs) {
     });
     item("JUMPTOPAGE")->trigger();
     EXPECT_EQ(preview.state().CURRENTPAGE, 7);
+    EXPECT_EQ(zone("STATUSMESSAGE"), QString());
     whenModal([](QWidget& w) { test::clickButton(w, QStringLiteral("CANCEL")); });
     item("JUMPTOPAGE")->trigger();
     EXPECT_EQ(preview.state().CURRENTPAGE, 7);

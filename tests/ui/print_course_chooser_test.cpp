@@ -61,16 +61,23 @@ TEST_F(PrintCourseChooserTest, ExitEscapeAndTheCloseBoxPrintNothing) {
     }
 }
 
-TEST_F(PrintCourseChooserTest, OkayOnAnEmptyListDoesNothing) {
+// Okay with no course to choose says so, once, and prints nothing.
+TEST_F(PrintCourseChooserTest, OkayOnAnEmptyListSaysThereAreNoCourses) {
     start({});
     choose([&](QWidget& chooser) {
         clickButton(chooser, QStringLiteral("OKAY"));
         QApplication::processEvents();
         EXPECT_TRUE(chooser.isVisible());
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].text,
+                  QStringLiteral(
+                      "There are no golf courses to choose from. Please enter one using the Course button."));
+        EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Choose Golf Course"));
         clickButton(chooser, QStringLiteral("CANCEL"));
     });
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_EQ(s.PRINTED, 0);
+    EXPECT_EQ(messages.shown().size(), 1);
 }
 
 TEST_F(PrintCourseChooserTest, ACourseThatCannotBeReadPrintsNothing) {

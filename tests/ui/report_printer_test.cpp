@@ -1,8 +1,12 @@
 #include "preview_fixture.h"
 
+#include "support/tempdir.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,25 @@ TEST(ReportPrinter, PagesKeepTheirSizeOrShrinkToFitThePaper) {
             EXPECT_TRUE(8500 * scale > writer.width() - 2 || 11000 * scale > writer.height() - 2);
         }
     }
+}
+
+// A print job carries the program's name and the report's title, so the
+// golfer finds it in the printer's queue.
+TEST(ReportPrinter, APrintJobIsNamedAfterTheReport) {
+    struct TitledPages final : test::FakePages {
+        TitledPages() : FakePages(1) {}
+        QString title() const override { return QStringLiteral("Rounds by Date"); }
+    };
+    test::WorkingTempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
+    const TitledPages pages;
+    EXPECT_EQ(SystemReportPrinter::printOn(printer, pages, {0}).result, PrintOutcome::Printed);
+    EXPECT_EQ(printer.docName(), QStringLiteral("Scorewell - Rounds by Date"));
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains("/Title")) << "the name is in the document";
 }
 
 } // namespace

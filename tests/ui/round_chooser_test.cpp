@@ -2,7 +2,7 @@
 #include "screenshot.h"
 
 #include "common/daynumber.h"
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -60,8 +60,7 @@ TEST_F(RoundEntryTest, ChooserExitClosesWithoutOpeningAddRound) {
 }
 
 // The buttons act as soon as they get the focus: Tab from the list lands on
-// Okay, Shift+Tab wraps round to Exit. A double-click on a row only
-// highlights it.
+// Okay, Shift+Tab wraps round to Exit.
 TEST_F(RoundEntryTest, ChooserButtonsActWhenTheFocusReachesThem) {
     struct Case {
         Qt::Key key;
@@ -80,9 +79,9 @@ TEST_F(RoundEntryTest, ChooserButtonsActWhenTheFocusReachesThem) {
                   EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("Cedar Creek"));
                   QWidget& viewport = *list.viewport();
                   const QPoint second = list.visualItemRect(list.topLevelItem(1)).center();
-                  QTest::mouseDClick(&viewport, Qt::LeftButton, {}, second);
+                  QTest::mouseClick(&viewport, Qt::LeftButton, {}, second);
                   QApplication::processEvents();
-                  EXPECT_EQ(QApplication::activeModalWidget(), &chooser) << "a double-click opened a window";
+                  EXPECT_EQ(QApplication::activeModalWidget(), &chooser) << "a click opened a window";
                   EXPECT_EQ(list.indexOfTopLevelItem(list.currentItem()), 1);
 
                   if (c.opensAddRound)
@@ -101,6 +100,35 @@ TEST_F(RoundEntryTest, ChooserButtonsActWhenTheFocusReachesThem) {
             EXPECT_EQ(s.SAVEROUND, 7);
             EXPECT_TRUE(s.COU.COURSENAME.isBlank());
         }
+    }
+}
+
+// Return in the list and a double-click on a row choose that course.
+TEST_F(RoundEntryTest, ChooserReturnOrADoubleClickChoosesTheRow) {
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "double-click" : "Return");
+        start({PineHills, CedarCreek});
+        s.COU.clear();
+        QString opened;
+        drive([&] { CHOOSECOURSE(s, help); },
+              [&](QWidget& chooser) {
+                  auto& list = control<QTreeWidget>(chooser, QStringLiteral("CHOOSECOURSELIST"));
+                  onNextWindow([&](QWidget& round) {
+                      opened = shownCourse(round);
+                      clickButton(round, QStringLiteral("CANCEL"));
+                  });
+                  if (doubleClick) {
+                      const QPoint second = list.visualItemRect(list.topLevelItem(1)).center();
+                      // A double-click reaches the list as a click and then the double-click.
+                      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+                      QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second);
+                  } else {
+                      QTest::keyClick(&list, Qt::Key_Down);
+                      QTest::keyClick(&list, Qt::Key_Return);
+                  }
+              });
+        EXPECT_EQ(opened, QStringLiteral("Pine Hills"));
+        EXPECT_EQ(s.COU.COURSENAME.str(), QStringLiteral("Pine Hills"));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "lists/listsfixture.h"
 #include "modaldriver.h"
 
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
 #include "ui/round/roundentry.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ protected:
     }
 
     // When the next window opens, `action` runs on it. A round window the
-    // action left open is cancelled and a failed lookup closes the window,
+    // action left open is closed without a question and a failed lookup closes the window,
     // so a failing check cannot leave the test waiting.
     static void onNextWindow(std::function<void(QWidget&)> action, bool* opened = nullptr) {
         whenModal([action = std::move(action), opened](QWidget& window) {
@@ -68,7 +68,7 @@ protected:
                 window.close();
             }
             if (window.isVisible() && window.objectName() == QLatin1String("ROUNDWINDOW"))
-                static_cast<QDialog&>(window).reject();
+                static_cast<QDialog&>(window).done(QDialog::Rejected);
         });
     }
 

@@ -1,8 +1,9 @@
 #include "round_fixture.h"
 #include "screenshot.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/picturelineedit.h"
+#include "common/daynumber.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/picturelineedit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -109,10 +110,10 @@ TEST_F(RoundEntryTest, CellsAndBoxesWriteIntoTheRoundAsTheyAreLeft) {
     addRound(0, [&](QWidget& w) {
         typeAndLeave(w, cell("GLF:PUTTS", 4), QStringLiteral("2"));
         typeAndLeave(w, cell("GLF:DRIVE", 1), QStringLiteral("245"));
-        typeAndLeave(w, QStringLiteral("GLF:MONEY"), QStringLiteral("45.50"));
+        typeAndLeave(w, QStringLiteral("GLF:MONEY"), QStringLiteral("46"));
         EXPECT_EQ(s.GLF.HOLEPUTTS[3], 2);
         EXPECT_EQ(s.GLF.DRIVE[0], 245);
-        EXPECT_EQ(s.GLF.MONEY, 46) << "a fee is rounded to whole units";
+        EXPECT_EQ(s.GLF.MONEY, 46);
         EXPECT_EQ(control(w, QStringLiteral("GLF:MONEY")).text(), QStringLiteral("$46.00"));
 
         auto& fairway = control<QCheckBox>(w, cell("GLF:FAIRWAY", 3));
@@ -176,6 +177,7 @@ TEST_F(RoundEntryTest, InputACellCannotHoldIsRefusedAndKeptForCorrection) {
             EXPECT_EQ(s.SAVEROUND, 0);
 
             typeAndLeave(w, c.name, QString());
+            if (c.name == QLatin1String("GLF:DATE")) messages.answer(ButtonYes); // saved without a date
             clickButton(w, QStringLiteral("ROUNDSAVE"));
             EXPECT_FALSE(w.isVisible()) << "the corrected round saves";
         });
@@ -196,8 +198,10 @@ TEST_F(RoundEntryTest, ARefusedValueIsMarkedWithoutHoldingTheKeyboard) {
     const Case cases[] = {
         {cell("GLF:STROKES", 1), "x", "A whole number from 0 to 99."},
         {cell("GLF:PUTTS", 2), "-1", "A whole number from 0 to 99."},
-        {QStringLiteral("GLF:MONEY"), "1,200", "An amount from 0 to 32767, such as 45 or 45.50, without commas."},
-        {QStringLiteral("GLF:DATE"), "13/45/19", "A date as month/day/year, such as 7/4/26."},
+        {QStringLiteral("GLF:MONEY"), "1,200",
+         "A whole amount from 0 to 32767, such as 45, without cents or commas."},
+        {QStringLiteral("GLF:DATE"), "13/45/19",
+         "A date as month/day/year, such as 7/4/26, or year-month-day, such as 2026-07-04."},
     };
     start({PineHills});
     for (const Case& c : cases) {
@@ -287,6 +291,7 @@ TEST_F(RoundEntryTest, CancelAndTheCloseBoxLeaveSaveRoundZero) {
         s.GLF.clear();
         addRound(0, [&](QWidget& w) {
             typeStrokes(w, {4, 4});
+            messages.answer(ButtonYes); // discard it
             how(w);
             EXPECT_FALSE(w.isVisible());
         });
@@ -369,6 +374,179 @@ TEST_F(RoundEntryTest, PuttsAreTotalledOnSaveAndMoreThan255AreRefused) {
     });
     EXPECT_EQ(s.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.PUTTS, 255);
+}
+
+// Out, In and Total of strokes and putts follow the cells as they are typed,
+// before the cell is left; an edited round shows its own from the start.
+TEST_F(RoundEntryTest, TotalsOfStrokesAndPuttsFollowTheTyping) {
+    start({PineHills});
+    s.GLF = makeRound(PineHills, 4);
+    s.GLF.HOLEPUTTS.fill(2);
+    editRound([&](QWidget& w) {
+        QLabel& strokes = control<QLabel>(w, QStringLiteral("STROKESTOTALS"));
+        QLabel& putts = control<QLabel>(w, QStringLiteral("PUTTSTOTALS"));
+        EXPECT_EQ(strokes.text(), QStringLiteral("Strokes:  Out 36   In 36   Total 72"));
+        EXPECT_EQ(putts.text(), QStringLiteral("Putts:  Out 18   In 18   Total 36"));
+
+        QLineEdit& first = control(w, cell("GLF:STROKES", 1));
+        first.setFocus(Qt::TabFocusReason);
+        first.selectAll();
+        QTest::keyClicks(&first, QStringLiteral("7"));
+        EXPECT_EQ(strokes.text(), QStringLiteral("Strokes:  Out 39   In 36   Total 75")) << "while typing";
+        clickTab(w, 1);
+        typeAndLeave(w, cell("GLF:PUTTS", 18), QStringLiteral("0"));
+        EXPECT_EQ(putts.text(), QStringLiteral("Putts:  Out 18   In 16   Total 34"));
+        EXPECT_TRUE(strokes.isVisible());
+        // Text a cell refuses counts as nothing until it is corrected.
+        typeAndLeave(w, cell("GLF:STROKES", 10), QStringLiteral("x"));
+        EXPECT_EQ(strokes.text(), QStringLiteral("Strokes:  Out 39   In 32   Total 71"));
+        // Above the sheet, clear of the header's fields.
+        EXPECT_LE(strokes.geometry().bottom(), control<QTabWidget>(w, QStringLiteral("ROUNDSHEET")).y());
+        EXPECT_GT(strokes.y(), control(w, QStringLiteral("GLF:MONEY")).geometry().bottom());
+        saveScreenshot(w, QStringLiteral("round_totals"));
+        typeAndLeave(w, cell("GLF:STROKES", 10), QStringLiteral("4"));
+        clickButton(w, QStringLiteral("CANCEL"));
+    });
+}
+
+// Leaving a card with anything typed on it asks first; an untouched one
+// closes at once. No keeps the window open with what was typed.
+TEST_F(RoundEntryTest, LeavingATypedCardAsksWhetherToDiscardIt) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget&)> leave;
+    };
+    const Case leaves[] = {
+        {"Cancel", [](QWidget& w) { clickButton(w, QStringLiteral("CANCEL")); }},
+        {"close box", [](QWidget& w) { w.close(); }},
+        {"Escape", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+    };
+    start({PineHills});
+    for (const Case& c : leaves) {
+        SCOPED_TRACE(c.name);
+        messages.clearRecord();
+        s.GLF.clear();
+        addRound(0, [&](QWidget& w) {
+            c.leave(w);
+            EXPECT_FALSE(w.isVisible()) << "nothing typed: no question";
+        });
+        EXPECT_TRUE(messages.shown().isEmpty());
+
+        addRound(0, [&](QWidget& w) {
+            typeStrokes(w, {4});
+            messages.answer(ButtonNo);
+            c.leave(w);
+            QApplication::processEvents();
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Discard this round?"));
+            EXPECT_EQ(messages.shown()[0].defaultButton, ButtonNo);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(control(w, cell("GLF:STROKES", 1)).text(), QStringLiteral("4"));
+
+            messages.answer(ButtonYes);
+            c.leave(w);
+            EXPECT_FALSE(w.isVisible());
+        });
+        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(messages.shown().size(), 2);
+    }
+
+    // Text typed but not yet stored counts, in Edit as well.
+    messages.clearRecord();
+    s.GLF = makeRound(PineHills);
+    editRound([&](QWidget& w) {
+        QLineEdit& fee = control(w, QStringLiteral("GLF:MONEY"));
+        fee.setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(&fee, QStringLiteral("30"));
+        messages.answer(ButtonYes);
+        clickButton(w, QStringLiteral("CANCEL"));
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(messages.shown().size(), 1);
+}
+
+// A new round starts on today; a round left without a date asks once on
+// Save, and No takes the golfer back to the date.
+TEST_F(RoundEntryTest, ANewRoundStartsOnTodayAndAnUndatedOneAsksOnSave) {
+    start({PineHills});
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        EXPECT_EQ(control(w, QStringLiteral("GLF:DATE")).text(), Picture(u"d1").format(Today));
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+    });
+    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.GLF.DATE.str(), QString::number(Today));
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // The window opens in the date, all of it selected: a date typed at once replaces today's.
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        QLineEdit& date = control(w, QStringLiteral("GLF:DATE"));
+        EXPECT_EQ(QApplication::focusWidget(), &date);
+        QTest::keyClicks(&date, QStringLiteral("2019-06-14"));
+        QTest::keyClick(&date, Qt::Key_Tab);
+        EXPECT_FALSE(control<PictureLineEdit>(w, date.objectName()).isRefused()) << date.text().toStdString();
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+    });
+    EXPECT_EQ(s.GLF.DATE.str(), QString::number(*DayNumber::fromYmd(2019, 6, 14)));
+
+    s.GLF.clear();
+    addRound(0, [&](QWidget& w) {
+        typeAndLeave(w, QStringLiteral("GLF:DATE"), QString());
+        messages.answer(ButtonNo);
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+        QApplication::processEvents();
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].text,
+                  QStringLiteral("This round has no date. Save it without a date?"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &control(w, QStringLiteral("GLF:DATE")));
+        EXPECT_EQ(s.SAVEROUND, 0);
+        messages.answer(ButtonYes);
+        clickButton(w, QStringLiteral("ROUNDSAVE"));
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_TRUE(s.GLF.DATE.isBlank());
+    EXPECT_EQ(messages.shown().size(), 2);
+
+    // An edited round keeps the date it has.
+    s.GLF = makeRound(PineHills, 4, 75000);
+    editRound([&](QWidget& w) { clickButton(w, QStringLiteral("ROUNDSAVE")); });
+    EXPECT_EQ(s.GLF.DATE.str(), QStringLiteral("75000"));
+}
+
+// Fees are whole units: a fee with cents is refused as other input is,
+// with what the field takes under it; whole amounts with or without ".00"
+// are kept.
+TEST_F(RoundEntryTest, AFeeWithCentsIsRefused) {
+    struct Case {
+        const char* typed;
+        std::optional<int> stored;
+    };
+    const Case cases[] = {
+        {"38.50", std::nullopt}, {"0.01", std::nullopt}, {"38", 38}, {"$38.00", 38}, {"38.0", 38}};
+    start({PineHills});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.GLF.clear();
+        addRound(0, [&](QWidget& w) {
+            auto& fee = control<PictureLineEdit>(w, QStringLiteral("GLF:MONEY"));
+            typeAndLeave(w, fee.objectName(), QLatin1String(c.typed));
+            EXPECT_EQ(fee.isRefused(), !c.stored);
+            EXPECT_EQ(s.GLF.MONEY, c.stored.value_or(0));
+            if (!c.stored) {
+                auto* hint = w.findChild<QLabel*>(QStringLiteral("FIELDHINT"));
+                ASSERT_NE(hint, nullptr);
+                EXPECT_TRUE(hint->isVisible());
+                EXPECT_EQ(
+                    hint->text(),
+                    QStringLiteral("A whole amount from 0 to 32767, such as 45, without cents or commas."));
+                EXPECT_EQ(fee.text(), QLatin1String(c.typed));
+                typeAndLeave(w, fee.objectName(), QString());
+            }
+        });
+    }
 }
 
 } // namespace

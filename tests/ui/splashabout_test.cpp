@@ -1,8 +1,9 @@
 #include "modaldriver.h"
 #include "screenshot.h"
 
-#include "ui/main/imagecontrol.h"
-#include "ui/main/runservice.h"
+#include "common/version.h"
+#include "ui/kit/imagecontrol.h"
+#include "ui/kit/runservice.h"
 #include "ui/messages/aboutwindow.h"
 #include "ui/messages/publisher.h"
 #include "ui/messages/splashwindow.h"
@@ -50,7 +51,8 @@ TEST(Splash, ShowsNameVersionAndFlagAndWaitsFiveSeconds) {
     EXPECT_EQ(splash.timer().period(), 500);
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("STRING2"))->text(), QStringLiteral("Scorewell"));
-    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("STRING3"))->text(), QStringLiteral("Version 5.0"));
+    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("STRING3"))->text(),
+              QStringLiteral("Version ") + programVersion());
     const auto* flag = splash.findChild<ImageControl*>(QStringLiteral("IMAGE1"));
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->hasPicture());
@@ -104,7 +106,8 @@ TEST(About, LinkOpensThePublisherPageEachTimeAndOkCloses) {
     whenModal([&](QWidget& about) {
         title = about.windowTitle();
         EXPECT_FALSE(about.windowIcon().isNull());
-        EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("STRING12"))->text(), QStringLiteral("Scorewell Version 5.0"));
+        EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("STRING12"))->text(),
+                  QStringLiteral("Scorewell Version ") + programVersion());
         saveScreenshot(about, QStringLiteral("about"));
         clickButton(about, QStringLiteral("LINK"));
         clickButton(about, QStringLiteral("LINK"));

@@ -2,8 +2,8 @@
 #include "screenshot.h"
 
 #include "lists/statistics.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/picturelabel.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/picturelabel.h"
 #include "ui/main/totalswindow.h"
 
 #include <QApplication>

@@ -5,7 +5,9 @@
 #include "ui/trends/trendswindow.h"
 
 #include <QAction>
+#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -125,25 +127,31 @@ TEST_F(TrendsWindowTest, EachRangeShowsItsRoundsInEverySeries) {
     withTrends([&](TrendsWindow& trends) {
         EXPECT_EQ(trends.windowTitle(), QStringLiteral("Trends - ALL"));
         EXPECT_EQ(trends.allPoints().size(), 31u); // the 9-hole round is left out
+        // The averages are drawn from the round with their whole window, the
+        // 5th and the 20th of the 31.
         struct Case {
             int range;
             int points;
             const char* count;
+            int average5, average20;
         };
         const Case cases[] = {
-            {0, 20, "20 of 31 complete 18-hole rounds under the tab ALL"},
-            {1, 2, "2 of 31 complete 18-hole rounds under the tab ALL"},
-            {2, 31, "31 of 31 complete 18-hole rounds under the tab ALL"},
+            {0, 20, "20 of 31 complete 18-hole rounds under the tab ALL", 20, 12},
+            {1, 2, "2 of 31 complete 18-hole rounds under the tab ALL", 2, 2},
+            {2, 31, "31 of 31 complete 18-hole rounds under the tab ALL", 27, 12},
         };
         for (const Case& c : cases) {
             chooseRange(trends, c.range);
             SCOPED_TRACE(c.count);
             EXPECT_EQ(child<QLabel>(trends, QStringLiteral("ROUNDCOUNT")).text(),
                       QString::fromLatin1(c.count));
-            for (const char* name : {"SCORE", "OVERPAR", "AVG5", "AVG20"})
+            for (const char* name : {"SCORE", "OVERPAR"})
                 EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QString::fromLatin1(name)).count(),
                           c.points)
                     << name;
+            EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QStringLiteral("AVG5")).count(), c.average5);
+            EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QStringLiteral("AVG20")).count(),
+                      c.average20);
             for (const char* name : {"PUTTS", "GREENS", "FAIRWAYS"})
                 EXPECT_EQ(line(trends, QStringLiteral("STATSCHART"), QString::fromLatin1(name)).count(),
                           c.points)
@@ -235,9 +243,19 @@ TEST_F(TrendsWindowTest, EveryViewOfACourseTabWithItsHoles) {
         QStringList hole2;
         for (int row = 0; row < table.rowCount(); ++row)
             hole2 << table.item(row, 1)->text();
+        // A par 3 has no fairway to hit; the shares are whole per cent.
         EXPECT_EQ(hole2, (QStringList{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("4.00"),
-                                      QStringLiteral("1.00"), QStringLiteral("0.00"), QStringLiteral("33.33"),
-                                      QStringLiteral("0.00"), QStringLiteral("0")}));
+                                      QStringLiteral("1.00"), QStringLiteral("0.00"), QStringLiteral("33"),
+                                      QStringLiteral("-"), QStringLiteral("0")}));
+        EXPECT_EQ(table.item(5, 0)->text(), QStringLiteral("33"));
+        EXPECT_EQ(table.item(6, 0)->text(), QStringLiteral("0"));
+        // Every figure shows whole at the window's first size.
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const QString text = table.item(row, column)->text();
+                EXPECT_LE(table.fontMetrics().horizontalAdvance(text) + 6, table.columnWidth(column))
+                    << text.toStdString() << " in row " << row << ", hole " << column + 1;
+            }
         // The range choice is for the round charts: the holes count every round of the tee.
         EXPECT_FALSE(child<QComboBox>(trends, QStringLiteral("TRENDRANGE")).isEnabled());
         // Hole 2 (1 over) is in the worst band, hole 3 (par 5, 1 under) in the best.
@@ -291,7 +309,65 @@ TEST_F(TrendsWindowTest, ChartsSaveAsPngAndSvg) {
     ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
     const QByteArray text = drawing.readAll();
     EXPECT_TRUE(text.contains("<svg"));
-    EXPECT_TRUE(text.contains("Score and strokes over par"));
+    EXPECT_TRUE(text.contains("Score and strokes over par: ALL, Last 20 rounds")) << "what the chart shows";
+}
+
+// A saved chart of the holes names its course and tee; the window's own
+// chart keeps its short title.
+TEST_F(TrendsWindowTest, ASavedHoleChartNamesItsCourseAndTee) {
+    clickTab(QStringLiteral("Cedar Creek"));
+    const QString svg = dir.filePath(QStringLiteral("holes.svg"));
+    withTrends([&](TrendsWindow& trends) {
+        showView(trends, 3);
+        const QString title = child<QChartView>(trends, QStringLiteral("HOLECHART")).chart()->title();
+        whenModal([&](QWidget& dialog) { answerFileDialog(dialog, svg); });
+        clickButton(trends, QStringLiteral("EXPORTSVG"));
+        EXPECT_EQ(child<QChartView>(trends, QStringLiteral("HOLECHART")).chart()->title(), title);
+    });
+    QFile drawing(svg);
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(drawing.readAll().contains("Cedar Creek, tee White"));
+}
+
+// The rounds stand on the x axis by the date they were played, and a
+// moving average is drawn only where it has its whole window of rounds.
+TEST_F(TrendsWindowTest, TheAxisShowsDatesAndAveragesStartWithAFullWindow) {
+    withTrends([&](TrendsWindow& trends) {
+        chooseRange(trends, 2);
+        saveScreenshot(trends, QStringLiteral("trends-dates"));
+        const auto dateOf = [&](int index) {
+            return Picture(QStringLiteral("d01"))
+                .format(DayNumber::toText(trends.shownPoints()[static_cast<std::size_t>(index)].day));
+        };
+        const auto labels = [&](const QString& chart) {
+            QStringList shown;
+            for (QAbstractAxis* axis : child<QChartView>(trends, chart).chart()->axes(Qt::Horizontal)) {
+                EXPECT_EQ(axis->titleText(), QStringLiteral("Date played, oldest first"));
+                QStringList texts;
+                if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+                    texts = categories->categoriesLabels();
+                if (auto* bars = qobject_cast<QBarCategoryAxis*>(axis)) texts = bars->categories();
+                for (const QString& text : texts)
+                    if (!text.trimmed().isEmpty()) shown << QString(text).remove(QChar(0x200B));
+            }
+            return shown;
+        };
+        for (const char* chart : {"SCORECHART", "STATSCHART", "RESULTSCHART"}) {
+            SCOPED_TRACE(chart);
+            const QStringList shown = labels(QString::fromLatin1(chart));
+            ASSERT_GE(shown.size(), 5);
+            EXPECT_LE(shown.size(), 16);
+            EXPECT_EQ(shown.front(), dateOf(0));
+        }
+        EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QStringLiteral("AVG5")).at(0).x(), 5);
+        EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QStringLiteral("AVG20")).at(0).x(), 20);
+    });
+    clickTab(QStringLiteral("Cedar Creek"));
+    withTrends([&](TrendsWindow& trends) {
+        ASSERT_EQ(trends.shownPoints().size(), 3u);
+        EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QStringLiteral("AVG5")).count(), 0);
+        EXPECT_EQ(line(trends, QStringLiteral("SCORECHART"), QStringLiteral("AVG20")).count(), 0);
+    });
 }
 
 // A round whose course number is gone is listed under "Deleted" but, as the

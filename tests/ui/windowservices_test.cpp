@@ -1,12 +1,12 @@
 #include "modaldriver.h"
 #include "screenshot.h"
 
+#include "gui/fontmap.h"
 #include "support/tempdir.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/filedialogchooser.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/filedialogchooser.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
 
 #include <QApplication>
 #include <QFile>

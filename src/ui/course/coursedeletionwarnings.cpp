@@ -1,6 +1,6 @@
 #include "ui/course/coursedeletionwarnings.h"
 
-#include "ui/main/fontmap.h"
+#include "gui/fontmap.h"
 #include "ui/messages/fixedwindow.h"
 
 namespace scorewell {

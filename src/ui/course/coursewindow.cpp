@@ -1,15 +1,15 @@
 #include "ui/course/coursewindow.h"
 
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "messages/messageservice.h"
 #include "ui/course/coursedeletionwarnings.h"
-#include "reports/builtinresources.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
-#include "ui/main/picturelineedit.h"
-#include "ui/main/windowplacement.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
+#include "ui/kit/picturelineedit.h"
+#include "ui/kit/windowplacement.h"
 #include "ui/messages/noticewindows.h"
 
 #include <QAbstractItemView>

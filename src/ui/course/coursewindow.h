@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/courselifecycle.h"
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/messages/windowglobals.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "ui/course/printcoursechooser.h"
 
 #include "lists/programstate.h"
-#include "ui/main/windowplacement.h"
+#include "ui/kit/windowplacement.h"
 #include "ui/round/choosecoursewindow.h"
 
 namespace scorewell {

@@ -2,12 +2,12 @@
 
 #include "lists/programsession.h"
 #include "lists/roundprefetch.h"
-#include "ui/main/filedialogchooser.h"
-#include "ui/main/firstpaintexit.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
+#include "ui/kit/filedialogchooser.h"
+#include "ui/kit/firstpaintexit.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
+#include "ui/kit/runservice.h"
 #include "ui/main/mainwindow.h"
-#include "ui/main/runservice.h"
 #include "ui/messages/qtmessageservice.h"
 
 namespace scorewell {

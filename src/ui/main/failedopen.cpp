@@ -1,7 +1,7 @@
 #include "ui/main/failedopen.h"
 
 #include "data/datafiles.h"
-#include "messages/checkerror.h"
+#include "lists/offertorebuildkeys.h"
 #include "messages/standardwarning.h"
 
 namespace scorewell {
@@ -13,17 +13,8 @@ bool explainFailedPlayerFileOpen(DataFiles& files) {
     case NoError:
     case FileNotFound:
         return false;
-    case KeyFileMustBeRebuilt: {
-        // The words of the standard "Invalid Key" warning; here No only
-        // declines the rebuild, it does not end the program.
-        const int answer = files.messages.message(
-            {name + QStringLiteral(" key file is invalid.  Do you want to rebuild the key?"),
-             QStringLiteral("Invalid Key"), MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes});
-        if (answer != ButtonYes) return false;
-        if (files.SCOREWELL.build()) return true;
-        CHECKERROR(files.messages, files.error, QStringLiteral("Can't Rebuild Keys"));
-        return false;
-    }
+    case KeyFileMustBeRebuilt:
+        return offerToRebuildKeys(files, files.SCOREWELL, name);
     default:
         STANDARDWARNING(files.messages, error, 30, name);
         return false;

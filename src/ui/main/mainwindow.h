@@ -3,17 +3,17 @@
 #include "common/decimal.h"
 #include "lists/mainwindowport.h"
 #include "lists/programstate.h"
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/windowtimer.h"
+#include "ui/main/commandqueue.h"
 #include "ui/main/layoutscaling.h"
 #include "ui/main/mainwindowcontrols.h"
 #include "ui/main/mainwindowprocedures.h"
-#include "ui/main/windowtimer.h"
 #include "ui/messages/windowglobals.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,9 +54,10 @@ struct MainWindowServices {
 // routines act on: it attaches itself to the program session, which owns
 // the data files and the program state (lists, flags, statistics).
 //
-// Every command runs as a handler of the window's one event loop. Events
-// the routines post (a new selection of the sheet, File New, the Insert
-// and Delete keys) wait until no other modal window is open, as they would
+// Every command runs as a handler of the window's one event loop, found by
+// its control in the event table. Events the routines post (a new
+// selection of the sheet, File New, the Insert and Delete keys) wait in the
+// window's CommandQueue until no other modal window is open, as they would
 // in the main window's own loop.
 class MainWindow : public QMainWindow, public MainWindowPort {
     Q_OBJECT
@@ -101,9 +102,9 @@ public:
     int widthUnits() const;
 
     // Queues an event for a control; handled once no other modal window is open.
-    enum class Event { Accepted, NewSelection };
+    using Event = ControlEvent;
     void post(MainControl control, Event event = Event::Accepted);
-    bool hasPostedEvents() const { return !m_posted.empty(); }
+    bool hasPostedEvents() const { return !m_queue.empty(); }
 
     // The window timer in hundredths of a second (0 = off).
     int windowTimer() const { return m_timer.period(); }
@@ -153,11 +154,11 @@ private:
         QWidget* widget = nullptr;
         ControlPlacement design;
     };
-    struct Posted {
-        MainControl control;
-        Event event;
-    };
+    // A handler of the event table.
+    using Command = std::function<void(MainWindow&)>;
 
+    // The form (mainwindowform.cpp): menus and controls, each registered
+    // with its control number and design placement.
     void buildMenus();
     void buildForm();
     QAction* addMenuItem(QMenu& menu, MainControl control, const char* name, const QString& caption);
@@ -166,28 +167,32 @@ private:
     void addPhotoButtons(int photo, double x);
     void addControl(int number, QWidget* widget, ControlPlacement design);
     void placeControl(const ControlPlacement& placement);
-    int tabIndexOfControl(int controlNumber) const;
-    // The room the photo box has, in pixels, from its place to the panel's
-    // right edge and down to the photo buttons.
-    QSize photoRoom() const;
+    // "List By:" on the line of its radio buttons' captions.
+    void alignListByPrompt();
 
-    // The event table.
-    void dispatch(MainControl control, Event event);
-    void accepted(MainControl control);
-    void runPostedEvents();
-    void withdrawPosted(MainControl control);
+    // Start-up and the event loop (mainwindow.cpp).
     void loadFiles(const QString& playerFile);
+    // Runs one event of a control: a new selection goes to its routine,
+    // an accepted event to the control's handler in the event table.
+    void dispatch(MainControl control, Event event);
+    void leaveLoop(int exitCode = 0);
+    // After every handler: the list box follows its list's length and the
+    // panel its values.
+    void afterHandler();
+    // The purge of the dead records a load left: once the window has shown
+    // the lists, and in any case before the next command.
+    void schedulePurge();
+    void runPendingPurge();
+
+    // The event table and its handlers (mainwindowcommands.cpp).
+    void accepted(MainControl control);
+    static const std::map<MainControl, Command>& commandTable();
     // A File command: `choose` names the player file to use (false when
     // cancelled), which is then opened and loaded. When it cannot be
     // opened, the file open before is opened again.
     void replacePlayerFile(const std::function<bool()>& choose);
     // No player file is open: no rounds are listed and the title names none.
     void showNoPlayerFile();
-    // No round is listed: the round buffer, the round's figures and the
-    // photo show none.
-    void showNoRound();
-    // "List By:" on the line of its radio buttons' captions.
-    void alignListByPrompt();
     void newRound();
     void editRound();
     void deleteRound();
@@ -198,14 +203,15 @@ private:
     void choosePhoto(int photo);
     void listOrderChosen(int order);
     void alertKey(int keyCode);
-    void leaveLoop(int exitCode = 0);
-    // After every handler: the list box follows its list's length and the
-    // panel its values.
-    void afterHandler();
-    // The purge of the dead records a load left: once the window has shown
-    // the lists, and in any case before the next command.
-    void schedulePurge();
-    void runPendingPurge();
+
+    // The window port (mainwindowport.cpp).
+    int tabIndexOfControl(int controlNumber) const;
+    // No round is listed: the round buffer, the round's figures and the
+    // photo show none.
+    void showNoRound();
+    // The room the photo box has, in pixels, from its place to the panel's
+    // right edge and down to the photo buttons.
+    QSize photoRoom() const;
 
     ProgramSession& m_session;
     DataFiles& m_files;
@@ -229,13 +235,9 @@ private:
     // the number of tabs.
     std::unordered_map<int, QPointer<QWidget>> m_tabPages;
 
-    std::deque<Posted> m_posted;
-    bool m_postScheduled = false;
     int m_handlerDepth = 0;
+    CommandQueue m_queue;
     QPointer<QEventLoop> m_loop;
-    // The depth of nested event loops at which posted commands run: that of
-    // the window's own loop, or none while it has not started one.
-    int m_ownLoopLevel = 0;
     bool m_leaving = false;
     bool m_painted = false;
     bool m_purgeScheduled = false;

@@ -60,9 +60,18 @@ enum class MainControl : int {
     ADDBUTTON3 = 599,
 };
 
+// What a control reports: accepted (a click, a menu item, a key) or a new
+// selection (of the sheet or the round list).
+enum class ControlEvent { Accepted, NewSelection };
+
 constexpr int number(MainControl control) {
     return static_cast<int>(control);
 }
+
+// The properties a control of the main window carries: its control number,
+// and on a course tab's page the tab's text as the routines set it.
+inline constexpr char ControlNumberProperty[] = "controlNumber";
+inline constexpr char TabTextProperty[] = "tabText";
 
 // Key codes of the alert keys the round list reports.
 inline constexpr int InsertKey = 0x2D;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/imagecontrol.h"
+#include "ui/kit/imagecontrol.h"
 
 namespace scorewell {
 

@@ -2,7 +2,7 @@
 
 #include "lists/listformat.h"
 #include "lists/mainwindowport.h"
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 
 #include <QAbstractTableModel>
 #include <QTreeView>

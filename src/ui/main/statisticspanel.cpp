@@ -1,9 +1,10 @@
 #include "ui/main/statisticspanel.h"
 
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
-#include "ui/main/fontmap.h"
+#include "ui/kit/picturelabel.h"
+#include "ui/kit/textcolour.h"
 #include "ui/main/mainwindowcontrols.h"
-#include "ui/main/picturelabel.h"
 
 #include <QFontMetrics>
 #include <QFrame>

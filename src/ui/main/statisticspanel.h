@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/dialogunits.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/main/layoutscaling.h"
 
 #include <QString>

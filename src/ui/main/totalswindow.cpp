@@ -1,10 +1,11 @@
 #include "ui/main/totalswindow.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/picturelabel.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "gui/fontmap.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/picturelabel.h"
+#include "ui/kit/textcolour.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,11 +1,12 @@
 #include "ui/messages/aboutwindow.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/imagecontrol.h"
-#include "ui/main/runservice.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "gui/fontmap.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/imagecontrol.h"
+#include "ui/kit/runservice.h"
+#include "ui/kit/textcolour.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/messages/publisher.h"
 
 #include <QFrame>

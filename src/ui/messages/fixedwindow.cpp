@@ -1,8 +1,8 @@
 #include "ui/messages/fixedwindow.h"
 
-#include "reports/builtinresources.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/windowplacement.h"
+#include "gui/builtinresources.h"
+#include "ui/kit/textcolour.h"
+#include "ui/kit/windowplacement.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/windowsetup.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/messages/windowglobals.h"
 
 #include <QColor>

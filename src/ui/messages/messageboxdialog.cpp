@@ -1,6 +1,6 @@
 #include "ui/messages/messageboxdialog.h"
 
-#include "ui/main/fontmap.h"
+#include "gui/fontmap.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

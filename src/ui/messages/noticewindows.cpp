@@ -1,6 +1,6 @@
 #include "ui/messages/noticewindows.h"
 
-#include "ui/main/fontmap.h"
+#include "gui/fontmap.h"
 #include "ui/messages/fixedwindow.h"
 
 namespace scorewell {

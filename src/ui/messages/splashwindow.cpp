@@ -1,9 +1,10 @@
 #include "ui/messages/splashwindow.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/imagecontrol.h"
-#include "ui/main/windowsetup.h"
+#include "gui/fontmap.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/imagecontrol.h"
+#include "ui/kit/textcolour.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/messages/fixedwindow.h"
 #include "ui/messages/publisher.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/windowtimer.h"
+#include "ui/kit/windowtimer.h"
 #include "ui/messages/windowglobals.h"
 
 #include <QDialog>

@@ -14,6 +14,8 @@ namespace scorewell {
 class PageSource {
 public:
     virtual ~PageSource() = default;
+    // The report's title; blank when it has none.
+    virtual QString title() const { return {}; }
     virtual int pageCount() const = 0;
     // The size every page is laid out with (page 1's).
     virtual QSize pageSize() const = 0;
@@ -22,7 +24,7 @@ public:
     virtual void drawPage(int index, QPainter& painter, double scale) const = 0;
     // Writes every page to a PDF file at its natural size; the error text
     // when it cannot be written.
-    virtual std::optional<QString> writePdf(const QString& path) const;
+    virtual std::optional<QString> writePdf(const QString& path) const = 0;
 };
 
 } // namespace scorewell

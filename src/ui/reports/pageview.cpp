@@ -1,6 +1,6 @@
 #include "ui/reports/pageview.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 #include "ui/reports/pagesource.h"
 
 #include <QCursor>

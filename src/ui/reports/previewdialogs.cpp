@@ -1,9 +1,9 @@
 #include "ui/reports/previewdialogs.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "gui/fontmap.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/reports/boundedspinbox.h"
 
 #include <QApplication>
@@ -29,10 +29,15 @@ BoundedSpinBox* spinBox(QWidget& parent, const char* name, int digits, int maxim
 }
 
 // The dialog has no status bar of its own: the message of the control
-// with the focus shows in the status bar of the window below it.
+// with the focus shows in the status bar of the window below it, until the
+// dialog closes.
 void showMessagesBelow(QDialog& window, QWidget* below) {
     if (!below)
         return;
+    QObject::connect(&window, &QDialog::finished, below, [below] {
+        QStatusTipEvent cleared{QString()};
+        QApplication::sendEvent(below, &cleared);
+    });
     QObject::connect(qApp, &QApplication::focusChanged, &window, [&window, below](QWidget*, QWidget* now) {
         if (!now || now->window() != &window)
             return;

@@ -1,8 +1,8 @@
 #include "ui/reports/progresswindow.h"
 
-#include "ui/main/dialogunits.h"
-#include "ui/main/windowplacement.h"
-#include "ui/main/windowsetup.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/windowplacement.h"
+#include "ui/kit/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -74,7 +74,9 @@ void ProgressWindow::tick() {
     if (m_inTick || m_finished)
         return;
     m_inTick = true;
-    const bool completed = m_run.tick();
+    // A slice as long as the timer's period: the run keeps the processor
+    // busy, and the window still answers between slices.
+    const bool completed = m_run.tickFor(std::chrono::milliseconds(10));
     m_inTick = false;
     if (m_finished)
         return; // cancelled while the slice showed a message

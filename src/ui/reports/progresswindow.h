@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ui/main/windowtimer.h"
+#include "ui/kit/windowtimer.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <chrono>
 
 class QLabel;
 class QProgressBar;
@@ -19,6 +21,9 @@ public:
     virtual bool start() = 0;
     // One timer tick's slice. True once the run has completed.
     virtual bool tick() = 0;
+    // A slice of about `budget`: what the window's timer runs. A run that
+    // cannot measure its slices takes its fixed one.
+    virtual bool tickFor(std::chrono::nanoseconds) { return tick(); }
     // The Cancel button (or the close box): no tick follows.
     virtual void cancel() = 0;
     // PROGRESS:THERMOMETER, 0 to 100, and the percent text beside it.
@@ -28,7 +33,8 @@ public:
 
 // PROGRESSWINDOW: "Progress..." until the report starts, then "Generating
 // Report", with the bar, the percent text and Cancel. Its timer ticks the
-// run every hundredth of a second; Cancel and the close box cancel it.
+// run every hundredth of a second, each tick a slice of about as long;
+// Cancel and the close box cancel it.
 class ProgressWindow : public QDialog {
     Q_OBJECT
 public:

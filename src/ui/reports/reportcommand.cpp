@@ -19,6 +19,10 @@ public:
         m_run.step();
         return m_run.finished();
     }
+    bool tickFor(std::chrono::nanoseconds budget) override {
+        m_run.stepFor(budget);
+        return m_run.finished();
+    }
     void cancel() override { m_run.cancel(); }
     int thermometer() const override { return m_run.thermometer(); }
     QString percentText() const override { return m_run.percentText(); }

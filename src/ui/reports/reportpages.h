@@ -15,6 +15,7 @@ public:
 
     const std::vector<ReportPage>& pages() const { return m_pages; }
 
+    QString title() const override { return m_title; }
     int pageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize pageSize() const override;
     void drawPage(int index, QPainter& painter, double scale) const override;

@@ -1,10 +1,10 @@
 #include "ui/reports/reportpreview.h"
 
 #include "data/filechooser.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "messages/messageservice.h"
-#include "reports/builtinresources.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/messages/windowglobals.h"
 #include "ui/reports/boundedspinbox.h"
 #include "ui/reports/pagesource.h"

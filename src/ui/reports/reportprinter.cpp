@@ -104,6 +104,8 @@ PrintOutcome SystemReportPrinter::printWithDialog(const PageSource& pages, QWidg
 PrintOutcome SystemReportPrinter::printOn(QPrinter& printer, const PageSource& pages, const std::vector<int>& order) {
     if (!printer.isValid())
         return PrintOutcome::failed(noPrinterText());
+    printer.setDocName(pages.title().isEmpty() ? QStringLiteral("Scorewell")
+                                               : QStringLiteral("Scorewell - ") + pages.title());
     if (!paintPages(pages, printer, order))
         return PrintOutcome::failed(QStringLiteral("The printer %1 could not be started, so the report was not "
                                                    "printed.")

@@ -65,9 +65,11 @@ public:
 
     // The message text when there is no default printer.
     static QString noPrinterText();
+    // The pages of `order` on a printer already set up, as a job named
+    // "Scorewell - " and the report's title.
+    static PrintOutcome printOn(QPrinter& printer, const PageSource& pages, const std::vector<int>& order);
 
 private:
-    static PrintOutcome printOn(QPrinter& printer, const PageSource& pages, const std::vector<int>& order);
     DefaultPrinter m_defaultPrinter;
 };
 

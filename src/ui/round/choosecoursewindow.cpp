@@ -1,15 +1,17 @@
 #include "ui/round/choosecoursewindow.h"
 
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "messages/checkerror.h"
-#include "reports/builtinresources.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
+#include "messages/messageservice.h"
+#include "ui/kit/dialogunits.h"
 #include "ui/round/iconbutton.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -90,6 +92,13 @@ ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, const QString& procedure
     cancel->setObjectName(QStringLiteral("CANCEL"));
     units.place(*cancel, 140, 80, 33, 37);
 
+    // Return in the list and a double-click on a row choose, as Okay does.
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { post(Control::Okay); });
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* choose = new QShortcut(QKeySequence(key), m_list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(choose, &QShortcut::activated, this, [this] { post(Control::Okay); });
+    }
+
     m_list->setFocus(Qt::OtherFocusReason);
 }
 
@@ -100,13 +109,30 @@ bool ChooseCourseWindow::rowHighlighted() const {
 
 void ChooseCourseWindow::post(Control control) {
     if (m_acting) return;
-    if (control == Control::Okay && !rowHighlighted()) return;
+    if (control == Control::Okay && !rowHighlighted()) {
+        if (m_state.CQUEUE.empty()) sayThereAreNoCourses();
+        return;
+    }
     m_acting = true;
     // Handled by the window's own loop, not inside the click or focus change
     // that asked for it.
     QTimer::singleShot(0, this, [this, control] {
         if (control == Control::Okay) okay();
         done(control == Control::Okay ? Accepted : Rejected);
+    });
+}
+
+void ChooseCourseWindow::sayThereAreNoCourses() {
+    if (m_telling) return;
+    m_telling = true;
+    QTimer::singleShot(0, this, [this] {
+        MessageRequest box;
+        box.text = QStringLiteral(
+            "There are no golf courses to choose from. Please enter one using the Course button.");
+        box.title = windowTitle();
+        box.icon = MessageIcon::Exclamation;
+        m_state.files.messages.message(box);
+        m_telling = false;
     });
 }
 

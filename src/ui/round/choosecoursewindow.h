@@ -16,7 +16,9 @@ struct ProgramState;
 // Okay reads the highlighted course into COU and hands it to `chosen`,
 // with the window as the parent of what that opens, then closes; when the
 // record cannot be read the error check shows and the window closes with
-// nothing chosen. Okay without a highlighted row does nothing. Its buttons
+// nothing chosen. Return in the list and a double-click on a row act as
+// Okay. Okay with no course in the list says so and the window stays open;
+// with courses but no highlighted row it does nothing. Its buttons
 // act on any event they get: a click, or the focus arriving by the Tab key
 // or a mouse press, so tabbing onto Okay chooses the highlighted course.
 class ChooseCourseWindow : public QDialog {
@@ -32,12 +34,14 @@ private:
     // window closes after the first.
     void post(Control control);
     void okay();
+    void sayThereAreNoCourses();
     bool rowHighlighted() const;
 
     ProgramState& m_state;
     Chosen m_chosen;
     QTreeWidget* m_list = nullptr;
     bool m_acting = false;
+    bool m_telling = false;
 };
 
 } // namespace scorewell

@@ -1,8 +1,9 @@
 #include "ui/round/iconbutton.h"
 
-#include "reports/builtinresources.h"
+#include "gui/builtinresources.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -18,6 +19,15 @@ IconButton::IconButton(const QString& caption, QStringView iconName, const QStri
     setFont(captionFont);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setAutoRaise(false);
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void IconButton::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,8 @@ public:
                QWidget* parent);
 
 protected:
+    // Return and Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/round/roundentry.h"
 
-#include "ui/main/windowplacement.h"
+#include "ui/kit/windowplacement.h"
 #include "ui/round/choosecoursewindow.h"
 #include "ui/round/roundwindow.h"
 

@@ -2,22 +2,24 @@
 
 #include "common/daynumber.h"
 #include "common/picture.h"
+#include "gui/builtinresources.h"
+#include "gui/fontmap.h"
 #include "lists/programstate.h"
 #include "lists/roundadd.h"
 #include "lists/roundlifecycle.h"
 #include "messages/messageservice.h"
-#include "reports/builtinresources.h"
-#include "ui/main/dialogunits.h"
-#include "ui/main/fontmap.h"
-#include "ui/main/helpservice.h"
-#include "ui/main/helpviewer.h"
-#include "ui/main/picturelineedit.h"
+#include "ui/kit/dialogunits.h"
+#include "ui/kit/helpservice.h"
+#include "ui/kit/helpviewer.h"
+#include "ui/kit/picturelineedit.h"
+#include "ui/kit/textcolour.h"
 #include "ui/round/iconbutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -85,11 +87,20 @@ RoundWindow::RoundWindow(ProgramState& s, HelpService& help, std::optional<Cours
     setModal(true);
     setFixedSize(DialogUnits(font()).size(314, 205));
     m_state.SAVEROUND = 0;
+    // A new round is most often entered on the day it was played.
+    if (m_chosen && m_state.GLF.DATE.isBlank())
+        m_state.GLF.DATE = QString::number(m_state.files.clock.today());
 
     buildHeader();
+    buildTotals();
     buildSheet();
     buildButtons();
     showHalf(0);
+    for (const auto* cells : {&m_strokesCells, &m_puttsCells})
+        for (PictureLineEdit* cell : *cells)
+            connect(cell, &QLineEdit::textChanged, this, &RoundWindow::showTotals);
+    showTotals();
+    m_opened = m_state.GLF;
 }
 
 void RoundWindow::buildHeader() {
@@ -134,15 +145,62 @@ void RoundWindow::buildHeader() {
     date->setObjectName(QStringLiteral("GLF:DATE"));
     date->bindDate(m_state.GLF.DATE,
                    [this] { return DayNumber::toDate(m_state.files.clock.today()).year(); });
+    date->setAccepts(
+        QStringLiteral("A date as month/day/year, such as 7/4/26, or year-month-day, such as 2026-07-04."));
     units.place(*date, 228, 10, 40, 9);
+    // The window opens in the date, selected, so that a date typed at once replaces the one shown.
+    date->setFocus(Qt::OtherFocusReason);
+    date->selectAll();
 
-    // GLF:MONEY holds whole currency units: a fee typed with cents is rounded
-    // half away from zero to whole units (45.50 is kept as 46), so the field
-    // never silently loses up to a unit.
+    // GLF:MONEY holds whole currency units although the picture shows cents:
+    // a fee typed with cents is refused rather than stored as another amount.
     auto* fee = new PictureLineEdit(u"n$9.2B", this);
     fee->setObjectName(QStringLiteral("GLF:MONEY"));
-    fee->bindWhole(m_state.GLF.MONEY, Picture::Fractions::Round);
+    using Money = decltype(ScorewellRecord::MONEY);
+    constexpr Money highestFee = std::numeric_limits<Money>::max();
+    fee->setAccepts(
+        QStringLiteral("A whole amount from 0 to %1, such as 45, without cents or commas.").arg(highestFee));
+    Money& money = m_state.GLF.MONEY;
+    fee->bind([fee, &money] { return fee->picture().format(static_cast<long long>(money)); },
+              [fee, &money](const QString& typed) {
+                  const auto amount = fee->picture().parseNumber(typed);
+                  const auto whole =
+                      fee->picture().parseWhole(typed, Picture::Fractions::Truncate, 0, highestFee);
+                  if (!amount || !whole || !(Decimal(*whole) == *amount)) return false;
+                  money = static_cast<Money>(*whole);
+                  return true;
+              });
     units.place(*fee, 228, 25, 40, 9);
+}
+
+void RoundWindow::buildTotals() {
+    // Between the header and the sheet, so the cells keep their places.
+    const DialogUnits units(font());
+    const auto line = [&](const char* name, double x) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(units.x(x), units.y(35), units.x(150), units.y(9));
+        return label;
+    };
+    m_strokesTotals = line("STROKESTOTALS", 5);
+    m_puttsTotals = line("PUTTSTOTALS", 160);
+}
+
+void RoundWindow::showTotals() {
+    // What a cell shows counts while it is typed; text it would refuse counts as 0.
+    const auto figures = [](const std::array<PictureLineEdit*, HoleCount>& cells) {
+        int out = 0;
+        int in = 0;
+        for (int h = 0; h < HoleCount; ++h) {
+            const PictureLineEdit* cell = cells[static_cast<std::size_t>(h)];
+            const int value = static_cast<int>(cell->picture().parseWhole(cell->text()).value_or(0));
+            (h < holesPerHalf ? out : in) += value;
+        }
+        return QStringLiteral("Out %1   In %2   Total %3").arg(out).arg(in).arg(out + in);
+    };
+    m_strokesTotals->setText(QStringLiteral("Strokes:  ") + figures(m_strokesCells));
+    m_puttsTotals->setText(QStringLiteral("Putts:  ") + figures(m_puttsCells));
 }
 
 void RoundWindow::buildSheet() {
@@ -214,6 +272,9 @@ void RoundWindow::buildHoleGrid(int half) {
             cell->bindWhole((GLF.*row.holes)[static_cast<std::size_t>(hole - 1)]);
             units.place(*cell, columnX(k), row.y, 20, 10);
             cells.push_back(cell);
+            if (row.holes == strokesRow.holes) m_strokesCells[static_cast<std::size_t>(hole - 1)] = cell;
+            if (row.holes == &ScorewellRecord::HOLEPUTTS)
+                m_puttsCells[static_cast<std::size_t>(hole - 1)] = cell;
         }
     };
 
@@ -279,6 +340,8 @@ void RoundWindow::buildButtons() {
 }
 
 void RoundWindow::showHalf(int half) {
+    // Hiding the focused cell passes the focus on by itself; that is no Tab.
+    const QScopedValueRollback switching(m_switchingHalf, true);
     for (int h = 0; h < 2; ++h)
         for (QWidget* cell : m_halves[h])
             cell->setVisible(h == half);
@@ -288,6 +351,53 @@ void RoundWindow::focusFirstCell(int half) {
     // As the Tab key would: its text is selected, so typing replaces it.
     if (auto* first = findChild<QWidget*>(cellName(strokesRow.field, half * holesPerHalf + 1)))
         first->setFocus(Qt::TabFocusReason);
+}
+
+bool RoundWindow::focusNextPrevChild(bool next) {
+    if (m_switchingHalf) return QDialog::focusNextPrevChild(next);
+    const QWidget* focus = QApplication::focusWidget();
+    const QString from = focus ? focus->objectName() : QString();
+    const QString lastOfFront = cellName(std::end(boxRows)[-1].field, holesPerHalf);
+    if (next && from == lastOfFront) {
+        m_sheet->setCurrentIndex(1);
+        focusFirstCell(1);
+        return true;
+    }
+    if (!next && from == cellName(strokesRow.field, holesPerHalf + 1)) {
+        m_sheet->setCurrentIndex(0);
+        if (auto* last = findChild<QWidget*>(lastOfFront)) last->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+bool RoundWindow::hasTypedAnything() const {
+    if (!(m_state.GLF == m_opened)) return true;
+    for (const PictureLineEdit* cell : findChildren<PictureLineEdit*>())
+        if (cell->isModified() || cell->isRefused()) return true;
+    return false;
+}
+
+int RoundWindow::ask(const QString& question) {
+    MessageRequest box;
+    box.text = question;
+    box.title = windowTitle();
+    box.icon = MessageIcon::Question;
+    box.buttons = ButtonYes | ButtonNo;
+    box.defaultButton = ButtonNo;
+    return m_state.files.messages.message(box);
+}
+
+void RoundWindow::reject() {
+    if (hasTypedAnything() && ask(QStringLiteral("Discard this round?")) != ButtonYes) return;
+    QDialog::reject();
+}
+
+bool RoundWindow::mayLeaveUndated() {
+    if (!m_state.GLF.DATE.isBlank()) return true;
+    if (ask(QStringLiteral("This round has no date. Save it without a date?")) == ButtonYes) return true;
+    if (auto* date = findChild<QWidget*>(QStringLiteral("GLF:DATE"))) date->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void RoundWindow::save() {
@@ -331,6 +441,8 @@ void RoundWindow::save() {
         refuseTotal(QStringLiteral("putts"), putts);
         return;
     }
+
+    if (!mayLeaveUndated()) return;
 
     m_state.SAVEROUND = 1;
     GLF.SCORE = static_cast<std::uint8_t>(score);

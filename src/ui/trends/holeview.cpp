@@ -104,6 +104,10 @@ HoleView::HoleView(ProgramState& state, const QString& course, QWidget* parent)
     showTee(m_tee->currentIndex());
 }
 
+QString HoleView::teeShown() const {
+    return m_tee->currentText();
+}
+
 QChartView* HoleView::shownChart() const {
     return m_stack->currentWidget() == m_note ? nullptr : m_chart;
 }
@@ -129,15 +133,19 @@ void HoleView::showTee(int choice) {
         Q_EMIT changed();
         return;
     }
+    // Shares in whole per cent: "100.00" would not fit a hole's column.
+    const auto share = [](const Decimal& percent) { return percent.rounded(0).toString(0); };
     for (int h = 0; h < HoleCount; ++h) {
         const HoleFigure& f = figures.holes[static_cast<std::size_t>(h)];
+        // A par 3 has no fairway to hit from the tee.
+        const bool fairway = f.par != 3;
         const QString cells[] = {f.par > 0 ? QString::number(f.par) : QString(),
                                  QString::number(f.rounds),
                                  f.averageStrokes.toString(2),
                                  f.averageOverPar ? f.averageOverPar->toString(2) : QString(),
                                  f.averagePutts.toString(2),
-                                 f.greenShare.toString(2),
-                                 f.fairwayShare.toString(2),
+                                 share(f.greenShare),
+                                 fairway ? share(f.fairwayShare) : QStringLiteral("-"),
                                  QString::number(f.penalties)};
         for (int row = 0; row < static_cast<int>(std::size(cells)); ++row)
             m_table->setItem(row, h, cell(cells[row]));

@@ -23,6 +23,8 @@ public:
 
     // The chart, when the chosen tee has the rounds to show one.
     QChartView* shownChart() const;
+    // The tee whose holes are shown.
+    QString teeShown() const;
 
 Q_SIGNALS:
     void changed();

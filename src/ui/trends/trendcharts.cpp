@@ -5,6 +5,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QPen>
@@ -32,14 +33,31 @@ std::unique_ptr<QChart> newChart(const QString& title) {
     return chart;
 }
 
-QValueAxis* roundAxis(QChart& chart, std::size_t rounds) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(QStringLiteral("Rounds, oldest first"));
-    axis->setLabelFormat(QStringLiteral("%i"));
-    axis->setRange(0.5, static_cast<double>(rounds) + 0.5);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(1);
-    axis->setTickInterval(std::max(1.0, std::ceil(static_cast<double>(rounds) / 10.0)));
+const QString DateAxisTitle = QStringLiteral("Date played, oldest first");
+
+QString dateOf(const RoundTrendPoint& point) {
+    return point.day > 0 ? Picture(QStringLiteral("d01")).format(DayNumber::toText(point.day))
+                         : QStringLiteral("no date");
+}
+
+// The labels of an axis must differ, and two rounds may share a day: a label
+// is made unique with zero-width spaces, which show as nothing.
+QString uniqueLabel(const QString& text, int index) {
+    return text + QString(index, QChar(0x200B));
+}
+
+// The rounds stand one beside the other, oldest first, at x = 1, 2, ...;
+// the axis names the dates of about ten of them.
+QCategoryAxis* roundAxis(QChart& chart, std::span<const RoundTrendPoint> points) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(DateAxisTitle);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const auto rounds = static_cast<int>(points.size());
+    axis->setRange(0.5, rounds + 0.5);
+    axis->setStartValue(0.5);
+    const int every = std::max(1, (rounds + 9) / 10);
+    for (int i = 0; i < rounds; i += every)
+        axis->append(uniqueLabel(dateOf(points[static_cast<std::size_t>(i)]), i), i + 1);
     chart.addAxis(axis, Qt::AlignBottom);
     return axis;
 }
@@ -67,13 +85,14 @@ QValueAxis* valueAxis(QChart& chart, const QString& title, double low, double hi
 // The points of a line through the rounds. Beyond MaxDrawnPoints rounds,
 // each run of rounds contributes its lowest and highest value only, in
 // order: the line keeps every peak and dip and draws fast.
+// Points before `from` are not drawn.
 QList<QPointF> drawnPoints(std::span<const RoundTrendPoint> points,
-                           const std::function<double(const RoundTrendPoint&)>& value) {
+                           const std::function<double(const RoundTrendPoint&)>& value, std::size_t from) {
     const std::size_t n = points.size();
     const std::size_t run = n > MaxDrawnPoints ? (n + MaxDrawnPoints / 2 - 1) / (MaxDrawnPoints / 2) : 1;
     QList<QPointF> xy;
     xy.reserve(static_cast<qsizetype>(std::min(n, MaxDrawnPoints + 2)));
-    for (std::size_t first = 0; first < n; first += run) {
+    for (std::size_t first = from; first < n; first += run) {
         const std::size_t last = std::min(n, first + run);
         std::size_t low = first, high = first;
         for (std::size_t i = first; i < last; ++i) {
@@ -92,11 +111,11 @@ QList<QPointF> drawnPoints(std::span<const RoundTrendPoint> points,
 QLineSeries* lineSeries(QChart& chart, const char* name, const QString& caption, QColor color,
                         std::span<const RoundTrendPoint> points,
                         const std::function<double(const RoundTrendPoint&)>& value,
-                        Qt::PenStyle style = Qt::SolidLine, bool markers = true) {
+                        Qt::PenStyle style = Qt::SolidLine, bool markers = true, std::size_t from = 0) {
     auto* series = new QLineSeries;
     series->setObjectName(QString::fromLatin1(name));
     series->setName(caption);
-    series->replace(drawnPoints(points, value));
+    series->replace(drawnPoints(points, value, from));
     QPen pen(color);
     pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.6);
     // A dashed line through hundreds of points costs far more to draw than a solid one.
@@ -117,25 +136,38 @@ double decimal(const Decimal& d) {
     return d.toDouble();
 }
 
+// The first of the points whose moving average has its whole window of
+// rounds; an average of fewer rounds is no trend of that window.
+std::size_t firstFullWindow(std::span<const RoundTrendPoint> points, int window) {
+    const auto full = std::find_if(points.begin(), points.end(),
+                                   [window](const RoundTrendPoint& p) { return p.number >= window; });
+    return static_cast<std::size_t>(full - points.begin());
+}
+
 } // namespace
 
 QString roundText(const RoundTrendPoint& point) {
-    const QString date = point.day > 0 ? Picture(QStringLiteral("d01")).format(DayNumber::toText(point.day))
-                                       : QStringLiteral("no date");
     return QStringLiteral("%1  %2 (%3)  Score %4")
-        .arg(date, point.course.str(), point.tees.str())
+        .arg(dateOf(point), point.course.str(), point.tees.str())
         .arg(point.score);
 }
 
 std::unique_ptr<QChart> makeScoreChart(std::span<const RoundTrendPoint> points) {
     auto chart = newChart(QStringLiteral("Score and strokes over par"));
-    QValueAxis* x = roundAxis(*chart, points.size());
+    QCategoryAxis* x = roundAxis(*chart, points);
+    const std::size_t from5 = firstFullWindow(points, 5);
+    const std::size_t from20 = firstFullWindow(points, 20);
     double low = 1e9, high = -1e9, overLow = 1e9, overHigh = -1e9;
-    for (const RoundTrendPoint& p : points) {
-        for (double v : {double(p.score), decimal(p.average5), decimal(p.average20)}) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const RoundTrendPoint& p = points[i];
+        low = std::min(low, double(p.score));
+        high = std::max(high, double(p.score));
+        for (const auto& [drawn, average] :
+             {std::pair{i >= from5, &p.average5}, std::pair{i >= from20, &p.average20}})
+            if (drawn) {
+                low = std::min(low, decimal(*average));
+                high = std::max(high, decimal(*average));
+            }
         overLow = std::min(overLow, decimal(p.overPar));
         overHigh = std::max(overHigh, decimal(p.overPar));
     }
@@ -152,18 +184,18 @@ std::unique_ptr<QChart> makeScoreChart(std::span<const RoundTrendPoint> points) 
            x, strokes);
     attach(lineSeries(
                *chart, "AVG20", QStringLiteral("Average of 20"), QColor(0x7b, 0x3f, 0xa0), points,
-               [](const RoundTrendPoint& p) { return decimal(p.average20); }, Qt::DashDotLine, false),
+               [](const RoundTrendPoint& p) { return decimal(p.average20); }, Qt::DashDotLine, false, from20),
            x, strokes);
     attach(lineSeries(
                *chart, "AVG5", QStringLiteral("Average of 5"), QColor(0x2e, 0x8b, 0x57), points,
-               [](const RoundTrendPoint& p) { return decimal(p.average5); }, Qt::DashLine, false),
+               [](const RoundTrendPoint& p) { return decimal(p.average5); }, Qt::DashLine, false, from5),
            x, strokes);
     return chart;
 }
 
 std::unique_ptr<QChart> makeStatsChart(std::span<const RoundTrendPoint> points) {
     auto chart = newChart(QStringLiteral("Putts, greens in regulation and fairways hit"));
-    QValueAxis* x = roundAxis(*chart, points.size());
+    QCategoryAxis* x = roundAxis(*chart, points);
     double high = 0;
     for (const RoundTrendPoint& p : points)
         high = std::max({high, double(p.putts), double(p.greens), double(p.fairways)});
@@ -237,12 +269,14 @@ std::unique_ptr<QChart> makeResultsChart(std::span<const RoundTrendPoint> points
     const int labelEvery = std::max(1, (layout.bars + 14) / 15);
     for (int bar = 0; bar < layout.bars; ++bar) {
         // Category labels must differ: the ones left out are blanks of different lengths.
-        const int first = layout.roundsOf(bar, rounds).first + 1;
-        labels.append(bar % labelEvery == 0 ? QString::number(first) : QString(bar, QLatin1Char(' ')));
+        const int first = layout.roundsOf(bar, rounds).first;
+        labels.append(bar % labelEvery == 0
+                          ? uniqueLabel(dateOf(points[static_cast<std::size_t>(first)]), bar)
+                          : QString(bar, QLatin1Char(' ')));
     }
     x->append(labels);
     x->setTruncateLabels(false); // a label may reach over the blank ones beside it
-    x->setTitleText(QStringLiteral("Rounds, oldest first"));
+    x->setTitleText(DateAxisTitle);
     chart->addAxis(x, Qt::AlignBottom);
     auto* y = new QValueAxis;
     y->setRange(0, 18);

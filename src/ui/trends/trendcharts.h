@@ -12,7 +12,9 @@ class QChart;
 namespace scorewell {
 
 // The charts of the Trends window, one point (or bar) per round of the
-// range, oldest first at x = 1, 2, ... Series carry object names so that
+// range, oldest first at x = 1, 2, ..., the x axis naming the dates played;
+// a moving average starts at the first round with its whole window of
+// rounds before it. Series carry object names so that
 // the window and its tests find them: "SCORE", "OVERPAR", "AVG5", "AVG20";
 // "PUTTS", "GREENS", "FAIRWAYS"; the bar sets "EAGLES" ... "WORSE".
 

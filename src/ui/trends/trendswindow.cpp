@@ -3,16 +3,16 @@
 #include "common/daynumber.h"
 #include "common/picture.h"
 #include "data/filechooser.h"
+#include "lists/alltab.h"
 #include "lists/programstate.h"
 #include "lists/routines.h"
 #include "messages/messageservice.h"
 #include "trends/trendsources.h"
+#include "ui/kit/windowsetup.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/statisticspanel.h"
-#include "ui/main/windowsetup.h"
 #include "ui/trends/holeview.h"
-#include "lists/alltab.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -360,7 +360,15 @@ void TrendsWindow::exportChart(ChartFile kind) {
     QString path = *chosen;
     const QString suffix = png ? QStringLiteral(".png") : QStringLiteral(".svg");
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
-    if (const auto why = saveChart(*view, path, kind))
+    // A saved picture is seen away from this window: its title says what it shows.
+    const QString shownTitle = view->chart()->title();
+    const QString what = view == (m_holes ? m_holes->shownChart() : nullptr)
+                             ? QStringLiteral("%1, tee %2").arg(m_context.tab, m_holes->teeShown())
+                             : QStringLiteral("%1, %2").arg(m_context.tab, m_rangeChoice->currentText());
+    view->chart()->setTitle(QStringLiteral("%1: %2").arg(shownTitle, what));
+    const auto failed = saveChart(*view, path, kind);
+    view->chart()->setTitle(shownTitle);
+    if (const auto& why = failed)
         m_context.messages.message({QStringLiteral("The chart could not be saved as %1: %2").arg(path, *why),
                                     QStringLiteral("Save Chart"), MessageIcon::Exclamation, ButtonOk,
                                     ButtonOk});
