@@ -5,7 +5,7 @@
 //   strong-window PLAYERFILE
 #include "references.h"
 
-#include "ui/main/firstpaintexit.h"
+#include "ui/kit/firstpaintexit.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -13,7 +13,9 @@ const std::vector<CommandSpec>& commandSpecs() {
          &runRounds},
         {QStringLiteral("courses"), {QStringLiteral("format")}, {}, {}, &runCourses},
         {QStringLiteral("import-courses"), {}, {}, {QStringLiteral("FILE.csv")}, &runImportCourses},
-        {QStringLiteral("import-rounds"), {}, {QStringLiteral("keep-unknown-courses")},
+        {QStringLiteral("import-rounds"),
+         {},
+         {QStringLiteral("keep-unknown-courses"), QStringLiteral("allow-duplicates")},
          {QStringLiteral("PLAYERFILE"), QStringLiteral("FILE.csv")},
          &runImportRounds},
         {QStringLiteral("export-rounds"), {}, {}, {QStringLiteral("PLAYERFILE")}, &runExportRounds},
@@ -96,7 +98,7 @@ QString helpText() {
         "      course number. Columns: COURSENAME, TEES, RATING (the par), LENGTH,\n"
         "      LENGTH1..LENGTH18, HAND1..HAND18 (the hole pars), and optionally\n"
         "      PAR, SLOPE, CUSTOM.\n"
-        "  import-rounds [--keep-unknown-courses] PLAYERFILE FILE.csv\n"
+        "  import-rounds [--keep-unknown-courses] [--allow-duplicates] PLAYERFILE FILE.csv\n"
         "      Adds the rounds of FILE.csv to PLAYERFILE, each linked to the course\n"
         "      of its COURSE and TEES, with score, holes, par of the holes played,\n"
         "      sort keys and handicap figure as a round saved in the window.\n"
@@ -107,6 +109,8 @@ QString helpText() {
         "      A round whose COURSE and TEES name no course is refused, or with\n"
         "      --keep-unknown-courses taken as the desktop program lists a round\n"
         "      whose course was deleted: under \"Deleted\", counted, with par 0.\n"
+        "      A round with the course, tee, date and strokes of a round already in\n"
+        "      PLAYERFILE is skipped and counted, unless --allow-duplicates adds it.\n"
         "\n"
         "Import files are CSV: a header line of field names in any order, then one\n"
         "line per record; a column left out is 0 or blank. A bad line rejects the\n"

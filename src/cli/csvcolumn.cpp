@@ -15,8 +15,8 @@ std::optional<QString> CellText::whole(const QString& cell, long long min, long 
     }
     static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,18}$"));
     const auto outOfRange = [&] {
-        return QStringLiteral("\"%1\" is not a whole number from %2 to %3")
-            .arg(cell, QString::number(min), QString::number(max));
+        return QStringLiteral("%1 is not a whole number from %2 to %3")
+            .arg(quoted(cell), QString::number(min), QString::number(max));
     };
     if (!digits.match(t).hasMatch())
         return outOfRange();
@@ -30,7 +30,7 @@ std::optional<QString> CellText::whole(const QString& cell, long long min, long 
 std::optional<QString> CellText::text(const QString& cell, int width, QString& value) {
     value = FixedText<1000>::trimRight(cell);
     if (Text::charCount(value) > width)
-        return QStringLiteral("\"%1\" is longer than %2 characters").arg(cell, QString::number(width));
+        return QStringLiteral("%1 is longer than %2 characters").arg(quoted(cell), QString::number(width));
     return std::nullopt;
 }
 
@@ -45,14 +45,20 @@ std::optional<QString> CellText::date(const QString& cell, std::int32_t& dayNumb
                                                         m.captured(3).toInt())
                                   : std::nullopt;
     if (!day)
-        return QStringLiteral("\"%1\" is not a date of the form yyyy-mm-dd").arg(cell);
+        return QStringLiteral("%1 is not a date of the form yyyy-mm-dd").arg(quoted(cell));
     // Stored dates are ordered by the text of their day numbers, which holds
     // only while they have five digits.
     if (*day < DayNumber::firstFiveDigit || *day > DayNumber::lastFiveDigit)
-        return QStringLiteral("\"%1\" is not between %2 and %3")
-            .arg(cell, isoDate(DayNumber::firstFiveDigit), isoDate(DayNumber::lastFiveDigit));
+        return QStringLiteral("%1 is not between %2 and %3")
+            .arg(quoted(cell), isoDate(DayNumber::firstFiveDigit), isoDate(DayNumber::lastFiveDigit));
     dayNumber = *day;
     return std::nullopt;
+}
+
+QString CellText::quoted(const QString& cell) {
+    const QString shown = Text::leftChars(cell, QuotedChars);
+    const QString cut = shown.size() < cell.size() ? QStringLiteral("\u2026") : QString();
+    return QLatin1Char('"') + shown + cut + QLatin1Char('"');
 }
 
 QString CellText::isoDate(std::int32_t dayNumber) {

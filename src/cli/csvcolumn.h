@@ -27,6 +27,11 @@ struct CellText {
     static std::optional<QString> text(const QString& cell, int width, QString& value);
     // An ISO date yyyy-mm-dd as a day number (0 for a blank cell).
     static std::optional<QString> date(const QString& cell, std::int32_t& dayNumber);
+    // A cell as a message quotes it: in double quotes, cut to its first
+    // QuotedChars characters and an ellipsis, so that a huge cell never
+    // makes a huge message.
+    static constexpr int QuotedChars = 60;
+    static QString quoted(const QString& cell);
     // The ISO form of a day number; blank for 0.
     static QString isoDate(std::int32_t dayNumber);
 };

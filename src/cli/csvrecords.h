@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/csvcolumn.h"
+#include "cli/csvreader.h"
 #include "cli/csvtable.h"
 
 #include <QHash>
@@ -13,56 +14,91 @@ namespace scorewell::cli {
 // A record read from one line of an import file.
 template <class Record>
 struct CsvRecord {
-    int line = 0;
+    qint64 line = 0;
     Record record;
 };
 
-// Reads every data row of `table` into a record. The first row names the
-// columns, in any order and in any case; a column it leaves out keeps the
-// field's blank or zero. The first bad line ends the reading with its
-// number and the reason.
-template <class Record>
-std::optional<CsvParseError> readCsvRecords(const CsvTable& table, const std::vector<CsvColumn<Record>>& columns,
-                                           std::vector<CsvRecord<Record>>& records) {
-    if (table.error())
-        return table.error();
-    if (table.rows().empty())
-        return CsvParseError{1, QStringLiteral("the header line of field names is missing")};
+// Reads the data rows of an import file into records, one at a time. The
+// first row names the columns, in any order and in any case; a column it
+// leaves out keeps the field's blank or zero. The first bad line ends the
+// reading with its number and the reason, unless the rest of the file
+// cannot be read as rows (CsvReader): that fault is told first.
+template <class Record> class CsvRecordReader {
+public:
+    CsvRecordReader(CsvReader& rows, const std::vector<CsvColumn<Record>>& columns)
+        : m_rows(rows), m_columns(columns) {}
 
-    const CsvRow& header = table.rows().front();
-    QHash<QString, int> known;
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        known.insert(columns[static_cast<std::size_t>(c)].name, c);
-    std::vector<const CsvColumn<Record>*> cellColumns;
-    QHash<QString, bool> seen;
-    for (const QString& field : header.fields) {
-        const QString name = field.trimmed().toUpper();
-        const auto it = known.constFind(name);
-        if (it == known.constEnd())
-            return CsvParseError{header.line, QStringLiteral("unknown column \"%1\"").arg(field)};
-        if (seen.contains(name))
-            return CsvParseError{header.line, QStringLiteral("column %1 is named twice").arg(name)};
-        seen.insert(name, true);
-        cellColumns.push_back(&columns[static_cast<std::size_t>(it.value())]);
-    }
-
-    records.clear();
-    for (std::size_t r = 1; r < table.rows().size(); ++r) {
-        const CsvRow& row = table.rows()[r];
-        if (row.fields.size() != header.fields.size())
-            return CsvParseError{row.line, QStringLiteral("%1 fields where the header names %2")
-                                               .arg(row.fields.size())
-                                               .arg(header.fields.size())};
-        CsvRecord<Record> read{row.line, Record{}};
-        for (qsizetype c = 0; c < row.fields.size(); ++c) {
-            const CsvColumn<Record>& column = *cellColumns[static_cast<std::size_t>(c)];
-            if (auto why = column.read(read.record, row.fields.at(c)))
-                return CsvParseError{row.line, column.name + QStringLiteral(": ") + *why};
+    // The next record; nothing at the end of the file or at a bad line.
+    std::optional<CsvRecord<Record>> next() {
+        if (m_fault || (!m_headerRead && !readHeader()))
+            return std::nullopt;
+        std::optional<CsvRow> row = m_rows.next();
+        if (!row) {
+            m_fault = m_rows.fault();
+            return std::nullopt;
         }
-        records.push_back(std::move(read));
+        if (row->fields.size() != m_headerFields)
+            return failAt(row->line, QStringLiteral("%1 fields where the header names %2")
+                                         .arg(row->fields.size())
+                                         .arg(m_headerFields));
+        CsvRecord<Record> read{row->line, Record{}};
+        for (qsizetype c = 0; c < row->fields.size(); ++c) {
+            const CsvColumn<Record>& column = *m_cellColumns[static_cast<std::size_t>(c)];
+            if (auto why = column.read(read.record, row->fields.at(c)))
+                return failAt(row->line, column.name + QStringLiteral(": ") + *why);
+        }
+        return read;
     }
-    return std::nullopt;
-}
+    const std::optional<CsvFault>& fault() const { return m_fault; }
+
+private:
+    std::nullopt_t failAt(qint64 line, const QString& reason) {
+        m_fault = CsvFault{line, 0, reason};
+        while (m_rows.next()) {
+        }
+        if (m_rows.fault())
+            m_fault = m_rows.fault();
+        return std::nullopt;
+    }
+
+    bool readHeader() {
+        const std::optional<CsvRow> header = m_rows.next();
+        if (!header) {
+            m_fault = m_rows.fault()
+                          ? m_rows.fault()
+                          : CsvFault{1, 0, QStringLiteral("the header line of field names is missing")};
+            return false;
+        }
+        QHash<QString, int> known;
+        for (int c = 0; c < static_cast<int>(m_columns.size()); ++c)
+            known.insert(m_columns[static_cast<std::size_t>(c)].name, c);
+        QHash<QString, bool> seen;
+        for (const QString& field : header->fields) {
+            const QString name = field.trimmed().toUpper();
+            const auto it = known.constFind(name);
+            if (it == known.constEnd()) {
+                failAt(header->line, QStringLiteral("unknown column %1").arg(CellText::quoted(field)));
+                return false;
+            }
+            if (seen.contains(name)) {
+                failAt(header->line, QStringLiteral("column %1 is named twice").arg(name));
+                return false;
+            }
+            seen.insert(name, true);
+            m_cellColumns.push_back(&m_columns[static_cast<std::size_t>(it.value())]);
+        }
+        m_headerFields = header->fields.size();
+        m_headerRead = true;
+        return true;
+    }
+
+    CsvReader& m_rows;
+    const std::vector<CsvColumn<Record>>& m_columns;
+    std::vector<const CsvColumn<Record>*> m_cellColumns;
+    qsizetype m_headerFields = 0;
+    bool m_headerRead = false;
+    std::optional<CsvFault> m_fault;
+};
 
 // The export form of `records`: the header line and one line per record.
 template <class Record>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/fileversion.h"
+#include "data/readplan.h"
 #include "data/recordcondition.h"
 #include "data/recordfields.h"
 #include "data/records.h"
@@ -7,12 +9,9 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
-#include <vector>
 
 namespace scorewell {
 
@@ -23,19 +22,6 @@ namespace scorewell {
 //
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
 // The file format is described in docs/FILE-FORMAT.md.
-// A version of a file's contents: the file (device and inode), the time its
-// inode last changed (any write moves it, and programs cannot set it, so
-// it tells a file another program rewrote in place) and SQLite's change
-// counter, which every transaction that writes the file raises.
-struct FileVersion {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t changedAt = 0; // nanoseconds
-    std::uint32_t changes = 0;
-
-    friend bool operator==(const FileVersion&, const FileVersion&) = default;
-};
-
 template <class Record>
 class RecordFile {
 public:
@@ -79,53 +65,32 @@ public:
     bool setKeyOrder(const QString& keyName, Filter filter = {});
     bool next();                  // fills the buffer; 33 after the last (passing) record
 
-    // What one run of a pass in runs did: the records it read, and whether
-    // it read all of its positions (when not, `error` says why it stopped).
-    struct Run {
-        int read = 0;
-        bool complete = false;
-        LastError error;
-    };
-    // A pass in runs: its runs in position order, and the number of records
-    // the file holds (the header too), counted beside the runs on a
-    // connection of its own where there is one; -1 when not counted.
-    struct Pass {
-        std::vector<Run> runs;
-        long long stored = -1;
-    };
-    using RunVisitor = std::function<void(std::size_t run, RecordPosition position, Record& record)>;
-    // A pass in physical order over the records after the header, reading
-    // only `fields`, in at most `runs` runs of at least `positionsPerRun`
-    // positions each, read side by side by `readers` readers (none: one per
-    // run), each taking the next run not yet taken as it finishes one: each
-    // reader on a connection and a thread of its own, the first on this
-    // file's own connection and the calling thread (which takes the runs of
-    // any reader that gets no thread). `visit` is called on the reader's
-    // thread for each record of a run in position order, with the run's
-    // number and a buffer of the reader's own; the file's buffer is left
-    // alone. Other connections read what this one does only inside the
-    // caller's transaction with nothing written in it yet (no other writer
-    // can come in then), so otherwise, and for a memory image, the pass is
-    // one run. Afterwards the error is 33 when every run is complete, else
-    // that of the first run that is not; such a failure undoes the caller's
-    // transaction, as a failing next() would. With a `screen`, a record it
-    // passes over is read no further than its tested fields, so a value in
-    // its other fields that does not fit is not met.
-    Pass readInRuns(const RecordFields<Record>& fields, std::size_t runs, int positionsPerRun,
-                    const RunVisitor& visit, std::size_t readers = 0, const RecordScreen<Record>* screen = nullptr);
+    using Run = ReadRun;
+    using Pass = ReadPass;
+    using ReadAhead = PassAhead;
+    using RunVisitor = scorewell::RunVisitor<Record>;
+    // A pass in physical order over the records after the header, as `plan`
+    // says, each reader taking the next run not yet taken as it finishes
+    // one: each reader on a connection and a thread of its own, the first on
+    // this file's own connection and the calling thread (which takes the
+    // runs of any reader that gets no thread). `visit` is called on the
+    // reader's thread; the file's buffer is left alone. Other connections
+    // read what this one does only inside the caller's transaction with
+    // nothing written in it yet (no other writer can come in then), so
+    // otherwise, and for a memory image, the pass is one run. Afterwards the
+    // error is 33 when every run is complete, else that of the first run
+    // that is not; such a failure undoes the caller's transaction, as a
+    // failing next() would. A record the screen passes over is read no
+    // further than its tested fields, so a value in its other fields that
+    // does not fit is not met.
+    Pass readInRuns(const ReadPlan<Record>& plan, const RunVisitor& visit);
     // The same pass over the file `path` before it is opened here (as the
     // program starts): on read-only connections of its own, without the
     // file's lock, in read transactions that all hold one version of the
     // file, which it answers with the runs. A file it cannot read so
     // (missing, of another kind or version, damaged anywhere it reads) gives
     // no version, and what was read is of no use.
-    struct ReadAhead {
-        Pass pass;
-        std::optional<FileVersion> version;
-    };
-    static ReadAhead readAhead(const QString& path, const RecordFields<Record>& fields, std::size_t runs,
-                               int positionsPerRun, const RunVisitor& visit, std::size_t readers = 0,
-                               const RecordScreen<Record>* screen = nullptr);
+    static ReadAhead readAhead(const QString& path, const ReadPlan<Record>& plan, const RunVisitor& visit);
     // Whether the open file holds `version` inside the caller's transaction
     // with nothing written in it yet: a pass would read what was read at it.
     bool holdsVersion(const FileVersion& version);

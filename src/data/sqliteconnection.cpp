@@ -1,5 +1,6 @@
 #include "data/sqliteconnection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,14 +17,22 @@ int openWith(sqlite3*& db, const QByteArray& name, int flags) {
     return rc;
 }
 
+// SQLite reads ":memory:" as a database in memory, a name that starts with
+// "file:" as a URI and an empty name as a temporary database; an absolute
+// path is never any of them (an empty name becomes the working folder,
+// which no database opens). QFileInfo would keep a name that starts with
+// ':' as it is, taking it for a Qt resource.
+QString absolutePath(const QString& path) {
+    if (path.startsWith(QLatin1Char('/')))
+        return path;
+    return QDir::currentPath() + QLatin1Char('/') + path;
+}
+
 } // namespace
 
 int SqliteConnection::open(const QString& path, int flags) {
     close();
-    // SQLite here reads a name that starts with "file:" as a URI; an absolute
-    // path never does.
-    const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-    return openWith(m_db, QFile::encodeName(absolute), flags & ~SQLITE_OPEN_URI);
+    return openWith(m_db, QFile::encodeName(absolutePath(path)), flags & ~SQLITE_OPEN_URI);
 }
 
 int SqliteConnection::openMemoryImage(const QString& image, int flags) {
@@ -63,7 +72,7 @@ QString SqliteConnection::cutShort(const QString& path) {
     long long pageSize = 0;
     if (queryInt("PRAGMA page_count", pages) != SQLITE_OK || queryInt("PRAGMA page_size", pageSize) != SQLITE_OK)
         return {};
-    const long long size = QFileInfo(path).size();
+    const long long size = QFileInfo(absolutePath(path)).size();
     if (size >= pages * pageSize)
         return {};
     return QStringLiteral("the file is cut short: it holds %1 bytes of the %2 its %3 pages take")

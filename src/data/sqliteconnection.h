@@ -11,6 +11,9 @@
 
 namespace scorewell {
 
+// How long a record file's connections wait for another connection's lock.
+inline constexpr int BusyMilliseconds = 1000;
+
 // Owns one SQLite connection. Every call returns SQLite's result code; the
 // connection's own message explains a failure.
 class SqliteConnection {

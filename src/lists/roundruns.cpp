@@ -45,18 +45,27 @@ void share(QSet<QString>& texts, FixedText<Width>& text) {
     text = *texts.insert(text.str());
 }
 
-// Each record on its run's thread: the run's own part of `found` only.
+// Each record on its run's thread: the run's own part of `found` only. A
+// record the screen passed over is a dead round.
 ScorewellFile::RunVisitor into(std::vector<RoundRun>& found) {
-    return [&found](std::size_t run, RecordPosition position, ScorewellRecord& GLF) {
-        RoundRun& mine = found[run];
-        if (deadRound()(GLF)) {
-            mine.dead.push_back(position);
-            return;
-        }
-        share(mine.texts, GLF.COURSE);
-        share(mine.texts, GLF.TEES);
-        mine.add(RoundFacts::of(GLF, position));
-    };
+    return {[&found](std::size_t run, RecordPosition position, ScorewellRecord& GLF) {
+                RoundRun& mine = found[run];
+                if (deadRound()(GLF)) {
+                    mine.dead.push_back(position);
+                    return;
+                }
+                share(mine.texts, GLF.COURSE);
+                share(mine.texts, GLF.TEES);
+                mine.add(RoundFacts::of(GLF, position));
+            },
+            [&found](std::size_t run, RecordPosition position, ScorewellRecord&) {
+                found[run].dead.push_back(position);
+            }};
+}
+
+// The pass of a load: the fields of the lists, dead rounds screened out.
+ReadPlan<ScorewellRecord> loadPlan(std::size_t runs) {
+    return {roundListFields(), runs, PositionsPerLoadRun, loadReaders(), deadRoundScreen()};
 }
 
 } // namespace
@@ -72,17 +81,14 @@ void RoundRun::add(RoundFacts round) {
 RoundRuns readRoundRuns(ScorewellFile& file) {
     RoundRuns read;
     read.found.resize(loadRuns());
-    read.pass =
-        file.readInRuns(roundListFields(), read.found.size(), PositionsPerLoadRun, into(read.found), loadReaders(),
-                        deadRoundScreen());
+    read.pass = file.readInRuns(loadPlan(read.found.size()), into(read.found));
     return read;
 }
 
 RoundsReadAhead readRoundsAhead(const QString& path) {
     RoundsReadAhead ahead;
     ahead.rounds.found.resize(loadRuns());
-    auto read = ScorewellFile::readAhead(path, roundListFields(), ahead.rounds.found.size(), PositionsPerLoadRun,
-                                         into(ahead.rounds.found), loadReaders(), deadRoundScreen());
+    auto read = ScorewellFile::readAhead(path, loadPlan(ahead.rounds.found.size()), into(ahead.rounds.found));
     ahead.rounds.pass = std::move(read.pass);
     ahead.version = read.version;
     return ahead;

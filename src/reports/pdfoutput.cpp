@@ -1,5 +1,6 @@
 #include "reports/pdfoutput.h"
 
+#include "data/filekind.h"
 #include "reports/pagerender.h"
 
 #include <QFile>
@@ -7,6 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace scorewell {
 
@@ -38,6 +42,10 @@ bool isDataFile(const QString& path) {
 std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title) {
     if (pages.empty())
         return QStringLiteral("nothing to print");
+    // Checked before anything opens the path: opening a named pipe waits for
+    // a reader for ever, and a device takes no file renamed over it.
+    if (const QString kind = notARegularFile(path); !kind.isEmpty())
+        return kind;
     if (isDataFile(path))
         return QStringLiteral("%1 is a data file: a report is never written over it").arg(path);
     QSaveFile file(path);
@@ -60,7 +68,17 @@ std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QStr
             }
             renderPage(pages[i], painter, 1.0);
         }
-        painter.end();
+        if (!painter.end())
+            return QStringLiteral("cannot write a PDF file");
+    }
+    // The last buffered bytes reach the file here; commit() would lose an
+    // error of this flush and rename a cut-short file over the target.
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        // The flush keeps the system's reason only in errno.
+        const QString why = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        file.cancelWriting();
+        return why;
     }
     if (!file.commit())
         return file.errorString();

@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace scorewell::test {
@@ -32,6 +34,14 @@ bool CliTest::runKilled(const QString& syscall, int when, const QStringList& arg
     return true;
 }
 
+CliResult CliTest::runWithFileSizeLimit(int kib, const QStringList& arguments) const {
+    return start(QStringLiteral(SCOREWELL_CLI_PATH), arguments, [kib] {
+        const rlimit limit{static_cast<rlim_t>(kib) * 1024, static_cast<rlim_t>(kib) * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+}
+
 std::optional<CliResult> CliTest::runUnprivileged(const QStringList& arguments) const {
     if (::geteuid() != 0)
         return run(arguments);
@@ -54,7 +64,8 @@ QStringList CliTest::temporaryLeftovers() const {
     return left;
 }
 
-CliResult CliTest::start(const QString& program, const QStringList& arguments) const {
+CliResult CliTest::start(const QString& program, const QStringList& arguments,
+                         const std::function<void()>& inChild) const {
     QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
@@ -63,6 +74,8 @@ CliResult CliTest::start(const QString& program, const QStringList& arguments) c
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("TMPDIR"), m_tmp.path());
     process.setProcessEnvironment(env);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(program, arguments);
     CliResult result;
     if (!process.waitForFinished(60000)) {
@@ -84,9 +97,13 @@ QString CliTest::ok(const QStringList& arguments) const {
 }
 
 void CliTest::write(const QString& name, const QString& text) const {
+    writeBytes(name, text.toUtf8());
+}
+
+void CliTest::writeBytes(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
+    file.write(bytes);
 }
 
 FileState CliTest::state(const QString& name) const {
@@ -123,6 +140,14 @@ void CliTest::importTwoCourses() const {
               QStringLiteral("\nOak Hills,White,70,6100,") + holes({4, 4, 3, 4, 4, 4, 3, 5, 4, 4, 4, 3, 4, 4, 4, 3, 5, 4}) +
               QStringLiteral("\n"));
     ok({QStringLiteral("import-courses"), QStringLiteral("courses.csv")});
+}
+
+void CliTest::importCoursesAndARound() const {
+    importTwoCourses();
+    write(QStringLiteral("first.csv"),
+          roundsCsv({QStringLiteral("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) +
+                     QStringLiteral(",") + holes(QList<int>(18, 2))}));
+    ok({QStringLiteral("import-rounds"), QStringLiteral("p.glf"), QStringLiteral("first.csv")});
 }
 
 QString CliTest::roundsCsv(const QStringList& lines) {

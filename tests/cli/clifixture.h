@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
@@ -39,6 +40,9 @@ protected:
     // `syscall` (a kill -9 at that point). False when strace is missing.
     bool runKilled(const QString& syscall, int when, const QStringList& arguments) const;
     static bool haveStrace();
+    // run() with every file it writes limited to `kib` KiB, so that a write
+    // fails as on a full disk (with EFBIG; the signal is ignored).
+    CliResult runWithFileSizeLimit(int kib, const QStringList& arguments) const;
     // run() as a user without privileges (nobody), so that permissions hold
     // when the tests run as root; nullopt when that cannot be arranged.
     std::optional<CliResult> runUnprivileged(const QStringList& arguments) const;
@@ -49,6 +53,7 @@ protected:
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void write(const QString& name, const QString& text) const;
+    void writeBytes(const QString& name, const QByteArray& bytes) const;
     FileState state(const QString& name) const;
     // The names in the folder (and in the config folder), sorted.
     QStringList listing() const;
@@ -56,6 +61,9 @@ protected:
     // Two courses: "Pine Valley" Blue (par 72: pars 4 4 3 5 4 4 3 5 4 twice)
     // and "Oak Hills" White (par 70).
     void importTwoCourses() const;
+    // The two courses and, in "p.glf", one round on Pine Valley: 4 strokes
+    // and 2 putts a hole.
+    void importCoursesAndARound() const;
     // A round file line set for the courses above: the header plus `lines`.
     static QString roundsCsv(const QStringList& lines);
 
@@ -63,7 +71,9 @@ protected:
     QTemporaryDir m_tmp; // TMPDIR of every command
 
 private:
-    CliResult start(const QString& program, const QStringList& arguments) const;
+    // `inChild` runs in the child process before the program starts.
+    CliResult start(const QString& program, const QStringList& arguments,
+                    const std::function<void()>& inChild = {}) const;
 };
 
 // Test text from a literal.

@@ -13,17 +13,7 @@ namespace {
 
 class HostileFiles : public CliTest {
 protected:
-    void SetUp() override {
-        importTwoCourses();
-        write(q("first.csv"), roundsCsv({q("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) + q(",") +
-                                         holes(QList<int>(18, 2))}));
-        ok(args({"import-rounds", "p.glf", "first.csv"}));
-    }
-    void writeBytes(const QString& name, const QByteArray& bytes) const {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    void SetUp() override { importCoursesAndARound(); }
 };
 
 // Text that is not clean UTF-8 is refused where it stands, and nothing is

@@ -75,6 +75,26 @@ TEST_F(StoreOperations, DecimalsAreStoredExactlyAtTheirPlaces) {
               QStringLiteral("725"));
 }
 
+// A value its field cannot hold is refused, never written as another: by
+// add(), and by create() for the header, which leaves the old file as it was.
+TEST_F(StoreOperations, AValueThatDoesNotFitItsFieldIsNeverWritten) {
+    const QString refusal = QStringLiteral("The value of HANDICAP does not fit its field");
+    ScorewellRecord unfit;
+    unfit.HANDICAP = *Decimal::parse(u"10000");
+    file.buffer = unfit;
+    EXPECT_FALSE(file.add());
+    EXPECT_EQ(error.text(), refusal);
+    EXPECT_EQ(file.records(), 1);
+
+    file.buffer = sampleRound(1);
+    ASSERT_TRUE(file.add());
+    file.close();
+    EXPECT_FALSE(file.create(unfit));
+    EXPECT_EQ(error.text(), refusal);
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.records(), 2) << "the old file stays";
+}
+
 TEST_F(StoreOperations, TextIsStoredTrimmedAndBoundAsAValue) {
     file.buffer.clear();
     file.buffer.COURSE = QStringLiteral("  Tom's \"Old\" x'); DROP TABLE T;--   ");

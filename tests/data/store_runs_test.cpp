@@ -90,7 +90,7 @@ TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
         Visited visited(c.runs);
         file.buffer = sampleRound(99);
         ASSERT_TRUE(file.beginTransaction());
-        const auto pass = file.readInRuns(fields, c.runs, c.positionsPerRun, visited.visitor(), c.readers);
+        const auto pass = file.readInRuns({fields, c.runs, c.positionsPerRun, c.readers}, visited.visitor());
         const auto& runs = pass.runs;
         EXPECT_EQ(error.number(), RecordNotAvailable) << "the pass read to the end";
         if (c.made > 1) {
@@ -134,7 +134,7 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
     const RecordScreen<R> screen{RecordFields<R>(&R::DELETED), deleted};
     ASSERT_TRUE(file.beginTransaction());
     Visited visited(3);
-    const auto pass = file.readInRuns(fields, 3, 1, visited.visitor(), 0, &screen);
+    const auto pass = file.readInRuns({fields, 3, 1, 0, &screen}, visited.visitor());
     ASSERT_TRUE(file.commit());
     for (const auto& run : pass.runs)
         EXPECT_TRUE(run.complete) << "the damaged record 12 is passed over";
@@ -151,16 +151,34 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
         }
     }
 
+    // Told apart, the records passed over go to a call of their own.
+    std::vector<RecordPosition> wholeOnes;
+    std::vector<RecordPosition> passedOverOnes;
+    const ScorewellFile::RunVisitor apart{
+        [&](std::size_t, RecordPosition position, R&) { wholeOnes.push_back(position); },
+        [&](std::size_t, RecordPosition position, R& record) {
+            EXPECT_EQ(record, passedOver);
+            passedOverOnes.push_back(position);
+        }};
+    ASSERT_TRUE(file.beginTransaction());
+    EXPECT_TRUE(file.readInRuns({fields, 1, 1, 0, &screen}, apart).runs.at(0).complete);
+    ASSERT_TRUE(file.commit());
+    std::vector<RecordPosition> expectedPassedOver;
+    for (const auto& [position, record] : records)
+        if (position % 3 == 0) expectedPassedOver.push_back(position);
+    EXPECT_EQ(passedOverOnes, expectedPassedOver);
+    EXPECT_EQ(wholeOnes.size() + passedOverOnes.size(), records.size());
+
     RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET DELETED = 300 WHERE RECORDPOSITION = 15"));
     ASSERT_TRUE(file.beginTransaction());
     Visited damaged(1);
-    EXPECT_FALSE(file.readInRuns(fields, 1, 1, damaged.visitor(), 0, &screen).runs.at(0).complete);
+    EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0, &screen}, damaged.visitor()).runs.at(0).complete);
     EXPECT_EQ(error.text(), QStringLiteral("Record 15 is damaged: DELETED holds 300, which does not fit its field"));
 
     const RecordScreen<R> unread{RecordFields<R>(&R::PUTTS), [](const R&) { return true; }};
     ASSERT_TRUE(file.beginTransaction());
     Visited whole(1);
-    EXPECT_FALSE(file.readInRuns(fields, 1, 1, whole.visitor(), 0, &unread).runs.at(0).complete)
+    EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0, &unread}, whole.visitor()).runs.at(0).complete)
         << "read whole, record 12 is met";
     EXPECT_EQ(whole.records.at(0).size(), 10U) << "records 2 to 11, each read whole";
 }
@@ -204,7 +222,7 @@ TEST_F(StoreRuns, ARecordOfMoreColumnsThanOneCallTakesArrivesWhole) {
         SCOPED_TRACE(screening.name);
         ASSERT_TRUE(file.beginTransaction());
         Visited visited(3);
-        const auto pass = file.readInRuns(every, 3, 1, visited.visitor(), 0, screening.screen);
+        const auto pass = file.readInRuns({every, 3, 1, 0, screening.screen}, visited.visitor());
         ASSERT_TRUE(file.commit());
         ASSERT_EQ(pass.runs.size(), 3U);
         for (const auto& run : pass.runs)
@@ -224,7 +242,7 @@ TEST_F(StoreRuns, ARecordOfMoreColumnsThanOneCallTakesArrivesWhole) {
     for (const RecordScreen<R>* screening : {&screen, &wideScreen}) {
         ASSERT_TRUE(file.beginTransaction());
         Visited damaged(1);
-        EXPECT_FALSE(file.readInRuns(every, 1, 1, damaged.visitor(), 0, screening).runs.at(0).complete);
+        EXPECT_FALSE(file.readInRuns({every, 1, 1, 0, screening}, damaged.visitor()).runs.at(0).complete);
         EXPECT_EQ(error.text(), damage);
     }
     file.setPhysicalOrder({}, every);
@@ -246,7 +264,7 @@ TEST_F(StoreRuns, AReaderHeldUpLeavesTheOtherRunsToTheOthers) {
     bool waitedInVain = false;
     const auto inner = visited.visitor();
     const ScorewellFile::RunVisitor visit = [&](std::size_t run, RecordPosition position, R& record) {
-        inner(run, position, record);
+        inner.read(run, position, record);
         std::unique_lock lock(mutex);
         if (run == Runs - 1) {
             metLastRun = true;
@@ -256,7 +274,7 @@ TEST_F(StoreRuns, AReaderHeldUpLeavesTheOtherRunsToTheOthers) {
         }
     };
     ASSERT_TRUE(file.beginTransaction());
-    const auto runs = file.readInRuns(fields, Runs, 1, visit, 2).runs;
+    const auto runs = file.readInRuns({fields, Runs, 1, 2}, visit).runs;
     ASSERT_TRUE(file.commit());
     EXPECT_FALSE(waitedInVain) << "the last run was read while the first was held up";
     ASSERT_EQ(runs.size(), Runs);
@@ -275,7 +293,7 @@ TEST_F(StoreRuns, WhereOtherConnectionsWouldReadOtherwiseThePassIsOneRun) {
     ASSERT_TRUE(file.open());
 
     Visited outside(4);
-    EXPECT_EQ(file.readInRuns(fields, 4, 1, outside.visitor()).runs.size(), 1U) << "without a transaction";
+    EXPECT_EQ(file.readInRuns({fields, 4, 1}, outside.visitor()).runs.size(), 1U) << "without a transaction";
     EXPECT_EQ(outside.inOrder(1), onePass(file));
 
     ASSERT_TRUE(file.beginTransaction());
@@ -283,7 +301,7 @@ TEST_F(StoreRuns, WhereOtherConnectionsWouldReadOtherwiseThePassIsOneRun) {
     ASSERT_TRUE(file.add());
     const RecordPosition added = file.position();
     Visited written(4);
-    const auto runs = file.readInRuns(fields, 4, 1, written.visitor()).runs;
+    const auto runs = file.readInRuns({fields, 4, 1}, written.visitor()).runs;
     ASSERT_EQ(runs.size(), 1U) << "after a write in the transaction";
     ASSERT_EQ(written.records[0].size(), 41U);
     EXPECT_EQ(written.records[0].back().first, added);
@@ -297,7 +315,7 @@ TEST_F(StoreRuns, AFileOfOnlyItsHeaderIsOneEmptyRun) {
     ASSERT_TRUE(file.open());
     ASSERT_TRUE(file.beginTransaction());
     Visited visited(4);
-    const auto runs = file.readInRuns(fields, 4, 1, visited.visitor()).runs;
+    const auto runs = file.readInRuns({fields, 4, 1}, visited.visitor()).runs;
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_TRUE(runs[0].complete);
     EXPECT_EQ(runs[0].read, 0);
@@ -317,7 +335,7 @@ TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
         ASSERT_TRUE(file.beginTransaction());
         file.buffer = sampleRound(90);
         Visited visited(2);
-        const auto runs = file.readInRuns(fields, 2, 1, visited.visitor()).runs;
+        const auto runs = file.readInRuns({fields, 2, 1}, visited.visitor()).runs;
         ASSERT_EQ(runs.size(), 2U);
         const std::size_t failing = damaged < 22 ? 0 : 1;
         EXPECT_FALSE(runs[failing].complete);
@@ -337,7 +355,7 @@ TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
 TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
     const auto readAhead = [&](const QString& name) {
         Visited visited(2);
-        auto ahead = ScorewellFile::readAhead(name, fields, 2, 1, visited.visitor());
+        auto ahead = ScorewellFile::readAhead(name, {fields, 2, 1}, visited.visitor());
         return std::pair{ahead.version, visited.inOrder(ahead.pass.runs.size())};
     };
     makePlayerFile(path, 40);
@@ -405,7 +423,7 @@ TEST_F(StoreRuns, AReadAheadsVersionIsOfTheFileUnderEveryNameAndOfNoOther) {
 
     const auto versionOf = [&](const QString& name) {
         Visited visited(2);
-        return ScorewellFile::readAhead(name, fields, 2, 1, visited.visitor()).version;
+        return ScorewellFile::readAhead(name, {fields, 2, 1}, visited.visitor()).version;
     };
     const auto heldBy = [&](const QString& name, const FileVersion& version) {
         ScorewellFile file(error, name);
@@ -434,7 +452,7 @@ TEST_F(StoreRuns, AReadAheadsVersionIsNotHeldByAFileRewrittenInPlace) {
     const QString other = dir.filePath(QStringLiteral("Other.GLF"));
     makeFilesOfAsManyChanges(other);
     Visited visited(2);
-    const auto read = ScorewellFile::readAhead(path, fields, 2, 1, visited.visitor()).version;
+    const auto read = ScorewellFile::readAhead(path, {fields, 2, 1}, visited.visitor()).version;
     ASSERT_TRUE(read);
 
     QFile source(other);
@@ -469,14 +487,14 @@ TEST_F(StoreRuns, WithoutThreadsAPassReadsEveryRunOnItsOwnConnection) {
         if (!withoutNewThreads(dir.path()))
             return 10;
         Visited ahead(4);
-        const auto read = ScorewellFile::readAhead(path, fields, 4, 1, ahead.visitor());
+        const auto read = ScorewellFile::readAhead(path, {fields, 4, 1}, ahead.visitor());
         if (!read.version || ahead.inOrder(read.pass.runs.size()).size() != 40 || read.pass.stored != 41)
             return 1;
         ScorewellFile file(error, path);
         if (!file.open() || !file.beginTransaction())
             return 2;
         Visited visited(4);
-        const auto pass = file.readInRuns(fields, 4, 1, visited.visitor());
+        const auto pass = file.readInRuns({fields, 4, 1}, visited.visitor());
         if (pass.runs.size() != 4 || visited.inOrder(4) != onePass(file))
             return 3;
         return file.commit() ? 0 : 4;

@@ -175,7 +175,7 @@ TEST(ScoringRecord, ReductionsAddUpOnTheNineteenScoresBefore) {
     EXPECT_EQ(str(r.index), "14.6");
     Strings used(22, "0");
     for (int row : {2, 3, 4, 5, 6, 7, 20, 21})
-        used[row] = "1";
+        used[row] = std::string("1"); // a move: GCC 12 warns wrongly on assigning the literal
     EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.used; }), used);
     EXPECT_FALSE(r.scores[1].recent);
     EXPECT_TRUE(r.scores[2].recent);

@@ -189,7 +189,9 @@ TEST_F(PreviewWindowTest, SaveAsPdfWritesTheFileAndStaysOpen) {
     preview.findChild<QAction*>(QStringLiteral("SAVEPDF"))->trigger();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Save as PDF"));
-    EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QDir::toNativeSeparators(*chooser.answer) +
+                                                    QStringLiteral(" was not saved: ")))
+        << messages.shown()[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(*chooser.answer));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/reports/previewdialogs.h"
 #include "ui/reports/reportprinter.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
@@ -463,7 +464,8 @@ void ReportPreviewWindow::saveAsPdf() {
         return;
     if (const std::optional<QString> error = m_pages.writePdf(*path)) {
         m_services.messages.message(
-            {*error, QStringLiteral("Save as PDF"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
+            {QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(*path), *error),
+             QStringLiteral("Save as PDF"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
         return;
     }
     showMessage(QStringLiteral("The report was saved as %1").arg(*path));
