@@ -15,8 +15,9 @@
 
 namespace scorewell::cli {
 
-CliSession::CliSession(const QString& courseFile)
-    : m_courseFile(courseFile), session(messages, Clock::system(), Settings::none()), error(session.error),
+CliSession::CliSession(const QString& courseFile, Reading reading)
+    : m_courseFile(courseFile), m_reading(reading), session(messages, Clock::system(), Settings::none()),
+      error(session.error),
       files(session.files), state(session.state) {
     session.attachWindow(window);
     files.COURSE.setPhysicalName(courseFile);
@@ -34,11 +35,21 @@ CliSession::CliSession(const QString& courseFile)
 }
 
 template <class Record>
-void CliSession::readCopyOf(RecordFile<Record>& file, const QString& name, SqliteConnection& holder,
-                            const char* part) {
+void CliSession::prepareRead(RecordFile<Record>& file, const QString& name, SqliteConnection& holder,
+                             const char* part) {
     bool missing = false;
     if (const QString why = fileProblem(name, missing); !why.isEmpty())
         throw CommandFailure(name, missing ? errorDescription(FileNotFound) : why);
+    if (m_reading == Reading::InPlace) {
+        file.useReadOnly();
+        file.setPhysicalName(name);
+        const bool readable = file.open();
+        file.close();
+        if (readable)
+            return;
+        // Whatever kept it from being read in place, the copy either gets
+        // past it (rolling back a hot journal first) or says what it is.
+    }
     const QString image = QStringLiteral("scorewell-%1-%2")
                               .arg(QString::number(reinterpret_cast<quintptr>(this)), QLatin1String(part));
     if (const auto why = snapshotDataFile(name, image, holder))
@@ -60,19 +71,21 @@ void CliSession::loadCoursesReadOnly() {
         throw CommandFailure(QFileInfo(m_courseFile).absoluteFilePath(),
                              QStringLiteral("%1; no course file there nor in %2 (--course-file names another)")
                                  .arg(errorDescription(FileNotFound), CommandLine::dataFolderCourseFile()));
-    readCopyOf(files.COURSE, m_courseFile, m_courseCopy, "courses");
+    prepareRead(files.COURSE, m_courseFile, m_courseCopy, "courses");
     OPENCOURSE(state);
-    purgeDeadRecords(state); // as the desktop program does once it shows the lists
+    if (m_reading == Reading::Copy)
+        purgeDeadRecords(state); // as the desktop program does once it shows the lists
     failOnMessages(m_courseFile);
     if (!files.COURSE.isOpen())
         throw CommandFailure(m_courseFile, error.text());
 }
 
 void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
-    readCopyOf(files.SCOREWELL, playerFile, m_playerCopy, "player");
+    prepareRead(files.SCOREWELL, playerFile, m_playerCopy, "player");
     files.SCOREWELLFILE = playerFile;
     OPENSCOREWELL(state);
-    purgeDeadRecords(state);
+    if (m_reading == Reading::Copy)
+        purgeDeadRecords(state);
     if (window.postedFileNew() > 0)
         throw CommandFailure(playerFile, error.text());
     failOnMessages(playerFile);

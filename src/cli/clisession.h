@@ -13,26 +13,41 @@
 
 namespace scorewell::cli {
 
+// How the read-only loads of a session reach the data files. Either way
+// the user's files are only ever read, nothing is written anywhere else
+// (not even if the command is killed), and the lists and statistics are
+// exactly those the desktop program would show.
+enum class Reading {
+    // Each file is copied into memory and loaded there as the desktop
+    // program loads it (purge and course refresh included), for a command
+    // that goes on to read the records themselves.
+    Copy,
+    // Each file is read where it stands, under a shared lock that keeps
+    // writers out until the command ends (RecordFile::useReadOnly), by the
+    // load's parallel readers; dead records are passed over, not purged,
+    // and the rounds get their course's fields in the lists alone. A file
+    // that cannot be read so (a change a stopped program left unfinished,
+    // an older version, a writer holding it) is copied as for Copy.
+    InPlace,
+};
+
 // The core's state for one command: a program session, a main window that
 // draws nothing, and a message service that collects every box the core
 // would show, so a failure becomes the command's error instead of a window.
-//
-// The read-only loads run the desktop program's own load (purge, course
-// refresh, tabs, statistics) on copies held in memory: the user's files are
-// only ever read, nothing is written anywhere else (not even if the command
-// is killed), and the lists and statistics are exactly those the desktop
-// program would show.
+// The read-only loads run the desktop program's own load (course refresh,
+// tabs, statistics).
 class CliSession {
 public:
-    explicit CliSession(const QString& courseFile);
+    explicit CliSession(const QString& courseFile, Reading reading = Reading::Copy);
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
 
     const QString& courseFile() const { return m_courseFile; }
 
-    // OPENCOURSE on a copy of the course file.
+    // OPENCOURSE on the course file, read as the session reads.
     void loadCoursesReadOnly();
-    // OPENSCOREWELL on a copy of the player file (after loadCoursesReadOnly).
+    // OPENSCOREWELL on the player file, read as the session reads (after
+    // loadCoursesReadOnly).
     void loadPlayerFileReadOnly(const QString& playerFile);
 
     // Shows the tab `name` as if it had been chosen in the main window,
@@ -45,11 +60,13 @@ public:
     void failOnMessages(const QString& file);
 
 private:
-    // Points `file` at an in-memory copy of the data file `name`.
+    // Points `file` at the data file `name` as the session reads it: in
+    // place, or at an in-memory copy held by `holder`.
     template <class Record>
-    void readCopyOf(RecordFile<Record>& file, const QString& name, SqliteConnection& holder, const char* part);
+    void prepareRead(RecordFile<Record>& file, const QString& name, SqliteConnection& holder, const char* part);
 
     QString m_courseFile;
+    Reading m_reading;
     // The in-memory copies live while these connections are open.
     SqliteConnection m_courseCopy;
     SqliteConnection m_playerCopy;

@@ -1,6 +1,7 @@
 #include "common/decimal.h"
 
 #include <algorithm>
+#include <array>
 
 namespace scorewell {
 
@@ -8,16 +9,19 @@ namespace {
 
 using i128 = __int128;
 
-// 10^n for n in 0..38; 10^38 is the largest power of ten a signed 128-bit
-// integer holds.
-constexpr i128 pow10(int n) {
-    i128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
 constexpr int maxDigits = 38;
+
+// 10^n for n in 0..38; 10^38 is the largest power of ten a signed 128-bit
+// integer holds. A table, as every rounding and alignment looks one up.
+constexpr std::array<i128, maxDigits + 1> Powers = [] {
+    std::array<i128, maxDigits + 1> p{};
+    p[0] = 1;
+    for (int i = 1; i <= maxDigits; ++i)
+        p[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(i - 1)] * 10;
+    return p;
+}();
+
+constexpr i128 pow10(int n) { return Powers[static_cast<std::size_t>(n)]; }
 
 // m * 10^n, or nullopt when that does not fit.
 std::optional<i128> scaledUp(i128 m, int n) {
@@ -59,20 +63,14 @@ Aligned align(i128 ma, int pa, i128 mb, int pb) {
 
 } // namespace
 
-Decimal Decimal::fromMantissa(__int128 mantissa, int places) {
-    Decimal d;
-    if (places < 0) {
-        d.m_mantissa = scaledUp(mantissa, -places).value_or(0);
-        d.m_places = 0;
-        return d;
-    }
+Decimal Decimal::fromMantissaOutOfRange(__int128 mantissa, int places) {
+    if (places < 0)
+        return Decimal(scaledUp(mantissa, -places).value_or(0), 0);
     while (places > maxPlaces) {
         mantissa /= 10;
         --places;
     }
-    d.m_mantissa = mantissa;
-    d.m_places = places;
-    return d;
+    return Decimal(mantissa, places);
 }
 
 std::optional<Decimal> Decimal::parse(QStringView text) {
@@ -169,7 +167,9 @@ Decimal Decimal::operator/(const Decimal& o) const {
 
 Decimal Decimal::rounded(int places) const {
     places = std::clamp(places, 0, maxPlaces);
-    if (places >= m_places) {
+    if (places == m_places)
+        return *this;
+    if (places > m_places) {
         if (const auto up = scaledUp(m_mantissa, places - m_places)) return fromMantissa(*up, places);
         return *this;
     }

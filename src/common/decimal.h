@@ -30,8 +30,13 @@ public:
     constexpr Decimal() = default;
     constexpr Decimal(long long whole) : m_mantissa(whole), m_places(0) {}
 
-    // From mantissa and places: fromMantissa(1775, 3) is 1.775.
-    static Decimal fromMantissa(__int128 mantissa, int places);
+    // From mantissa and places: fromMantissa(1775, 3) is 1.775. Inline, as
+    // every result of the arithmetic is made by it.
+    static Decimal fromMantissa(__int128 mantissa, int places) {
+        if (places >= 0 && places <= maxPlaces) [[likely]]
+            return Decimal(mantissa, places);
+        return fromMantissaOutOfRange(mantissa, places);
+    }
     // Parses "-12.345", "7", ".5"; nullopt for anything else.
     static std::optional<Decimal> parse(QStringView text);
 
@@ -66,6 +71,10 @@ public:
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
+    constexpr Decimal(__int128 mantissa, int places) : m_mantissa(mantissa), m_places(places) {}
+    // Places below 0 or beyond maxPlaces.
+    static Decimal fromMantissaOutOfRange(__int128 mantissa, int places);
+
     __int128 m_mantissa = 0;
     int m_places = 0;
 };

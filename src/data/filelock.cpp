@@ -51,6 +51,21 @@ HeldHere& heldHere() {
     return held;
 }
 
+// flock() of `fd` with `operation` (LOCK_EX or LOCK_SH) without waiting:
+// Acquired, or else Busy or Failed (with its reason in `failure`) and `fd`
+// closed.
+FileLock::Result lockOrClose(int fd, int operation, const QString& dataFile, QString* failure) {
+    if (::flock(fd, operation | LOCK_NB) == 0)
+        return FileLock::Result::Acquired;
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK || error == EINTR)
+        return FileLock::Result::Busy;
+    if (failure)
+        *failure = QStringLiteral("%1 cannot be locked: %2").arg(dataFile, systemMessage(error));
+    return FileLock::Result::Failed;
+}
+
 bool identityOf(const QByteArray& path, FileIdentity& identity) {
     struct stat info{};
     if (::stat(path.constData(), &info) != 0)
@@ -98,15 +113,8 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
             }
             return Result::Failed;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(fd);
-            if (error == EWOULDBLOCK || error == EINTR)
-                return Result::Busy;
-            if (failure)
-                *failure = QStringLiteral("%1 cannot be locked: %2").arg(dataFile, systemMessage(error));
-            return Result::Failed;
-        }
+        if (const Result locked = lockOrClose(fd, LOCK_EX, dataFile, failure); locked != Result::Acquired)
+            return locked;
         struct stat held{};
         struct stat named{};
         if (::fstat(fd, &held) == 0 && ::stat(native.constData(), &named) == 0 &&
@@ -136,6 +144,32 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
             heldHere().insert(identity);
         }
     }
+    return Result::Acquired;
+}
+
+FileLock::Result FileLock::acquireShared(const QString& dataFile, QString* failure) {
+    release();
+    const QByteArray data = QFile::encodeName(dataFile);
+    FileIdentity identity{};
+    if (identityOf(data, identity) && heldHere().contains(identity))
+        return Result::Busy; // no descriptor opened, so none closed under SQLite's locks
+    const int fd = ::open(data.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (failure)
+            *failure = QStringLiteral("%1 cannot be read: %2").arg(dataFile, systemMessage(errno));
+        return Result::Failed;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0) {
+        if (failure)
+            *failure = QStringLiteral("%1 cannot be read: %2").arg(dataFile, systemMessage(errno));
+        ::close(fd);
+        return Result::Failed;
+    }
+    if (const Result locked = lockOrClose(fd, LOCK_SH, dataFile, failure); locked != Result::Acquired)
+        return locked;
+    m_dataFd = fd;
+    heldHere().insert({info.st_dev, info.st_ino});
     return Result::Acquired;
 }
 

@@ -47,10 +47,15 @@ public:
     // Failed, with one line naming the file and the reason, when the sidecar
     // cannot be made.
     Result acquire(const QString& dataFile, QString* failure = nullptr);
+    // A shared lock for a reader that never writes: flock(LOCK_SH) on the
+    // data file alone, so no sidecar is made. Readers share it; a writer's
+    // exclusive lock and this one keep each other out (Busy). Busy too when
+    // this process holds the file already.
+    Result acquireShared(const QString& dataFile, QString* failure = nullptr);
     // Removes the sidecar and drops the lock; harmless when not held. Call
     // it only after the SQLite connection to the file is closed.
     void release();
-    bool isHeld() const { return m_fd >= 0; }
+    bool isHeld() const { return m_fd >= 0 || m_dataFd >= 0; }
 
     // Removes a sidecar that nobody holds (left behind by a dead program).
     static void clearStale(const QString& dataFile);

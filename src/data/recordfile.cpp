@@ -31,6 +31,7 @@ struct RecordFile<Record>::Impl {
     LastError& error;
     QString name;
     QString memoryImage; // the records live in this in-memory database, not in the file `name`
+    bool readOnly = false; // the file is read where it stands and never written
     const RecordFileSchema& schema = recordFileSchema<Record>();
     // The statements' SQL, built once: composing it costs more than
     // running the statement when a load or purge makes thousands of calls.
@@ -135,9 +136,25 @@ struct RecordFile<Record>::Impl {
         return why.isEmpty();
     }
 
-    bool refuseInMemory() {
-        failWith(QStringLiteral("%1 is held as a copy in memory, which is never written to disk").arg(name));
-        return false;
+    // Whether create(), copyTo() and build() are refused here: for a copy
+    // in memory and for a file read in place (error set).
+    bool refusesWholeFileWork() {
+        if (!memoryImage.isEmpty())
+            failWith(QStringLiteral("%1 is held as a copy in memory, which is never written to disk").arg(name));
+        else if (readOnly)
+            failWith(QStringLiteral("%1 is open for reading only").arg(name));
+        return !memoryImage.isEmpty() || readOnly;
+    }
+
+    // A reader's transaction takes its shared lock at once, with a first
+    // read: from then on no writer can commit, so every reader of a pass in
+    // it reads the one version of the file.
+    int beginRead() {
+        int rc = db.exec("BEGIN");
+        long long version = 0;
+        if (rc == SQLITE_OK && (rc = db.queryInt("PRAGMA schema_version", version)) != SQLITE_OK)
+            db.exec("ROLLBACK");
+        return rc;
     }
 
     bool requireOpen() {
@@ -295,6 +312,19 @@ template <class Record>
 void RecordFile<Record>::useMemoryImage(const QString& image) {
     d->closeConnection();
     d->memoryImage = image;
+    d->readOnly = false;
+}
+
+template <class Record>
+void RecordFile<Record>::useReadOnly() {
+    d->closeConnection();
+    d->memoryImage.clear();
+    d->readOnly = true;
+}
+
+template <class Record>
+bool RecordFile<Record>::isReadOnly() const {
+    return d->readOnly;
 }
 
 template <class Record>
@@ -311,10 +341,10 @@ bool RecordFile<Record>::open() {
     if (d->memoryImage.isEmpty()) {
         if (!d->isAFileToOpen())
             return false;
-        if (!d->builder.takeLock(d->lock, d->name))
+        if (!(d->readOnly ? d->builder.takeSharedLock(d->lock, d->name) : d->builder.takeLock(d->lock, d->name)))
             return false;
     }
-    if (!d->builder.connect(d->db, d->name, d->memoryImage)) {
+    if (!d->builder.connect(d->db, d->name, d->memoryImage, d->readOnly)) {
         d->lock.release();
         return false;
     }
@@ -336,8 +366,8 @@ bool RecordFile<Record>::create(const Record& header) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (!d->memoryImage.isEmpty())
-        return d->refuseInMemory();
+    if (d->refusesWholeFileWork())
+        return false;
     if (d->name.isEmpty()) {
         d->failWith(QStringLiteral("No file name given"));
         return false;
@@ -560,15 +590,15 @@ bool RecordFile<Record>::copyTo(const QString& newName) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (!d->memoryImage.isEmpty())
-        return d->refuseInMemory();
+    if (d->refusesWholeFileWork())
+        return false;
     return d->builder.copy(d->name, newName);
 }
 
 template <class Record>
 bool RecordFile<Record>::build() {
-    if (!d->memoryImage.isEmpty())
-        return d->refuseInMemory();
+    if (d->refusesWholeFileWork())
+        return false;
     const bool wasOpen = static_cast<bool>(d->db);
     if (wasOpen && d->db.inTransaction()) {
         d->failWith(QStringLiteral("The keys of %1 cannot be rebuilt inside a transaction").arg(d->name));
@@ -626,7 +656,7 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
     d->scan.stop();
     d->transactionUndone = false;
     sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
-    const int rc = d->db.exec("BEGIN IMMEDIATE");
+    const int rc = d->readOnly ? d->beginRead() : d->db.exec("BEGIN IMMEDIATE");
     sqlite3_busy_timeout(d->db.get(), BusyMilliseconds);
     if (rc != SQLITE_OK) {
         d->fail(rc, Impl::Touches::Table);

@@ -51,6 +51,17 @@ public:
     // must leave the connection and the last error as it found them.
     using WriteHook = std::function<void(SqliteConnection& db, const QString& name)>;
     void setBeforeFirstWrite(WriteHook hook);
+    // Reads the file where it stands and never writes to it: open() makes a
+    // read-only connection and takes a shared lock on the file (which a
+    // writer's lock keeps out, and which keeps writers out: 32 either way)
+    // and no sidecar; beginTransaction() begins a read that holds one
+    // version of the file, so a pass in runs reads it side by side; every
+    // write fails. A file that could only be read after writing it (a
+    // change left unfinished to roll back, an older version to bring up to
+    // date, a missing header) is not opened. create(), copyTo() and build()
+    // refuse. Closes the file first; useMemoryImage() ends it.
+    void useReadOnly();
+    bool isReadOnly() const;
 
     bool open();        // read/write, others denied write; 2 when missing
     // Makes a file (replacing an existing one) that holds only `header`, its
@@ -126,8 +137,9 @@ public:
     void send(const QString& option);    // "Recover=10", "QUICKSCAN=on|off"
     long long records();
 
-    // BEGIN IMMEDIATE, waiting up to timeoutSeconds for another writer. A
-    // failing operation inside a transaction rolls the whole of it back.
+    // BEGIN IMMEDIATE (a read, for a file read in place), waiting up to
+    // timeoutSeconds for another writer. A failing operation inside a
+    // transaction rolls the whole of it back.
     bool beginTransaction(int timeoutSeconds = 1);
     bool commit();                // a failed commit rolls back
     void rollback();              // harmless without a transaction

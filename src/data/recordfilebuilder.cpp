@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* connectionPragmas =
     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
+constexpr const char* readerPragmas = "PRAGMA trusted_schema = OFF";
 
 // The position and the first `count` field columns (every one unless
 // told), in layout order.
@@ -36,7 +37,18 @@ QString newerVersion() { return QStringLiteral("made by a newer version of Score
 template <class Record>
 bool RecordFileBuilder<Record>::takeLock(FileLock& target, const QString& path) {
     QString failure;
-    switch (target.acquire(path, &failure)) {
+    return lockTaken(target.acquire(path, &failure), failure);
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::takeSharedLock(FileLock& target, const QString& path) {
+    QString failure;
+    return lockTaken(target.acquireShared(path, &failure), failure);
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::lockTaken(FileLock::Result result, const QString& failure) {
+    switch (result) {
     case FileLock::Result::Acquired: return true;
     case FileLock::Result::Busy: m_error.set(FileLocked); return false;
     case FileLock::Result::Failed: failWith(failure); return false;
@@ -129,16 +141,17 @@ bool RecordFileBuilder<Record>::rebuild(const QString& name, const SqliteConnect
 }
 
 template <class Record>
-bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& name, const QString& memoryImage) {
-    int rc = memoryImage.isEmpty() ? db.open(name, SQLITE_OPEN_READWRITE)
-                                   : db.openMemoryImage(memoryImage, SQLITE_OPEN_READWRITE);
+bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& name, const QString& memoryImage,
+                                        bool readOnly) {
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = memoryImage.isEmpty() ? db.open(name, flags) : db.openMemoryImage(memoryImage, flags);
     if (rc != SQLITE_OK) {
         noteFailure(m_error, db, rc, false);
         db.close();
         return false;
     }
     sqlite3_busy_timeout(db.get(), BusyMilliseconds);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    if (!readOnly && sqlite3_db_readonly(db.get(), "main") == 1) {
         failWith(QStringLiteral("%1 is write-protected").arg(name));
         db.close();
         return false;
@@ -151,6 +164,13 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         }
     }
     RecordFileSchema::Check found = m_schema.check(db, rc);
+    if (found == RecordFileSchema::Check::Older && readOnly) {
+        failWith(QStringLiteral("%1 was written by an earlier version and must be brought up to this one, "
+                                "which writes to it")
+                     .arg(name));
+        db.close();
+        return false;
+    }
     if (found == RecordFileSchema::Check::Older) {
         // A file an earlier version wrote is brought up to this one
         // before anything reads it.
@@ -184,11 +204,12 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         db.close();
         return false;
     }
-    rc = db.exec(connectionPragmas);
+    // A reader sets nothing that a change of journal mode would write.
+    rc = db.exec(readOnly ? readerPragmas : connectionPragmas);
     if (rc == SQLITE_OK)
         rc = db.useReadingCache();
     if (rc == SQLITE_OK)
-        rc = ensureHeader(db);
+        rc = ensureHeader(db); // fails for a reader of a file without its header: it cannot be written
     if (rc != SQLITE_OK) {
         noteFailure(m_error, db, rc, false);
         db.close();

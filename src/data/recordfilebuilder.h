@@ -19,6 +19,9 @@ public:
 
     // Locks `path` in `target`: 32 when another program holds it.
     bool takeLock(FileLock& target, const QString& path);
+    // The shared lock of a reader that never writes (FileLock::acquireShared):
+    // 32 when a writer holds the file.
+    bool takeSharedLock(FileLock& target, const QString& path);
     // Makes the file `name` (replacing an existing one) holding only
     // `header`, written whole under a temporary name and then renamed.
     bool create(const QString& name, const Record& header);
@@ -33,8 +36,11 @@ public:
     // `memoryImage` when there is one) and checks that it is a file of this
     // kind with sound keys: a file an earlier version wrote is brought up to
     // this one, and one without a header is given one. False (the
-    // connection closed) when it cannot be used.
-    bool connect(SqliteConnection& db, const QString& name, const QString& memoryImage);
+    // connection closed) when it cannot be used. With `readOnly` the
+    // connection only reads, and a file that would have to be written first
+    // (brought up to this version, given a header, a change left unfinished
+    // rolled back) cannot be used.
+    bool connect(SqliteConnection& db, const QString& name, const QString& memoryImage, bool readOnly = false);
     // Whether every record of `db` can be read without its keys, as a
     // rebuild reads them; when not, SQLite's message is in `why`.
     static bool recordsReadable(SqliteConnection& db, QString& why);
@@ -59,6 +65,8 @@ private:
     bool moveIntoPlace(const QString& temporary, const QString& target);
     static QString temporaryFor(const QString& path) { return path + QStringLiteral(".new"); }
     int ensureHeader(SqliteConnection& db);
+    // True for an acquired lock, else false with the error set: 32 for Busy.
+    bool lockTaken(FileLock::Result result, const QString& failure);
     void failWith(const QString& message) { m_error.setFileSystemError(message, QString()); }
 
     LastError& m_error;

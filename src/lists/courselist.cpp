@@ -100,6 +100,7 @@ CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
     e.TEES = COU.TEES;
     e.CUSTOM = COU.CUSTOM.str();
     e.NUMBER = COU.NUMBER;
+    e.HAND = COU.HAND;
     return e;
 }
 

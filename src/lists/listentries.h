@@ -37,7 +37,8 @@ struct AllEntry : RoundListEntry {
 
 // An entry of CQUEUE (prefix CQ): one live course and tee. COURSEKEY,
 // SORTKEY, CHANGED and DELETED are never filled by the load; SLOPE only by
-// the course window.
+// the course window. HAND, the course's hole pars, lets the statistics
+// classify the holes of its rounds without reading the course file.
 struct CourseEntry {
     FixedText<80> COURSEKEY;
     FixedText<80> SORTKEY;
@@ -52,6 +53,7 @@ struct CourseEntry {
     std::int32_t NUMBER = 0;
     std::uint8_t CHANGED = 0;
     std::uint8_t DELETED = 0;
+    PerHole<std::uint8_t> HAND{};
 
     friend bool operator==(const CourseEntry&, const CourseEntry&) = default;
 };

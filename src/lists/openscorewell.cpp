@@ -187,12 +187,16 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
     RoundRuns rounds = roundRunsOf(s, prefetch.get());
 
-    const TakenRuns taken = takeRunsOver(s, rounds, courseFields);
+    TakenRuns taken = takeRunsOver(s, rounds, courseFields);
     bool inStep = taken.complete && pass.readToEnd();
     s.purgePending = s.purgePending || !s.liveRounds.dead().empty();
     pass.setRecordsRead(taken.read);
     pass.noteEnd();
     pass.noteStored(rounds.pass.stored >= 0 ? rounds.pass.stored : file.records());
+    // A file read in place is never written: its rounds have their
+    // course's fields in the lists alone, as they would after the rewrite.
+    if (file.isReadOnly())
+        taken.refreshed.clear();
     for (const CourseRefresh& refresh : taken.refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);

@@ -6,13 +6,15 @@
 
 namespace scorewell {
 
-Decimal quotientTo2Places(long long a, long long b) {
+long long quotientCents(long long a, long long b) {
     if (b == 0)
-        return Decimal();
+        return 0;
     if (a >= 0 && b > 0) // the common case, in whole hundredths: half rounds up
-        return Decimal::fromMantissa((a * 200 + b) / (2 * b), 2);
-    return (Decimal(a) / Decimal(b)).rounded(2);
+        return (a * 200 + b) / (2 * b);
+    return static_cast<long long>((Decimal(a) / Decimal(b)).rounded(2).mantissa());
 }
+
+Decimal quotientTo2Places(long long a, long long b) { return Decimal::fromMantissa(quotientCents(a, b), 2); }
 
 RoundStatistics holeSums(const ScorewellRecord& GLF) {
     int strokes = 0, putts = 0, fairways = 0, drives = 0, driveHoles = 0;
@@ -44,32 +46,50 @@ RoundStatistics holeSums(const ScorewellRecord& GLF) {
     return r;
 }
 
-void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars) {
-    int parSum[3] = {0, 0, 0};
-    int parHoles[3] = {0, 0, 0};
+HoleCounts countHoles(const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars) {
+    // Every count in a register of its own, added to without a branch: the
+    // statistics of a large file run this for every round.
+    int holes3 = 0, holes4 = 0, holes5 = 0;
+    int strokes3 = 0, strokes4 = 0, strokes5 = 0;
     int eagles = 0, birdies = 0, parsMade = 0, bogeys = 0;
     for (int h = 0; h < HoleCount; ++h) {
         const int s = strokes[h];
         const int p = pars[h];
-        if (s == 0 || p < 3 || p > 5)
-            continue;
-        parSum[p - 3] += s;
-        ++parHoles[p - 3];
-        eagles += s == p - 2;
-        birdies += s == p - 1;
-        parsMade += s == p;
-        bogeys += s == p + 1;
+        const int played = s != 0;
+        const int three = played & (p == 3);
+        const int four = played & (p == 4);
+        const int five = played & (p == 5);
+        holes3 += three;
+        holes4 += four;
+        holes5 += five;
+        strokes3 += three * s;
+        strokes4 += four * s;
+        strokes5 += five * s;
+        const int classified = three | four | five;
+        const int over = s - p;
+        eagles += classified & (over == -2);
+        birdies += classified & (over == -1);
+        parsMade += classified & (over == 0);
+        bogeys += classified & (over == 1);
     }
-    r.X = parHoles[0];
-    r.Y = parHoles[1];
-    r.Z = parHoles[2];
-    r.RPAR3 = quotientTo2Places(parSum[0], r.X);
-    r.RPAR4 = quotientTo2Places(parSum[1], r.Y);
-    r.RPAR5 = quotientTo2Places(parSum[2], r.Z);
-    r.REAGLES = static_cast<std::int16_t>(eagles);
-    r.RBIRDIES = static_cast<std::int16_t>(birdies);
-    r.RPARS = static_cast<std::int16_t>(parsMade);
-    r.RBOGIES = static_cast<std::int16_t>(bogeys);
+    return {{holes3, holes4, holes5}, {strokes3, strokes4, strokes5}, eagles, birdies, parsMade, bogeys};
+}
+
+void classifyHoles(RoundStatistics& r, const HoleCounts& c) {
+    r.X = c.parHoles[0];
+    r.Y = c.parHoles[1];
+    r.Z = c.parHoles[2];
+    r.RPAR3 = quotientTo2Places(c.parStrokes[0], r.X);
+    r.RPAR4 = quotientTo2Places(c.parStrokes[1], r.Y);
+    r.RPAR5 = quotientTo2Places(c.parStrokes[2], r.Z);
+    r.REAGLES = static_cast<std::int16_t>(c.eagles);
+    r.RBIRDIES = static_cast<std::int16_t>(c.birdies);
+    r.RPARS = static_cast<std::int16_t>(c.pars);
+    r.RBOGIES = static_cast<std::int16_t>(c.bogeys);
+}
+
+void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars) {
+    classifyHoles(r, countHoles(strokes, pars));
 }
 
 RoundStatistics ROUNDADD(const ScorewellRecord& GLF, const CourseRecord& COU) {

@@ -1,5 +1,6 @@
 #include "lists/totals.h"
 
+#include "common/text.h"
 #include "lists/alltab.h"
 #include "lists/passafterheader.h"
 #include "lists/programstate.h"
@@ -7,7 +8,6 @@
 #include "messages/checkerror.h"
 #include "messages/errorcaptions.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,11 +23,9 @@ namespace {
 class CentSum {
 public:
     void add(long long whole) { m_cents += whole * 100; }
+    void addCents(long long cents) { m_cents += cents; }
     // A term of at most 2 places (rounded(2) then only scales it to hundredths).
     void add(const Decimal& term) { m_cents += static_cast<long long>(term.rounded(2).mantissa()); }
-    void add(const Decimal& term, long long times) {
-        m_cents += static_cast<long long>(term.rounded(2).mantissa()) * times;
-    }
     Decimal value() const { return Decimal::fromMantissa(m_cents, 2); }
     bool negative() const { return m_cents < 0; }
     void setTo(const Decimal& value) { m_cents = static_cast<long long>(value.rounded(2).mantissa()); }
@@ -39,24 +37,28 @@ private:
 Decimal average(const Decimal& sum, std::int64_t count) { return (sum / Decimal(static_cast<long long>(count))).rounded(2); }
 
 // One TOTALS pass over the counted rounds, in physical order, into figures
-// of its own; `courseOf` gives each round its course record (`none` when it
-// has none).
+// of its own. A round is classified by the hole pars its course's CQUEUE
+// entry holds, so the pass reads no course record but the last round's,
+// which it leaves in COU as TOTALS always has. The figures are counted in
+// whole numbers and hundredths; only the last round's statistics and the
+// averages become decimals.
 class TotalsPass {
 public:
-    using CourseOf = std::function<const CourseRecord&(const RoundFacts&)>;
-    explicit TotalsPass(CourseOf courseOf) : m_courseOf(std::move(courseOf)) {}
+    explicit TotalsPass(const CourseList& courses)
+        : m_courses(courses), m_byNumber(static_cast<std::size_t>(courses.records()) * 4 + 64, Unknown) {}
 
     void count(const RoundFacts& round) {
         OverallStatistics& t = m_totals;
         ++t.TOT18ROUNDS;
-        RoundStatistics r = round.holeSums;
-        m_lastCourse = &m_courseOf(round);
-        classifyHoles(r, round.STROKES, m_lastCourse->HAND);
-        m_round = r;
+        const RoundStatistics& r = round.holeSums;
+        const std::optional<int> course = courseNumbered(round.entry.NUMBER);
+        static constexpr PerHole<std::uint8_t> noPars{};              // no course, no par classification
+        const HoleCounts c = countHoles(round.STROKES, course ? m_courses.at(*course).HAND : noPars);
+        m_last = Last{r, c, course};
         t.TOTDRIVEHOLES += r.DRIVEHOLES;
-        t.TOT3HOLES += r.X;
-        t.TOT4HOLES += r.Y;
-        t.TOT5HOLES += r.Z;
+        t.TOT3HOLES += c.parHoles[0];
+        t.TOT4HOLES += c.parHoles[1];
+        t.TOT5HOLES += c.parHoles[2];
         if (r.RSTROKES < t.TOTBEST)
             t.TOTBEST = r.RSTROKES;
         if (r.RSTROKES > t.TOTWORST)
@@ -69,7 +71,7 @@ public:
         // The only term with more than 2 places. With both parts at or
         // above 0, rounding the sum equals adding the rounded quotient.
         if (r.RPUTTS >= 0 && !m_puttsHole.negative())
-            m_puttsHole.add(quotientTo2Places(r.RPUTTS, round.HOLES));
+            m_puttsHole.addCents(quotientCents(r.RPUTTS, round.HOLES));
         else
             m_puttsHole.setTo((m_puttsHole.value() + Decimal(r.RPUTTS) / Decimal(round.HOLES)).rounded(2));
         m_puttsRound.add(r.RPUTTS);
@@ -80,26 +82,39 @@ public:
         m_oob.add(r.ROOB);
         m_lost.add(r.RLB);
         m_fairway.add(r.RFAIR);
-        m_par3.add(r.RPAR3, r.X);
-        m_par4.add(r.RPAR4, r.Y);
-        m_par5.add(r.RPAR5, r.Z);
+        // RPARn of the round (2 places) times its holes.
+        m_par3.addCents(quotientCents(c.parStrokes[0], c.parHoles[0]) * c.parHoles[0]);
+        m_par4.addCents(quotientCents(c.parStrokes[1], c.parHoles[1]) * c.parHoles[1]);
+        m_par5.addCents(quotientCents(c.parStrokes[2], c.parHoles[2]) * c.parHoles[2]);
 
         t.TOTMONEY += round.MONEY;
-        t.TOTEAGLES += r.REAGLES;
-        t.TOTBIRDIES += r.RBIRDIES;
-        t.TOTPARS += r.RPARS;
-        t.TOTBOGIES += r.RBOGIES;
+        t.TOTEAGLES += c.eagles;
+        t.TOTBIRDIES += c.birdies;
+        t.TOTPARS += c.pars;
+        t.TOTBOGIES += c.bogeys;
         t.TOTLOST += r.RLB;
     }
 
-    // The figures in place, as a pass over the program's own state leaves them.
+    // The last counted round's course record, read into COU; false, with
+    // COU cleared, when it cannot be read. COU is cleared as well when that
+    // round has no course. Nothing is read when no round was counted.
+    bool readLastCourse(ProgramState& s) const {
+        if (!m_last)
+            return true;
+        if (m_last->course && s.files.COURSE.get(m_courses.at(*m_last->course).POINTER))
+            return true;
+        s.COU.clear();
+        return !m_last->course;
+    }
+
+    // The figures in place, as a pass over the program's own state leaves
+    // them (after readLastCourse).
     void finish(ProgramState& s) {
         s.totals = m_totals;
-        if (m_round)
-            s.round = *m_round;
-        if (m_lastCourse) {
+        if (m_last) {
+            s.round = m_last->sums;
+            classifyHoles(s.round, m_last->counts);
             s.I = s.CQUEUE.records() + 1;
-            s.COU = *m_lastCourse;
         }
         OverallStatistics& t = s.totals;
         t.AVESTROKESOVER = average(m_strokesOver.value(), t.TOT18ROUNDS);
@@ -118,16 +133,32 @@ public:
         t.AVEPAR5 = average(m_par5.value(), t.TOT5HOLES);
     }
 
-    static const CourseRecord& none() {
-        static const CourseRecord noCourse;
-        return noCourse;
-    }
-
 private:
-    CourseOf m_courseOf;
+    // The CQUEUE index of the course a round's number links it to, as
+    // lookUpCourse finds it. Course numbers are handed out one after the
+    // other, so most are looked up once a pass and then found in a table.
+    std::optional<int> courseNumbered(std::int32_t number) {
+        if (number < 0 || static_cast<std::size_t>(number) >= m_byNumber.size())
+            return m_courses.findNumber(number);
+        int& slot = m_byNumber[static_cast<std::size_t>(number)];
+        if (slot == Unknown)
+            slot = m_courses.findNumber(number).value_or(NoCourse);
+        return slot == NoCourse ? std::nullopt : std::optional<int>(slot);
+    }
+    static constexpr int Unknown = -2;
+    static constexpr int NoCourse = -1;
+
+    // What the last counted round leaves in s.round and COU.
+    struct Last {
+        RoundStatistics sums;
+        HoleCounts counts;
+        std::optional<int> course;
+    };
+
+    const CourseList& m_courses;
+    std::vector<int> m_byNumber; // by course number: a CQUEUE index, Unknown or NoCourse
     OverallStatistics m_totals;
-    std::optional<RoundStatistics> m_round;
-    const CourseRecord* m_lastCourse = nullptr;
+    std::optional<Last> m_last;
     // The running sums, far wider than the 7.2 variables; only the
     // averages go into the 7.2 variables.
     CentSum m_strokesOver, m_strokes, m_puttsRound, m_drive;
@@ -135,52 +166,22 @@ private:
     CentSum m_par3, m_par4, m_par5, m_puttsHole;
 };
 
-// The course records of the rounds of one pass, each read from the course
-// file when a round first needs it (the file does not change during a
-// pass); one that cannot be read counts as none, and is reported at once,
-// or when `deferred` is given, noted there to be reported later.
-class CourseReads {
-public:
-    explicit CourseReads(ProgramState& s, std::vector<LastError>* deferred = nullptr)
-        : m_s(s), m_deferred(deferred), m_read(static_cast<std::size_t>(s.CQUEUE.records())) {}
-
-    const CourseRecord& of(const RoundFacts& round) {
-        const auto found = m_s.CQUEUE.findNumber(round.entry.NUMBER); // as lookUpCourse
-        if (!found)
-            return TotalsPass::none(); // no course, no par classification
-        auto& slot = m_read[static_cast<std::size_t>(*found)];
-        if (!slot) {
-            if (m_s.files.COURSE.get(m_s.CQUEUE.at(*found).POINTER)) {
-                slot = m_s.COU;
-            } else {
-                if (m_deferred)
-                    m_deferred->push_back(m_s.files.error);
-                else
-                    CHECKERROR(m_s.files.messages, m_s.files.error, cantGetCourse());
-                slot = CourseRecord{};
-            }
-        }
-        return *slot;
-    }
-
-private:
-    ProgramState& m_s;
-    std::vector<LastError>* m_deferred;
-    std::vector<std::optional<CourseRecord>> m_read;
-};
-
 // The rounds the statistics of the window's selected tab count: every one
 // under "ALL", else those whose stored course name is the tab's.
 struct TabRounds {
     explicit TabRounds(const ProgramState& s)
         : tab(static_cast<std::int16_t>(s.window.selectedTabIndex() + 31)), text(s.window.tabText(tab)),
-          all(isAllTab(text)) {}
+          all(isAllTab(text)), trimmed(Text::trimRight(text)) {}
 
-    bool counts(const FixedText<40>& course, int holes) const { return holes == 18 && (all || course == text); }
+    // The comparison of FixedText with a QString, with the tab's text trimmed once.
+    bool counts(const FixedText<40>& course, int holes) const {
+        return holes == 18 && (all || course.str() == trimmed);
+    }
 
     std::int16_t tab;
     QString text;
     bool all;
+    QString trimmed;
 };
 
 bool countsLiveRounds(const ProgramState& s) { return s.liveRounds.valid() && s.files.SCOREWELL.isOpen(); }
@@ -188,13 +189,9 @@ bool countsLiveRounds(const ProgramState& s) { return s.liveRounds.valid() && s.
 } // namespace
 
 struct LiveTotals::Pass {
-    explicit Pass(ProgramState& s)
-        : rounds(s), reads(s, &failures),
-          pass([this](const RoundFacts& round) -> const CourseRecord& { return reads.of(round); }) {}
+    explicit Pass(ProgramState& s) : rounds(s), pass(s.CQUEUE) {}
 
     TabRounds rounds;
-    std::vector<LastError> failures;
-    CourseReads reads;
     TotalsPass pass;
 };
 
@@ -217,16 +214,21 @@ void LiveTotals::count() {
             m_pass->pass.count(round);
 }
 
-void LiveTotals::finish(ProgramState& s) {
-    for (const LastError& failure : m_pass->failures)
-        CHECKERROR(s.files.messages, failure, cantGetCourse());
-    m_pass->pass.finish(s);
+namespace {
+
+void finishPass(ProgramState& s, TotalsPass& pass) {
+    if (!pass.readLastCourse(s))
+        CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
+    pass.finish(s);
 }
+
+} // namespace
+
+void LiveTotals::finish(ProgramState& s) { finishPass(s, m_pass->pass); }
 
 void TOTALS(ProgramState& s) {
     const TabRounds rounds(s);
-    CourseReads reads(s);
-    TotalsPass pass([&reads](const RoundFacts& round) -> const CourseRecord& { return reads.of(round); });
+    TotalsPass pass(s.CQUEUE);
     ZEROTOTALS(s);
 
     if (countsLiveRounds(s)) {
@@ -235,7 +237,7 @@ void TOTALS(ProgramState& s) {
         for (const RoundFacts& round : s.liveRounds.rounds())
             if (rounds.counts(round.entry.COURSE, round.HOLES))
                 pass.count(round);
-        pass.finish(s);
+        finishPass(s, pass);
         return;
     }
 
@@ -248,7 +250,7 @@ void TOTALS(ProgramState& s) {
     });
     // A file this pass cannot read to the end was reported by the load.
     filePass.commit();
-    pass.finish(s);
+    finishPass(s, pass);
 }
 
 void refreshStatistics(ProgramState& s) {

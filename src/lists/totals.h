@@ -14,6 +14,7 @@ void ZEROTOTALS(ProgramState& s);
 // window has selected: every live round with 18 holes under "ALL",
 // otherwise those of that tab's course. Sets CURRENTTAB; overwrites the
 // GLF and COU buffers and s.round, so callers show the selected round again.
+// The holes are classified by the pars of the rounds' CQUEUE entries.
 void TOTALS(ProgramState& s);
 
 // TOTALS when ALLQUEUE holds a round, else ZEROTOTALS.
@@ -22,12 +23,11 @@ void refreshStatistics(ProgramState& s);
 // refreshStatistics over the program's live rounds in three steps, so that
 // the count can run on another thread while the window goes on. start()
 // reads what the count needs of the window and sets CURRENTTAB; count()
-// reads the live rounds, the course list and the course records it needs
-// (through the course file and its buffer COU) and changes nothing else of
-// the program's; finish() shows the courses count() could not read, as
-// TOTALS does, and puts the figures in place, as TOTALS leaves them. From
-// start() to finish() nothing else may use the course file or change the
-// live rounds or the course list.
+// reads the live rounds and the course list (whose entries hold the hole
+// pars) and changes nothing of the program's; finish() reads the last
+// counted round's course into COU, as TOTALS does, and puts the figures in
+// place, as TOTALS leaves them. From start() to finish() nothing else may
+// change the live rounds or the course list.
 class LiveTotals {
 public:
     // None where refreshStatistics would not count the live rounds.

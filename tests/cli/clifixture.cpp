@@ -142,6 +142,16 @@ void CliTest::importTwoCourses() const {
     ok({QStringLiteral("import-courses"), QStringLiteral("courses.csv")});
 }
 
+void CliTest::importCoursesAndTwoRounds() const {
+    importTwoCourses();
+    write(QStringLiteral("rounds.csv"),
+          roundsCsv({QStringLiteral("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) +
+                         QStringLiteral(",") + holes(QList<int>(18, 2)),
+                     QStringLiteral("Oak Hills,White,2024-05-02,20,") + holes(QList<int>(18, 5)) +
+                         QStringLiteral(",") + holes(QList<int>(18, 2))}));
+    ok({QStringLiteral("import-rounds"), QStringLiteral("p.glf"), QStringLiteral("rounds.csv")});
+}
+
 void CliTest::importCoursesAndARound() const {
     importTwoCourses();
     write(QStringLiteral("first.csv"),

@@ -64,6 +64,10 @@ protected:
     // The two courses and, in "p.glf", one round on Pine Valley: 4 strokes
     // and 2 putts a hole.
     void importCoursesAndARound() const;
+    // The two courses and, in "p.glf" (from "rounds.csv"), two rounds: on
+    // Pine Valley with 4 strokes a hole and a fee of 10, on Oak Hills with 5
+    // and 20; 2 putts a hole each.
+    void importCoursesAndTwoRounds() const;
     // A round file line set for the courses above: the header plus `lines`.
     static QString roundsCsv(const QStringList& lines);
 

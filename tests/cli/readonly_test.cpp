@@ -11,11 +11,7 @@ namespace {
 class ReadOnlyTest : public CliTest {
 protected:
     void SetUp() override {
-        importTwoCourses();
-        write(q("rounds.csv"),
-              roundsCsv({q("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) + q(",") + holes(QList<int>(18, 2)),
-                         q("Oak Hills,White,2024-05-02,20,") + holes(QList<int>(18, 5)) + q(",") + holes(QList<int>(18, 2))}));
-        ok(args({"import-rounds", "p.glf", "rounds.csv"}));
+        importCoursesAndTwoRounds();
 
         LastError error;
         ScorewellFile rounds(error, path(q("p.glf")));

@@ -240,6 +240,28 @@ TEST_F(Totals, RoundsFollowTheirCourseThroughALongNameAndARename) {
 }
 
 // The sums run over every round: a green fee total beyond 32 bits stays exact.
+// The holes are classified by the pars the course list holds; of the
+// course file TOTALS reads only the last counted round's course, into COU.
+TEST_F(Totals, ThePassReadsOnlyTheLastRoundsCourseFromTheCourseFile) {
+    CourseSpec oaks = Oaks;
+    oaks.pars = {5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}; // four birdies in a round of fours
+    writeCourses({Pines, oaks});
+    writeRounds({makeRound(Pines, 4), makeRound(oaks, 4)});
+    load();
+    TOTALS(s);
+    EXPECT_EQ(s.totals.TOTPARS, 18 + 14);
+    EXPECT_EQ(s.COU.COURSENAME, Oaks.name);
+    EXPECT_EQ(s.round.RPARS, 14);
+
+    files.COURSE.close(); // no course record can be read now
+    messages.clearRecord();
+    TOTALS(s);
+    EXPECT_EQ(s.totals.TOTPARS, 18 + 14) << "classified without the file";
+    ASSERT_EQ(messages.shown().size(), 1u) << "one course read, and it failed";
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Can't Get Course"));
+    EXPECT_EQ(s.COU, CourseRecord{});
+}
+
 TEST_F(Totals, TheGreenFeeTotalDoesNotWrap) {
     writeCourses({Pines});
     ScorewellRecord round = makeRound(Pines, 4);
