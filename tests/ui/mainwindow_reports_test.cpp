@@ -126,6 +126,35 @@ TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
     }
 }
 
+// After a report the tab and the round the golfer had chosen are chosen
+// again, the round by its record: a round added behind the lists moves it
+// down a row in the reload, and the next Print Selected Round Data must
+// still print it.
+TEST_F(ReportsTest, AfterEachReportTheTabAndTheRoundChosenAreChosenAgain) {
+    int extraDate = 80400;
+    for (const char* item : {"COURSEREPORT", "DATEREPORT", "SCOREREPORT", "ROUNDREPORT", "TOTALSREPORT",
+                             "COURSELISTREPORT", "COURSEONLYREPORT"}) {
+        SCOPED_TRACE(item);
+        clickTab(Augusta.name);
+        clickRow(QStringLiteral("Augusta Pines|90"));
+        const std::int32_t chosen = state().CURRENTPOINTER;
+        // A better round at the same course, stored behind the lists.
+        program->files().SCOREWELL.buffer = makeRound(Augusta, 3, extraDate++);
+        ASSERT_TRUE(program->files().SCOREWELL.add());
+
+        runReport(item);
+
+        EXPECT_EQ(window().sheet().tabText(window().sheet().currentIndex()), Augusta.name);
+        EXPECT_EQ(state().CURRENTTEXT.str(), Augusta.name);
+        const int row = window().selectedRow();
+        ASSERT_GE(row, 1);
+        EXPECT_TRUE(rows()[row - 1].startsWith(QStringLiteral("Augusta Pines|90")))
+            << rows()[row - 1].toStdString();
+        EXPECT_EQ(state().CURRENTPOINTER, chosen);
+        EXPECT_EQ(value(QStringLiteral("RSTROKES")), QStringLiteral("90"));
+    }
+}
+
 TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
     for (const char* item : {"ROUNDREPORT", "COURSEONLYREPORT"}) {
         clickRow(QStringLiteral("Meadow Links"));

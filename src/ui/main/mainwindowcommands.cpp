@@ -12,8 +12,6 @@
 
 #include <QButtonGroup>
 
-#include <algorithm>
-
 // What the commands of the main window do: the event table that maps a
 // control's accepted event to its handler, and the handlers.
 
@@ -122,49 +120,6 @@ void MainWindow::deleteRound() {
     }
     m_procedures.DELETEWARNING();
     finishDeleteRound(m_state);
-}
-
-void MainWindow::report(MainControl control) {
-    // Each report closes nothing the window holds, but the lists are
-    // reloaded (with their purge) from the files it read, and the panel
-    // shows the selected round again: a course report leaves the last
-    // course it read in COU.
-    struct Command {
-        MainControl control;
-        ReportKind kind;
-        bool printsSelection; // shows the selected round first, so the report prints the round on screen
-        bool reloadsCourses;
-        bool reloadsRounds;
-    };
-    static constexpr Command commands[] = {
-        {MainControl::COURSEREPORT, ReportKind::ByCourse, false, false, true},
-        {MainControl::DATEREPORT, ReportKind::ByDate, false, false, true},
-        {MainControl::SCOREREPORT, ReportKind::ByScore, false, false, true},
-        {MainControl::ROUNDREPORT, ReportKind::Round, true, true, true},
-        {MainControl::TOTALSREPORT, ReportKind::Totals, false, true, false},
-        {MainControl::COURSELISTREPORT, ReportKind::CourseList, false, true, false},
-        {MainControl::COURSEONLYREPORT, ReportKind::CourseOnly, true, true, false},
-    };
-    ProgramState& s = m_state;
-    if (control == MainControl::SCORECARDREPORT) {
-        s.PRINTED = 0;
-        m_procedures.CHOOSEPRINTCOURSE();
-        if (s.PRINTED == 1) OPENCOURSE(s);
-        DISPLAYSELECTION(s);
-        return;
-    }
-    const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                      [control](const Command& c) { return c.control == control; });
-    if (command == std::end(commands)) return;
-    if (command->kind == ReportKind::Round && s.ALLQUEUE.empty()) {
-        m_procedures.NOROUNDS();
-        return;
-    }
-    if (command->printsSelection) DISPLAYSELECTION(s);
-    m_procedures.REPORT(command->kind, this);
-    if (command->reloadsCourses) OPENCOURSE(s);
-    if (command->reloadsRounds) OPENSCOREWELL(s);
-    DISPLAYSELECTION(s);
 }
 
 void MainWindow::courseWindow() {
