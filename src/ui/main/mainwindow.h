@@ -216,6 +216,10 @@ private:
     void report(MainControl control);
     Selection selection() const;
     void reselect(const Selection& before);
+    // Print Selected Course: whether the selected round's course is in the
+    // course list; when it is not, says there is nothing to print.
+    bool selectedRoundHasCourse();
+    void sayNothingToPrint(const QString& text);
 
     // The window port (mainwindowport.cpp).
     int tabIndexOfControl(int controlNumber) const;

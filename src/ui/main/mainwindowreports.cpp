@@ -1,6 +1,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "lists/routines.h"
+#include "messages/messageservice.h"
 
 #include <algorithm>
 
@@ -44,15 +45,35 @@ void MainWindow::report(MainControl control) {
                                       [control](const Command& c) { return c.control == control; });
     if (command == std::end(commands)) return;
     if (command->kind == ReportKind::Round && s.ALLQUEUE.empty()) {
-        m_procedures.NOROUNDS();
+        sayNothingToPrint(QStringLiteral("There is no round to print."));
         return;
     }
     if (command->printsSelection) DISPLAYSELECTION(s);
+    if (command->kind == ReportKind::CourseOnly && !selectedRoundHasCourse()) return;
     m_procedures.REPORT(command->kind, this);
     if (command->reloadsCourses) OPENCOURSE(s);
     if (command->reloadsRounds) OPENSCOREWELL(s);
     DISPLAYSELECTION(s);
     reselect(before);
+}
+
+bool MainWindow::selectedRoundHasCourse() {
+    // The round shown may be one whose course is gone (listed as
+    // "Deleted"): its course is looked up afresh, never taken from what the
+    // course buffer held before.
+    if (m_state.ALLQUEUE.empty()) {
+        sayNothingToPrint(QStringLiteral("There is no round selected, so there is no course to print."));
+        return false;
+    }
+    if (lookUpCourse(m_state)) return true;
+    sayNothingToPrint(QStringLiteral("The course of the selected round is no longer in the course list, "
+                                     "so there is no course to print."));
+    return false;
+}
+
+void MainWindow::sayNothingToPrint(const QString& text) {
+    m_services.messages.message(
+        {text, QStringLiteral("Nothing to Print"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
 }
 
 MainWindow::Selection MainWindow::selection() const {
