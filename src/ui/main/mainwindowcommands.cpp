@@ -7,6 +7,7 @@
 #include "messages/messageservice.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/runservice.h"
+#include "ui/main/photofilter.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/messages/publisher.h"
 
@@ -16,15 +17,6 @@
 // control's accepted event to its handler, and the handlers.
 
 namespace scorewell {
-
-namespace {
-
-QString photoFilter() {
-    return QStringLiteral(
-        "ALL|*.*|Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO");
-}
-
-} // namespace
 
 void MainWindow::accepted(MainControl control) {
     const auto& table = commandTable();
