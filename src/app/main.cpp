@@ -39,10 +39,12 @@ void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Scorewell keeps every round of golf you play."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({DataFolderOption,
-                      QStringLiteral("Work in the data folder $XDG_DATA_HOME/Scorewell (created when missing) "
-                                     "instead of the folder the program is started in. The desktop menu "
-                                     "starts it so.")});
+    parser.addOption(
+        {DataFolderOption,
+         QStringLiteral("Work in the data folder $XDG_DATA_HOME/Scorewell (created when missing). "
+                        "Without this option the program works in the folder it is started in "
+                        "when that holds the course file CourseFl, else in the data folder. "
+                        "The desktop menu starts it with this option.")});
     parser.addPositionalArgument(QStringLiteral("PLAYERFILE"),
                                  QStringLiteral("A player file to open at start, as File, Open would."),
                                  QStringLiteral("[PLAYERFILE]"));
@@ -56,8 +58,16 @@ bool onlyPrints(int argc, char** argv) {
     return false;
 }
 
-// The folder the desktop menu starts the program in, where the course file
-// and the player files are found again at every start.
+// Where the program keeps its files: the folder it is started in when the
+// golfer keeps them there (it holds the course file), else the data folder
+// the desktop menu uses, so that a start from another folder neither
+// scatters new files there nor shows other courses than the menu's start.
+bool worksInDataFolder(bool asked) {
+    return asked || !QFileInfo::exists(QStringLiteral("CourseFl"));
+}
+
+// The data folder, where the course file and the player files are found
+// again at every start.
 bool enterDataFolder() {
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Scorewell");
@@ -104,6 +114,6 @@ int main(int argc, char** argv) {
     // Made absolute before the program changes folder; the setting then
     // names the file from wherever the program is started next.
     if (!files.isEmpty()) options.playerFile = QFileInfo(files.first()).absoluteFilePath();
-    if (parser.isSet(DataFolderOption) && !enterDataFolder()) return EXIT_FAILURE;
+    if (worksInDataFolder(parser.isSet(DataFolderOption)) && !enterDataFolder()) return EXIT_FAILURE;
     return scorewell::DISPLAYSCOREWELL(std::move(options));
 }

@@ -119,7 +119,10 @@ TEST(PictureLineEdit, SaysWhatEachKindOfFieldAccepts) {
     EXPECT_EQ(hole.accepts(), QStringLiteral("A whole number from -999999 to 9999999."));
     EXPECT_EQ(coursePar.accepts(), QStringLiteral("A whole number from 0 to 999."));
     EXPECT_EQ(text.accepts(), QStringLiteral("At most 40 characters."));
-    EXPECT_EQ(day.accepts(), QStringLiteral("A date as month/day/year, such as 7/4/26."));
+    // Both forms a date field takes.
+    EXPECT_EQ(
+        day.accepts(),
+        QStringLiteral("A date as month/day/year, such as 7/4/26, or year-month-day, such as 2026-07-04."));
 }
 
 TEST(PictureLineEdit, RefusesValuesTheFieldCannotHold) {

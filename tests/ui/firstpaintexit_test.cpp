@@ -1,5 +1,7 @@
 #include "mainwindow_fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -60,6 +62,43 @@ TEST_F(FirstPaintTest, TheWindowShowsWithoutLoadingEveryImagePlugin) {
     plugins.removeDuplicates();
     plugins.removeAll(QStringLiteral("libqico"));
     EXPECT_TRUE(plugins.isEmpty()) << plugins.join(u' ').toStdString();
+}
+
+// Started in a folder that holds no course file, the program keeps its
+// files in the data folder, as its menu entry does, and leaves the folder
+// it was started in as it was; a folder with a course file is worked in.
+TEST_F(MainWindowTest, TheProgramWorksInTheDataFolderUnlessStartedWhereItsFilesAre) {
+    const QString dataHome = dir.filePath(QStringLiteral("data"));
+    const QString started = dir.filePath(QStringLiteral("somewhere"));
+    ASSERT_TRUE(QDir().mkpath(started));
+    const auto run = [&](const QStringList& arguments) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SCOREWELL_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(started);
+        program.start(QStringLiteral(SCOREWELL_DESKTOP_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    };
+    const QString dataFolder = dataHome + QStringLiteral("/Scorewell");
+
+    run({});
+    EXPECT_EQ(QDir(started).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(dataFolder + QStringLiteral("/CourseFl")));
+
+    ASSERT_TRUE(QFile::remove(dataFolder + QStringLiteral("/CourseFl")));
+    ASSERT_TRUE(QDir::setCurrent(started));
+    writeCourses({Augusta});
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    run({});
+    EXPECT_FALSE(QFileInfo::exists(dataFolder + QStringLiteral("/CourseFl")));
+
+    run({QStringLiteral("--data-folder")});
+    EXPECT_TRUE(QFileInfo::exists(dataFolder + QStringLiteral("/CourseFl")));
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace scorewell::mainwindowtest {
 namespace {
 
 // A player file named on the command line (a double-click in a file
-// manager) is opened as File, Open opens it; when it cannot be, the
-// program starts as it would without it.
+// manager) is opened as File, Open opens it; when it cannot be, that is
+// reported and the program starts as it would without it.
 class CommandLineFileTest : public MainWindowTest {
 protected:
     // Lets the window run what it posted; the title of every window that
@@ -88,9 +88,14 @@ TEST_F(CommandLineFileTest, AFileThatCannotBeOpenedLeavesTheStartAsWithoutIt) {
         writePlayerFile({makeRound(Augusta, 5, 80100)});
         playerFileArgument = dir.filePath(QStringLiteral("Given-%1.GLF").arg(QString::fromLatin1(c.name)));
         c.prepare(playerFileArgument);
+        boxesBeforeSplash.clear();
         start();
 
         EXPECT_EQ(windowsWhileSettling(), QStringList());
+        // The file is reported, by its name, before the start goes on.
+        ASSERT_EQ(boxesBeforeSplash.size(), 1) << boxesBeforeSplash.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(boxesBeforeSplash.front().contains(QFileInfo(playerFileArgument).fileName()))
+            << boxesBeforeSplash.front().toStdString();
         EXPECT_EQ(settings().currentPlayerFile(), QStringLiteral("Rounds.GLF"));
         EXPECT_TRUE(titleNames(QStringLiteral("Rounds.GLF"))) << title().toStdString();
         EXPECT_EQ(rows().size(), 1);

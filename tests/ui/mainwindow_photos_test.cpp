@@ -3,8 +3,12 @@
 #include "ui/kit/imagecontrol.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace scorewell::mainwindowtest {
 namespace {
@@ -77,6 +81,46 @@ TEST_F(PhotosTest, AChosenPhotoIsSavedAtOnceShownAndViewed) {
     EXPECT_EQ(storedRounds().size(), versions + 1);
     ASSERT_EQ(liveRounds().size(), 1u);
     EXPECT_EQ(liveRounds()[0].GRAPHICFILE[0].str(), picture);
+}
+
+// The chooser offers every picture the photo box can show under a filter
+// of its own: PNG, and a JPEG spelt either way, as well as the pictures
+// of the long-standing entries, which keep their place and names.
+TEST_F(PhotosTest, TheChooserListsEveryFormatThePhotoBoxCanShow) {
+    QStringList filters;
+    bool caseSensitive = true;
+    whenModal([&](QWidget& w) {
+        auto* dialog = qobject_cast<QFileDialog*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        caseSensitive = dialog->filter().testFlag(QDir::CaseSensitive);
+        dialog->reject();
+    });
+    click(QStringLiteral("ADDBUTTON"));
+    settle();
+
+    EXPECT_FALSE(caseSensitive);
+    const QStringList standing = {QStringLiteral("ALL (*)"),
+                                  QStringLiteral("Gif (*.GIF)"),
+                                  QStringLiteral("JPEG (*.jpg *.jpeg)"),
+                                  QStringLiteral("Bitmap (*.BMP)"),
+                                  QStringLiteral("Paintbrush (*.PCX)"),
+                                  QStringLiteral("Windows Metafile (*.WMF)"),
+                                  QStringLiteral("Icon (*.ICO)")};
+    ASSERT_GE(filters.size(), standing.size());
+    EXPECT_EQ(filters.mid(0, standing.size()), standing);
+
+    QStringList names = {QStringLiteral("photo.png"), QStringLiteral("photo.jpeg"),
+                         QStringLiteral("PHOTO.JPG"), QStringLiteral("photo.pcx")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        names << QStringLiteral("photo.") + QString::fromLatin1(format);
+    for (const QString& name : names) {
+        const bool listed = std::any_of(filters.begin() + 1, filters.end(), [&name](const QString& filter) {
+            const QString patterns = filter.section(u'(', 1).chopped(1);
+            return QDir::match(patterns.split(u' '), name);
+        });
+        EXPECT_TRUE(listed) << name.toStdString() << " in " << filters.join(u',').toStdString();
+    }
 }
 
 TEST_F(PhotosTest, PhotosTwoAndThreeGoToTheirOwnFields) {

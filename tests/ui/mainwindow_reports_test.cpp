@@ -126,6 +126,63 @@ TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
     }
 }
 
+// After a report the tab and the round the golfer had chosen are chosen
+// again, the round by its record: a round added behind the lists moves it
+// down a row in the reload, and the next Print Selected Round Data must
+// still print it.
+TEST_F(ReportsTest, AfterEachReportTheTabAndTheRoundChosenAreChosenAgain) {
+    int extraDate = 80400;
+    for (const char* item : {"COURSEREPORT", "DATEREPORT", "SCOREREPORT", "ROUNDREPORT", "TOTALSREPORT",
+                             "COURSELISTREPORT", "COURSEONLYREPORT"}) {
+        SCOPED_TRACE(item);
+        clickTab(Augusta.name);
+        clickRow(QStringLiteral("Augusta Pines|90"));
+        const std::int32_t chosen = state().CURRENTPOINTER;
+        // A better round at the same course, stored behind the lists.
+        program->files().SCOREWELL.buffer = makeRound(Augusta, 3, extraDate++);
+        ASSERT_TRUE(program->files().SCOREWELL.add());
+
+        runReport(item);
+
+        EXPECT_EQ(window().sheet().tabText(window().sheet().currentIndex()), Augusta.name);
+        EXPECT_EQ(state().CURRENTTEXT.str(), Augusta.name);
+        const int row = window().selectedRow();
+        ASSERT_GE(row, 1);
+        EXPECT_TRUE(rows()[row - 1].startsWith(QStringLiteral("Augusta Pines|90")))
+            << rows()[row - 1].toStdString();
+        EXPECT_EQ(state().CURRENTPOINTER, chosen);
+        EXPECT_EQ(value(QStringLiteral("RSTROKES")), QStringLiteral("90"));
+    }
+}
+
+// A round whose course was deleted is listed as "Deleted": Print Selected
+// Course has no course to print for it, whatever course was shown before,
+// and says so instead of starting the report.
+TEST_F(ReportsTest, SelectedCourseOfARoundWithoutCourseSaysThereIsNothingToPrint) {
+    program->window().closeDown();
+    program.reset();
+    const CourseSpec gone{QStringLiteral("Gone Acres"), QStringLiteral("Blue"), 7, 69};
+    writePlayerFile({makeRound(Augusta, 5, 80100), makeRound(gone, 4, 80200)});
+    start(QSize(640, 400));
+    settle();
+    clickRow(QStringLiteral("Augusta Pines"));
+    clickRow(QStringLiteral("Deleted"));
+    ASSERT_EQ(state().GLF.NUMBER, gone.number);
+
+    QStringList seen;
+    QString text;
+    whenModal([&](QWidget& w) {
+        seen << w.objectName();
+        if (auto* label = w.findChild<QLabel*>(QStringLiteral("MessageText"))) text = label->text();
+        clickButton(w, QStringLiteral("ButtonOk"));
+    });
+    window().findChild<QAction*>(QStringLiteral("COURSEONLYREPORT"))->trigger();
+    settle();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("MESSAGEBOX")});
+    EXPECT_TRUE(text.contains(QStringLiteral("no course to print"))) << text.toStdString();
+    EXPECT_TRUE(state().COU.COURSENAME.isBlank());
+}
+
 TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
     for (const char* item : {"ROUNDREPORT", "COURSEONLYREPORT"}) {
         clickRow(QStringLiteral("Meadow Links"));
@@ -184,20 +241,33 @@ TEST_F(ReportsTest, CancelInTheProgressWindowGivesNoPreview) {
     EXPECT_TRUE(playerFileLocked());
 }
 
-TEST_F(ReportsTest, SelectedRoundReportWithoutRoundsShowsTheNotice) {
+// With no round in the file the two reports of the selection say there is
+// nothing to print (not that there is nothing to edit).
+TEST_F(ReportsTest, SelectedRoundReportsWithoutRoundsSayThereIsNothingToPrint) {
     program->window().closeDown();
     program.reset();
     writePlayerFile({});
     start(QSize(640, 400));
     settle();
-    QString shown;
-    whenModal([&](QWidget& notice) {
-        shown = notice.objectName();
-        clickButton(notice, QStringLiteral("OK"));
-    });
-    window().findChild<QAction*>(QStringLiteral("ROUNDREPORT"))->trigger();
-    settle();
-    EXPECT_EQ(shown, QStringLiteral("NOROUNDS"));
+    const struct {
+        const char* item;
+        const char* says;
+    } cases[] = {{"ROUNDREPORT", "There is no round to print."},
+                 {"COURSEONLYREPORT", "There is no round selected, so there is no course to print."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QString shown;
+        QString text;
+        whenModal([&](QWidget& notice) {
+            shown = notice.objectName() + QLatin1Char(' ') + notice.windowTitle();
+            if (auto* label = notice.findChild<QLabel*>(QStringLiteral("MessageText"))) text = label->text();
+            clickButton(notice, QStringLiteral("ButtonOk"));
+        });
+        window().findChild<QAction*>(QLatin1String(c.item))->trigger();
+        settle();
+        EXPECT_EQ(shown, QStringLiteral("MESSAGEBOX Nothing to Print"));
+        EXPECT_EQ(text, QLatin1String(c.says));
+    }
 }
 
 // The careful open runs before any window of the report: a file it cannot

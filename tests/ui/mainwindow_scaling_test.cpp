@@ -2,6 +2,8 @@
 
 #include "ui/main/layoutscaling.h"
 
+#include <map>
+
 namespace scorewell::mainwindowtest {
 namespace {
 
@@ -63,9 +65,45 @@ TEST_F(MainWindowTest, AWindow640UnitsWideSpreadsTheLayout) {
         EXPECT_EQ(find(QString::fromLatin1(text)).font().pointSizeF(), 10) << text;
     for (const char* text : {"STATS", "LISTTITLE"})
         EXPECT_EQ(find(QString::fromLatin1(text)).font().pointSizeF(), 11) << text;
-    // A value keeps its right edge at its scaled place, whatever its font.
-    EXPECT_EQ(find(QStringLiteral("RSTROKES")).geometry().right() + 1, du.x(342.7) + du.x(9));
+    // A value keeps its design distance from its label, 27 units for
+    // "Strokes:", unless the label in 10 points runs into it: then its text
+    // stands just clear of the label, two units after it.
+    const QWidget& strokes = find(QStringLiteral("STRING560"));
+    const auto& value = find<PictureLabel>(QStringLiteral("RSTROKES"));
+    const int valueEnd = value.geometry().right() + 1;
+    const int textLeft = valueEnd - QFontMetrics(value.font()).horizontalAdvance(value.text());
+    ASSERT_GT(strokes.geometry().right() + 1 + du.x(2), du.x(302.47 + 27) + du.x(9) - (valueEnd - textLeft));
+    EXPECT_NEAR(textLeft - (strokes.geometry().right() + 1), du.x(2), 1);
     scorewell::test::saveScreenshot(window(), QStringLiteral("mainwindow-640-units"));
+}
+
+// Spread over a wide screen, each value of the statistics panel stays
+// beside its label: the gap between them, in dialog units, is the same on
+// a laptop's screen as on a large one.
+TEST_F(MainWindowTest, OnAWideScreenEachValueStaysBesideItsLabel) {
+    writeCourses({Augusta});
+    writePlayerFile({makeRound(Augusta, 5)});
+    start();
+    const QSize screens[] = {window().unitsForScreen(QSize(1366, 768)),
+                             window().unitsForScreen(QSize(1920, 1080))};
+    ASSERT_LT(screens[0].width(), screens[1].width());
+    std::vector<std::map<int, int>> gaps; // by value number, in pixels of the one window font
+    for (const QSize size : screens) {
+        program->window().closeDown();
+        program.reset();
+        start(size);
+        ASSERT_TRUE(window().scaleFactor());
+        std::map<int, int>& gap = gaps.emplace_back();
+        for (int value = number(MainControl::FIRSTSTATISTIC) + 1; value <= number(MainControl::LASTSTATISTIC);
+             value += 2)
+            gap[value] = window().control(value)->x() - window().control(value - 1)->x();
+        scorewell::test::saveScreenshot(window(), QStringLiteral("mainwindow-%1-units").arg(size.width()));
+    }
+    for (const auto& [value, pixels] : gaps[1]) {
+        SCOPED_TRACE(window().control(value)->objectName().toStdString());
+        // Each place is rounded to whole pixels: at most one apart.
+        EXPECT_NEAR(pixels, gaps[0][value], 1);
+    }
 }
 
 TEST_F(MainWindowTest, TheDesignWidthIsNotRescaled) {

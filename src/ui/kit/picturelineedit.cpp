@@ -58,7 +58,7 @@ QString PictureLineEdit::numberAccepts(const Picture& picture, long long lowest,
 }
 
 QString PictureLineEdit::dateAccepts() {
-    return QStringLiteral("A date as month/day/year, such as 7/4/26.");
+    return QStringLiteral("A date as month/day/year, such as 7/4/26, or year-month-day, such as 2026-07-04.");
 }
 
 void PictureLineEdit::refresh() {

@@ -21,4 +21,9 @@ bool explainFailedPlayerFileOpen(DataFiles& files) {
     }
 }
 
+void reportMissingPlayerFile(DataFiles& files) {
+    if (files.error.number() == FileNotFound)
+        STANDARDWARNING(files.messages, files.error, 30, files.SCOREWELLFILE.trimmed());
+}
+
 } // namespace scorewell

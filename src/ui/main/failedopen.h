@@ -12,4 +12,8 @@ struct DataFiles;
 // Returns true when the keys were rebuilt, so the file can be opened again.
 bool explainFailedPlayerFileOpen(DataFiles& files);
 
+// A player file named on the command line that does not exist: no new file
+// is offered in its place, so the same warning names it.
+void reportMissingPlayerFile(DataFiles& files);
+
 } // namespace scorewell

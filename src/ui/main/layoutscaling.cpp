@@ -44,6 +44,18 @@ bool movesWithDesignPosition(int control) {
     return control >= number(MainControl::LISTTITLE) && control <= number(MainControl::ADDBUTTON3);
 }
 
+// The statistics panel numbers each label just before its value.
+bool isStatisticsValue(int control) {
+    return control > number(MainControl::FIRSTSTATISTIC) && control <= number(MainControl::LASTSTATISTIC) &&
+           (control - number(MainControl::FIRSTSTATISTIC)) % 2 == 1;
+}
+
+const ControlPlacement* placementOf(const std::vector<ControlPlacement>& design, int control) {
+    for (const ControlPlacement& p : design)
+        if (p.number == control) return &p;
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<Decimal> layoutScaleFactor(int widthUnits) {
@@ -65,6 +77,12 @@ std::vector<ControlPlacement> scaledPlacements(const std::vector<ControlPlacemen
         } else if (movesWithDesignPosition(control.number)) {
             p.x = times(decimalOf(control.x), M);
             p.y = times(decimalOf(control.y), M);
+            // A value stays at its design distance from its label: spread
+            // apart, the two would no longer read as one line.
+            const ControlPlacement* label =
+                isStatisticsValue(control.number) ? placementOf(design, control.number - 1) : nullptr;
+            if (label)
+                p.x = (decimalOf(label->x) * M + decimalOf(control.x) - decimalOf(label->x)).toDouble();
         }
         placed.push_back(p);
     }

@@ -31,7 +31,9 @@ std::optional<Decimal> layoutScaleFactor(int widthUnits);
 // Where RESOLUTION puts the controls for factor M, given their design
 // placements: every position is multiplied by M, with the exceptions of
 // the base table (larger sheet and panel, the photo box and the overall
-// heading moved by their own bases). Sizes are kept except for the sheet,
+// heading moved by their own bases) and the values of the statistics
+// panel, which keep their design distance from their labels (the label
+// is the control numbered just before). Sizes are kept except for the sheet,
 // the round list and the panel. Tabs are never in `design`.
 // The products are exact decimals; they are passed on unrounded, so the
 // only rounding is the one to whole pixels.

@@ -9,6 +9,7 @@
 #include "lists/routines.h"
 #include "messages/messageservice.h"
 #include "ui/kit/helpservice.h"
+#include "ui/main/failedopen.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/sheettabbar.h"
 #include "ui/main/statisticspanel.h"
@@ -88,8 +89,10 @@ void MainWindow::loadFiles(const QString& playerFile) {
     usePlayerFile(m_files, playerFile);
     OPENSCOREWELL(m_state);
     if (m_files.SCOREWELL.isOpen() && m_files.SCOREWELLFILE == playerFile) return;
-    // The open failed and said so as File, Open does; instead of offering a
-    // new file the program starts as it would without one named.
+    // The open failed and said why as File, Open does (a missing file is
+    // named here, as no new file is offered in its place); the program
+    // then starts as it would without one named.
+    if (!m_files.SCOREWELL.isOpen()) reportMissingPlayerFile(m_files);
     m_queue.withdraw(MainControl::FILENEW);
     choosePlayerFileAtStartup(m_files);
     OPENSCOREWELL(m_state);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/decimal.h"
+#include "common/fixedtext.h"
+#include "data/records.h"
 #include "lists/mainwindowport.h"
 #include "lists/programstate.h"
 #include "ui/kit/dialogunits.h"
@@ -197,12 +199,27 @@ private:
     void editRound();
     void deleteRound();
     void courseWindow();
-    // The eight items of the Reports menu, with the reloads after them.
-    void report(MainControl control);
     void viewPhoto(int photo, bool fromMenu);
     void choosePhoto(int photo);
     void listOrderChosen(int order);
     void alertKey(int keyCode);
+
+    // The Reports menu (mainwindowreports.cpp). The tab and the round
+    // selected, by its record: a reload lists them again, on other rows.
+    struct Selection {
+        FixedText<80> tab;
+        std::optional<RecordPosition> round;
+    };
+    // The eight items of the Reports menu, with the reloads after them;
+    // afterwards the tab and the round selected before are selected again,
+    // as far as the files still hold them.
+    void report(MainControl control);
+    Selection selection() const;
+    void reselect(const Selection& before);
+    // Print Selected Course: whether the selected round's course is in the
+    // course list; when it is not, says there is nothing to print.
+    bool selectedRoundHasCourse();
+    void sayNothingToPrint(const QString& text);
 
     // The window port (mainwindowport.cpp).
     int tabIndexOfControl(int controlNumber) const;

@@ -8,6 +8,7 @@
 #include "messages/messageservice.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/runservice.h"
+#include "ui/main/photofilter.h"
 #include "ui/main/restorebackupwindow.h"
 #include "ui/main/restoreplayerfile.h"
 #include "ui/main/roundlistbox.h"
@@ -15,21 +16,10 @@
 
 #include <QButtonGroup>
 
-#include <algorithm>
-
 // What the commands of the main window do: the event table that maps a
 // control's accepted event to its handler, and the handlers.
 
 namespace scorewell {
-
-namespace {
-
-QString photoFilter() {
-    return QStringLiteral(
-        "ALL|*.*|Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO");
-}
-
-} // namespace
 
 void MainWindow::accepted(MainControl control) {
     const auto& table = commandTable();
@@ -133,49 +123,6 @@ void MainWindow::deleteRound() {
     }
     m_procedures.DELETEWARNING();
     finishDeleteRound(m_state);
-}
-
-void MainWindow::report(MainControl control) {
-    // Each report closes nothing the window holds, but the lists are
-    // reloaded (with their purge) from the files it read, and the panel
-    // shows the selected round again: a course report leaves the last
-    // course it read in COU.
-    struct Command {
-        MainControl control;
-        ReportKind kind;
-        bool printsSelection; // shows the selected round first, so the report prints the round on screen
-        bool reloadsCourses;
-        bool reloadsRounds;
-    };
-    static constexpr Command commands[] = {
-        {MainControl::COURSEREPORT, ReportKind::ByCourse, false, false, true},
-        {MainControl::DATEREPORT, ReportKind::ByDate, false, false, true},
-        {MainControl::SCOREREPORT, ReportKind::ByScore, false, false, true},
-        {MainControl::ROUNDREPORT, ReportKind::Round, true, true, true},
-        {MainControl::TOTALSREPORT, ReportKind::Totals, false, true, false},
-        {MainControl::COURSELISTREPORT, ReportKind::CourseList, false, true, false},
-        {MainControl::COURSEONLYREPORT, ReportKind::CourseOnly, true, true, false},
-    };
-    ProgramState& s = m_state;
-    if (control == MainControl::SCORECARDREPORT) {
-        s.PRINTED = 0;
-        m_procedures.CHOOSEPRINTCOURSE();
-        if (s.PRINTED == 1) OPENCOURSE(s);
-        DISPLAYSELECTION(s);
-        return;
-    }
-    const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                      [control](const Command& c) { return c.control == control; });
-    if (command == std::end(commands)) return;
-    if (command->kind == ReportKind::Round && s.ALLQUEUE.empty()) {
-        m_procedures.NOROUNDS();
-        return;
-    }
-    if (command->printsSelection) DISPLAYSELECTION(s);
-    m_procedures.REPORT(command->kind, this);
-    if (command->reloadsCourses) OPENCOURSE(s);
-    if (command->reloadsRounds) OPENSCOREWELL(s);
-    DISPLAYSELECTION(s);
 }
 
 void MainWindow::courseWindow() {

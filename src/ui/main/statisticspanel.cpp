@@ -11,7 +11,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace scorewell {
@@ -175,7 +174,9 @@ double StatisticsPanel::valueX(const Row& row, int labelEnd, int textWidth) cons
     const int textLeft = m_units.x(row.x) + m_units.x(3.0 * row.value->picture().width()) - textWidth;
     const int overlap = labelEnd + m_units.x(2) - textLeft;
     if (overlap <= 0 || textWidth == 0) return row.x;
-    return row.x + std::ceil(overlap * 4.0 / m_units.baseWidth());
+    // Moved by the overlap itself, not whole units: the value then keeps
+    // the same distance from its label wherever the row stands.
+    return row.x + overlap * 4.0 / m_units.baseWidth();
 }
 
 void StatisticsPanel::placeValues() {

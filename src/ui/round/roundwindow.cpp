@@ -145,8 +145,6 @@ void RoundWindow::buildHeader() {
     date->setObjectName(QStringLiteral("GLF:DATE"));
     date->bindDate(m_state.GLF.DATE,
                    [this] { return DayNumber::toDate(m_state.files.clock.today()).year(); });
-    date->setAccepts(
-        QStringLiteral("A date as month/day/year, such as 7/4/26, or year-month-day, such as 2026-07-04."));
     units.place(*date, 228, 10, 40, 9);
     // The window opens in the date, selected, so that a date typed at once replaces the one shown.
     date->setFocus(Qt::OtherFocusReason);
