@@ -34,13 +34,16 @@ struct FileState {
 // "CourseFl" lands there), with its own empty config and data folders.
 class CliTest : public ::testing::Test {
 protected:
+    // Gives the owner back every folder a test locked, so that it can be removed.
+    ~CliTest() override;
     CliResult run(const QStringList& arguments) const;
     // run() under strace, which kills the command at its `when`th call of
     // `syscall` (a kill -9 at that point). False when strace is missing.
     bool runKilled(const QString& syscall, int when, const QStringList& arguments) const;
     static bool haveStrace();
-    // run() as a user without privileges (nobody), so that permissions hold
-    // when the tests run as root; nullopt when that cannot be arranged.
+    // run() as a user whom file permissions bind: nobody when the tests run
+    // as root, else the user running them, so a test denies the owner and
+    // everyone else alike. nullopt when root cannot become nobody.
     std::optional<CliResult> runUnprivileged(const QStringList& arguments) const;
     // What the commands left in their temporary folder (TMPDIR).
     QStringList temporaryLeftovers() const;
