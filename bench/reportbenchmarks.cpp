@@ -4,6 +4,7 @@
 // written as a PDF file.
 
 #include "benchfiles.h"
+#include "consoleoptions.h"
 
 #include "lists/programsession.h"
 #include "lists/routines.h"
@@ -29,6 +30,7 @@ using namespace scorewell::bench;
 // Pages per second of each benchmark, for the summary.
 class PageRates : public benchmark::ConsoleReporter {
 public:
+    PageRates() : ConsoleReporter(consoleOptions()) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.error_message.empty() && run.counters.count("pages"))

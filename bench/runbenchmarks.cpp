@@ -17,6 +17,7 @@
 // FOLDER keeps the generated files from one run to the next.
 
 #include "benchfiles.h"
+#include "consoleoptions.h"
 #include "references.h"
 #include "windowstart.h"
 
@@ -347,6 +348,7 @@ std::optional<long> peakOfChild(const std::vector<std::string>& args) {
 // Google Benchmark's reporter, keeping each benchmark's mean time (ms).
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(consoleOptions()) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.error_message.empty())
