@@ -7,6 +7,7 @@
 
 #include "benchfiles.h"
 #include "benchoptions.h"
+#include "consoleoptions.h"
 #include "loadedsession.h"
 #include "pairedruns.h"
 #include "plainpdf.h"
@@ -36,6 +37,7 @@ using namespace scorewell::bench;
 // Pages per second of each benchmark, for the summary.
 class PageRates : public benchmark::ConsoleReporter {
 public:
+    PageRates() : ConsoleReporter(consoleOptions()) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.error_message.empty() && run.counters.count("pages"))

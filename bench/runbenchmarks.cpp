@@ -25,6 +25,7 @@
 #include "baretotals.h"
 #include "benchfiles.h"
 #include "benchoptions.h"
+#include "consoleoptions.h"
 #include "pairedruns.h"
 #include "references.h"
 #include "windowstart.h"
@@ -394,6 +395,7 @@ std::optional<long> peakOfChild(const std::vector<std::string>& args) {
 // Google Benchmark's reporter, keeping each benchmark's mean time (ms).
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(consoleOptions()) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.error_message.empty())

@@ -5,6 +5,7 @@
 // targets with each figure's ratio to TOTALS measured in the same run.
 
 #include "benchfiles.h"
+#include "consoleoptions.h"
 
 #include "lists/routines.h"
 
@@ -50,6 +51,7 @@ inline QString busiestCourse(const ProgramState& s) {
 // Keeps each benchmark's mean time (ms) for the summary.
 class MeanTimes : public benchmark::ConsoleReporter {
 public:
+    MeanTimes() : ConsoleReporter(consoleOptions()) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.error_message.empty())

@@ -23,16 +23,29 @@ if(TARGET scorewell)
   install(DIRECTORY ${_desktop}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()
 
+# Manual pages and the changelog go compressed, as Debian's policy asks, and
+# without a time stamp, so that the same sources make the same package.
+set(_compressed)
+function(scorewell_compress file)
+  add_custom_command(OUTPUT ${file}.gz COMMAND gzip -9nkf ${file} DEPENDS ${file} VERBATIM)
+  set(_compressed ${_compressed} ${file}.gz PARENT_SCOPE)
+endfunction()
+
 foreach(_page scorewell-cli scorewell)
   if(_page STREQUAL scorewell AND NOT TARGET scorewell)
     continue()
   endif()
   configure_file(${CMAKE_SOURCE_DIR}/resources/man/${_page}.1.in ${CMAKE_BINARY_DIR}/man/${_page}.1 @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/man/${_page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  scorewell_compress(${CMAKE_BINARY_DIR}/man/${_page}.1)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${_page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/doc/changelog COPYONLY)
+scorewell_compress(${CMAKE_BINARY_DIR}/doc/changelog)
+add_custom_target(compressed_docs ALL DEPENDS ${_compressed})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/completion/scorewell-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/scorewell)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/scorewell)
 
 # The Debian package. Library dependencies come from dpkg-shlibdeps; the
 # rest is what the program needs beside them: its report fonts, and what
@@ -41,7 +54,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTAL
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME scorewell)
 set(CPACK_PACKAGE_VENDOR "Scorewell Developers")
-set(CPACK_PACKAGE_CONTACT "Scorewell Developers <https://scorewell.app/>")
+set(CPACK_PACKAGE_CONTACT "Scorewell Developers <developers@scorewell.app>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://scorewell.app/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keep every round of golf you play")
 set(CPACK_PACKAGE_DESCRIPTION "Scorewell is a desktop program in which a golfer keeps every round played,

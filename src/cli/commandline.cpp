@@ -92,8 +92,12 @@ CommandLine CommandLine::parse(const QStringList& arguments, const std::vector<C
     for (const QString& option : given) {
         const bool known = option == CourseFileOption || command.valueOptions.contains(option) ||
                            command.flags.contains(option);
-        if (!known)
-            throw UsageError(QStringLiteral("%1 has no option --%2").arg(command.name, option));
+        if (!known) {
+            QStringList options{CourseFileOption};
+            options += command.valueOptions + command.flags;
+            throw UsageError(QStringLiteral("%1 has no option --%2; its options are --%3")
+                                 .arg(command.name, option, options.join(QStringLiteral(", --"))));
+        }
     }
     const qsizetype required = std::count_if(command.arguments.begin(), command.arguments.end(),
                                              [](const QString& a) { return !a.startsWith(QLatin1Char('[')); });

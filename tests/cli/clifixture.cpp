@@ -13,6 +13,22 @@
 
 namespace scorewell::test {
 
+namespace {
+
+void letOwnerIn(const QString& folder) {
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOwner |
+                                      QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QFileInfo& sub :
+         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
+        letOwnerIn(sub.filePath());
+}
+
+} // namespace
+
+CliTest::~CliTest() {
+    letOwnerIn(m_dir.path());
+}
+
 CliResult CliTest::run(const QStringList& arguments) const {
     return start(QStringLiteral(SCOREWELL_CLI_PATH), arguments);
 }

@@ -35,6 +35,8 @@ struct FileState {
 // "CourseFl" lands there), with its own empty config and data folders.
 class CliTest : public ::testing::Test {
 protected:
+    // Gives the owner back every folder a test locked, so that it can be removed.
+    ~CliTest() override;
     CliResult run(const QStringList& arguments) const;
     // run() under strace, which kills the command at its `when`th call of
     // `syscall` (a kill -9 at that point). False when strace is missing.
@@ -43,8 +45,9 @@ protected:
     // run() with every file it writes limited to `kib` KiB, so that a write
     // fails as on a full disk (with EFBIG; the signal is ignored).
     CliResult runWithFileSizeLimit(int kib, const QStringList& arguments) const;
-    // run() as a user without privileges (nobody), so that permissions hold
-    // when the tests run as root; nullopt when that cannot be arranged.
+    // run() as a user whom file permissions bind: nobody when the tests run
+    // as root, else the user running them, so a test denies the owner and
+    // everyone else alike. nullopt when root cannot become nobody.
     std::optional<CliResult> runUnprivileged(const QStringList& arguments) const;
     // What the commands left in their temporary folder (TMPDIR).
     QStringList temporaryLeftovers() const;

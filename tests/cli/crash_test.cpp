@@ -144,6 +144,8 @@ TEST_F(CrashTest, ReadersGetTheCommittedDataAfterAKilledWriterAndLeaveNoCopyBehi
     ASSERT_TRUE(QFile::exists(path(q("p.glf-journal"))));
 
     // Where the journal cannot be rolled back, one line says what to do.
+    const QFileDevice::Permissions writable = QFile::permissions(path(q("p.glf")));
+    QFile::setPermissions(path(q("p.glf")), QFileDevice::ReadOwner | QFileDevice::ReadOther);
     if (const auto r = runUnprivileged({q("stats"), q("p.glf")})) {
         EXPECT_EQ(r->exitCode, 1);
         EXPECT_EQ(r->err, q("scorewell-cli: p.glf: a change that a stopped program left unfinished (p.glf-journal) "
@@ -151,6 +153,7 @@ TEST_F(CrashTest, ReadersGetTheCommittedDataAfterAKilledWriterAndLeaveNoCopyBehi
                             "file and its folder (attempt to write a readonly database): run the command once where "
                             "both can be written\n"));
     }
+    QFile::setPermissions(path(q("p.glf")), writable);
     for (const char* command : {"stats", "rounds", "export-rounds"}) {
         const CliResult r = run({q(command), q("p.glf")});
         EXPECT_EQ(r.exitCode, 0) << command << ": " << r.err.toStdString();

@@ -82,8 +82,8 @@ TEST_F(FileChoice, AFileThatCannotBeReachedReadOrChangedSaysWhy) {
     ASSERT_TRUE(QFile::copy(path(q("p.glf")), path(q("readonly/p.glf"))));
     ASSERT_TRUE(QFile::copy(path(q("p.glf")), path(q("secret.glf"))));
     QFile::setPermissions(path(q("secret.glf")), {});
-    QFile::setPermissions(path(q("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(path(q("readonly")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFile::setPermissions(path(q("locked")), {});
+    QFile::setPermissions(path(q("readonly")), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
     QFile::setPermissions(path(q("readonly/p.glf")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                          QFileDevice::ReadOther | QFileDevice::WriteOther);
