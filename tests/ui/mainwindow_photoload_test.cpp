@@ -81,6 +81,12 @@ TEST_F(PhotoLoadTest, TheWindowIsPaintedBeforeThePhotoIsDecoded) {
     EXPECT_NEAR(shown.green(), test::oneColourJpegColour.green(), 4);
     EXPECT_NEAR(shown.red(), test::oneColourJpegColour.red(), 4);
     scorewell::test::saveScreenshot(window(), QStringLiteral("mainwindow-phone-photo"));
+
+    // Given more room, it is decoded again to fill it.
+    box.resize(box.size() * 2);
+    awaitPhoto();
+    EXPECT_GT(box.decodedSize().height(), decoded.height() * 3 / 2);
+    EXPECT_TRUE(box.size().expandedTo(box.decodedSize()) == box.size());
 }
 
 TEST_F(PhotoLoadTest, APhotoPastTheLimitsShowsTheMessageInTheBox) {

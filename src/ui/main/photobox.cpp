@@ -45,7 +45,8 @@ void PhotoBox::decodePicture(QSize) {
 }
 
 void PhotoBox::startDecoding() {
-    if (!m_loading || m_started) return;
+    // A box without room waits until it is given some and painted.
+    if (!m_loading || m_started || wantedSize().isEmpty()) return;
     m_started = true;
     const int generation = m_generation;
     const QString path = pictureName();
@@ -66,10 +67,8 @@ void PhotoBox::decoded(int generation, QImage image) {
 }
 
 void PhotoBox::paintEvent(QPaintEvent*) {
-    if (!m_painted) {
-        m_painted = true;
-        if (m_loading) QTimer::singleShot(0, this, &PhotoBox::startDecoding);
-    }
+    m_painted = true;
+    if (m_loading && !m_started) QTimer::singleShot(0, this, &PhotoBox::startDecoding);
     QPainter painter(this);
     if (!refusal().isEmpty()) {
         painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, refusal());
@@ -88,9 +87,9 @@ void PhotoBox::paintEvent(QPaintEvent*) {
 void PhotoBox::resizeEvent(QResizeEvent* event) {
     ImageControl::resizeEvent(event);
     // Grown past what was decoded: decode it again at the new size.
+    if (!hasPicture() || isBuiltin() || m_loading || wantedSize().isEmpty()) return;
     const QSize wanted = ImageLoader::decodedSize(naturalSize(), wantedSize());
-    if (hasPicture() && !isBuiltin() && !m_loading &&
-        (wanted.width() > decodedSize().width() + 1 || wanted.height() > decodedSize().height() + 1))
+    if ((wanted.width() > decodedSize().width() + 1 || wanted.height() > decodedSize().height() + 1))
         decodePicture(wanted);
 }
 
