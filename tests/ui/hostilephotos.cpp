@@ -249,6 +249,21 @@ QByteArray hugeMetafile(int unitsPerInch) {
     return out;
 }
 
+QByteArray hugeBmpHeader() {
+    QByteArray out("BM", 2);
+    littleEndian32(out, 54 + 9000u * 27000u);
+    littleEndian32(out, 0);
+    littleEndian32(out, 54); // where the pixels start
+    littleEndian32(out, 40);
+    littleEndian32(out, 9000);
+    littleEndian32(out, 9000);
+    littleEndian16(out, 1);  // planes
+    littleEndian16(out, 24); // bits a pixel
+    for (int i = 0; i < 6; ++i)
+        littleEndian32(out, 0);
+    return out;
+}
+
 bool writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();

@@ -25,6 +25,9 @@ bool writeLyingPcx(const QString& path);
 // bytes), claiming 32767 x 32767 units at `unitsPerInch`.
 QByteArray hugeMetafile(int unitsPerInch);
 
+// The headers of a 9000 x 9000 24-bit BMP, without its pixels.
+QByteArray hugeBmpHeader();
+
 bool writeFile(const QString& path, const QByteArray& data);
 
 } // namespace scorewell::test
