@@ -6,7 +6,7 @@
 
 // Photo files written byte by byte, so that a picture of many megapixels is
 // made without ever holding its pixels: each is one colour and compresses to
-// a few hundred kilobytes.
+// a megabyte or less.
 namespace scorewell::test {
 
 // A baseline colour JPEG of one colour, width and height multiples of 8.
