@@ -162,9 +162,10 @@ protected:
 
     QString value(const QString& name) { return find<PictureLabel>(name).text(); }
 
-    // Runs what the window posted (and anything waiting on timers) until nothing is left.
+    // Runs what the window posted (and anything waiting on timers) until
+    // nothing is left and the photo box has its photo.
     void settle() {
-        for (int i = 0; i < 100 && window().hasPostedEvents(); ++i)
+        for (int i = 0; i < 100 && (window().hasPostedEvents() || window().photoBox().isLoading()); ++i)
             QTest::qWait(10);
         QCoreApplication::processEvents();
     }

@@ -2,6 +2,7 @@
 
 #include "ui/kit/dialogunits.h"
 #include "ui/kit/imagecontrol.h"
+#include "ui/kit/imageloader.h"
 #include "ui/kit/windowplacement.h"
 #include "ui/kit/windowsetup.h"
 
@@ -16,6 +17,9 @@
 namespace scorewell {
 
 namespace {
+
+// The width in dialog units of the message that refuses a photo.
+constexpr int RefusalWidth = 200;
 
 // What a window frame takes around the inside: its title bar and borders.
 constexpr QSize frameAllowance(16, 48);
@@ -43,16 +47,21 @@ PhotoViewer::PhotoViewer(std::int16_t GRAPHICNUMBER, const ScorewellRecord& GLF,
                                                   QStringLiteral("ghole.ico"), 0, 0, defaultWindowFont()});
 
     m_image->setObjectName(QStringLiteral("IM"));
-    if (GRAPHICNUMBER >= 1 && GRAPHICNUMBER <= 3)
-        m_image->setPictureFile(GLF.GRAPHICFILE[GRAPHICNUMBER - 1].str());
     m_scroll->setObjectName(QStringLiteral("IMSCROLL"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scroll->setWidget(m_image);
 
     const QSize room = screenArea.value_or(availableArea(*this)) - frameAllowance - QSize(0, units.y(30));
+    if (GRAPHICNUMBER >= 1 && GRAPHICNUMBER <= 3)
+        m_image->setPictureFile(GLF.GRAPHICFILE[GRAPHICNUMBER - 1].str(), room);
     const QSize picture = m_image->naturalSize();
     m_fittedSize = fittedInto(picture, room);
+    if (!m_image->refusal().isEmpty()) {
+        // The message that refuses the photo, in a few lines.
+        const int width = units.x(RefusalWidth);
+        m_fittedSize = QSize(width, m_image->heightForWidth(width));
+    }
     m_iw = std::max(units.unitsX(m_fittedSize.width()), 100);
     m_ih = std::max(units.unitsY(m_fittedSize.height()), 60);
 
@@ -70,7 +79,7 @@ PhotoViewer::PhotoViewer(std::int16_t GRAPHICNUMBER, const ScorewellRecord& GLF,
     units.place(*ok, m_iw / 2 - 15, m_ih + 8, 30, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (m_fittedSize != picture) {
+    if (m_image->hasPicture() && m_fittedSize != picture) {
         m_actualSize = new QPushButton(this);
         m_actualSize->setObjectName(QStringLiteral("ACTUALSIZE"));
         units.place(*m_actualSize, m_iw / 2 + 20, m_ih + 8, 30, 14);
@@ -83,12 +92,22 @@ PhotoViewer::PhotoViewer(std::int16_t GRAPHICNUMBER, const ScorewellRecord& GLF,
 
 void PhotoViewer::showFitted(bool fitted) {
     m_fitted = fitted;
+    const QSize largest = ImageLoader::decodedSize(m_image->naturalSize(), {});
+    if (!fitted && m_image->decodedSize() != largest) m_image->decodeWithin({});
     m_image->setScaledContents(fitted);
-    m_image->resize(fitted ? m_fittedSize : m_image->naturalSize());
+    if (!m_image->refusal().isEmpty())
+        m_image->resize(m_fittedSize);
+    else
+        m_image->resize(fitted ? m_fittedSize : m_image->decodedSize());
     if (m_actualSize) {
+        const int percent = int(100.0 * largest.width() / m_image->naturalSize().width());
         m_actualSize->setText(fitted ? QStringLiteral("100 %") : QStringLiteral("Fit"));
-        m_actualSize->setToolTip(fitted ? QStringLiteral("Show the photo at its own size (Z)")
-                                        : QStringLiteral("Fit the photo into the window (Z)"));
+        m_actualSize->setToolTip(
+            fitted ? (largest == m_image->naturalSize()
+                          ? QStringLiteral("Show the photo at its own size (Z)")
+                          : QStringLiteral("Show the photo as large as it is kept: %1 % of its own size (Z)")
+                                .arg(percent))
+                   : QStringLiteral("Fit the photo into the window (Z)"));
     }
 }
 

@@ -23,7 +23,10 @@ class ImageControl;
 // phone's photo) is fitted into the screen's available area with its
 // proportions, so the window and its OK stay on the screen; the "100 %"
 // button beside OK (or the Z key) then shows it at its own size, scrolled
-// inside the same window, and "Fit" fits it again.
+// inside the same window, and "Fit" fits it again. The picture is decoded
+// at the size shown; past the decoded-size limit of ui/kit/photolimits.h
+// "100 %" shows it at half, a quarter, ... of its own size, as its tip says.
+// A photo past the photo limits shows the message refusing it instead.
 class PhotoViewer : public QDialog {
     Q_OBJECT
 public:
