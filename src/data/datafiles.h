@@ -34,6 +34,9 @@ struct DataFiles {
     // A load that finds damaged keys asks whether to rebuild them; without
     // windows (the command line) it reports the damage instead.
     bool offerKeyRebuild = true;
+    // A load checks the player file's structure beside its read, and purges
+    // or rewrites nothing in a file that fails (off only to measure the check).
+    bool checkStructure = true;
 };
 
 } // namespace scorewell

@@ -97,10 +97,10 @@ struct RecordFile<Record>::Impl {
 
     // Whether other connections read what this one does: inside the
     // caller's transaction, which keeps every other writer out, with
-    // nothing written in it yet.
+    // nothing written in it yet (a migration is not counted as written).
     bool othersReadTheSame() const {
-        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && db.inTransaction() &&
-               sqlite3_total_changes64(db.get()) == changesAtBegin;
+        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && !migrationDue &&
+               db.inTransaction() && sqlite3_total_changes64(db.get()) == changesAtBegin;
     }
 
     // --- the page cache
@@ -213,14 +213,47 @@ struct RecordFile<Record>::Impl {
         return true;
     }
 
+    // --- migration
+
+    bool migrationDue = false; // the file is of an earlier version, migrated with its first write
+
+    // Migrates inside the transaction just begun; a failure ends it.
+    bool migrateInTransaction() {
+        if (!migrationDue)
+            return true;
+        if (const int rc = schema.migrate(db); rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            db.exec("ROLLBACK");
+            return false;
+        }
+        return true;
+    }
+
     // Runs a prepared write to its end. Outside a transaction the sequential
     // read is reset first: SQLite commits an automatic transaction only once
-    // no statement is active.
+    // no statement is active; a file still to migrate gets a transaction
+    // that holds the migration and the write.
     bool runWrite(SqliteStatement& statement) {
+        const bool own = !db.inTransaction() && migrationDue;
         if (!db.inTransaction())
             scan.stop();
-        const int rc = statement.step();
+        if (own) {
+            if (const int rc = db.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+                fail(rc, Touches::Table);
+                return false;
+            }
+            if (!migrateInTransaction()) {
+                statement.reset();
+                return false;
+            }
+        }
+        int rc = statement.step();
         statement.reset();
+        if (own && rc == SQLITE_DONE) {
+            rc = db.exec("COMMIT");
+            rc = rc == SQLITE_OK ? SQLITE_DONE : rc;
+            migrationDue = rc != SQLITE_DONE;
+        }
         if (rc != SQLITE_DONE) {
             failInside(rc, Touches::Keys);
             return false;
@@ -262,6 +295,7 @@ struct RecordFile<Record>::Impl {
         current = 0;
         callerTransaction = false;
         transactionUndone = false;
+        migrationDue = false;
     }
 };
 
@@ -313,6 +347,8 @@ bool RecordFile<Record>::open() {
     }
     d->current = 0;
     d->scan.setOrder(-1, {});
+    long long version = 0;
+    d->migrationDue = d->db.queryInt("PRAGMA user_version", version) == SQLITE_OK && version < RecordFileSchemaVersion;
     m_error.clear();
     return true;
 }
@@ -619,6 +655,8 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
+    if (!d->migrateInTransaction())
+        return false;
     d->callerTransaction = true;
     d->changesAtBegin = sqlite3_total_changes64(d->db.get());
     m_error.clear();
@@ -640,6 +678,7 @@ bool RecordFile<Record>::commit() {
         d->failInside(rc, Impl::Touches::Keys);
         return false;
     }
+    d->migrationDue = false;
     d->transactionEnded();
     m_error.clear();
     return true;

@@ -5,6 +5,7 @@
 #include "data/filereplacement.h"
 #include "data/recordfailure.h"
 #include "data/recordfilelayout.h"
+#include "data/structurecheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -125,6 +126,7 @@ bool RecordFileBuilder<Record>::rebuild(const QString& name, const SqliteConnect
 
 template <class Record>
 bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& name, const QString& memoryImage) {
+    m_error.clear();
     int rc = memoryImage.isEmpty() ? db.open(name, SQLITE_OPEN_READWRITE)
                                    : db.openMemoryImage(memoryImage, SQLITE_OPEN_READWRITE);
     if (rc != SQLITE_OK) {
@@ -145,23 +147,9 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
             return false;
         }
     }
-    RecordFileSchema::Check found = m_schema.check(db, rc);
-    if (found == RecordFileSchema::Check::Older) {
-        // A file an earlier version wrote is brought up to this one
-        // before anything reads it.
-        rc = db.exec(connectionPragmas);
-        if (rc == SQLITE_OK)
-            rc = m_schema.migrate(db);
-        if (rc != SQLITE_OK) {
-            noteFailure(m_error, db, rc, false);
-            db.close();
-            return false;
-        }
-        found = m_schema.check(db, rc);
-    }
-    switch (found) {
-    case RecordFileSchema::Check::Valid: break;
-    case RecordFileSchema::Check::Older:
+    switch (m_schema.check(db, rc)) {
+    case RecordFileSchema::Check::Valid:
+    case RecordFileSchema::Check::Older: break; // migrated by the first write (RecordFile)
     case RecordFileSchema::Check::NotThisKind:
         m_error.set(InvalidRecordDeclaration);
         db.close();
@@ -179,9 +167,10 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
     if (rc == SQLITE_OK)
         rc = db.useReadingCache();
     if (rc == SQLITE_OK)
-        rc = ensureHeader(db);
+        rc = ensureHeader(db, memoryImage.isEmpty() ? name : QString());
     if (rc != SQLITE_OK) {
-        noteFailure(m_error, db, rc, false);
+        if (!m_error.failed())
+            noteFailure(m_error, db, rc, false);
         db.close();
         return false;
     }
@@ -189,7 +178,7 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
 }
 
 template <class Record>
-int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
+int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString& checkFirst) {
     const QByteArray table = m_schema.table();
     const QByteArray blank = RecordLayout<Record>::headerBlankColumn;
     SqliteStatement first;
@@ -206,6 +195,17 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     if (!empty && sqlite3_column_int(first.get(), 1) != 0)
         return SQLITE_OK;
     first = {};
+    // A header that seems missing may only be passed over by a damaged
+    // tree: such a file is not written to.
+    if (!checkFirst.isEmpty()) {
+        const StructureVerdict found = checkStructure(checkFirst, table);
+        if (found.is == StructureVerdict::Is::Damaged)
+            failWith(found.damage);
+        else if (found.is == StructureVerdict::Is::KeysDamaged)
+            m_error.set(KeyFileMustBeRebuilt);
+        if (found.is != StructureVerdict::Is::Sound)
+            return SQLITE_CORRUPT;
+    }
 
     QByteArray repair = "BEGIN IMMEDIATE; ";
     long long header = firstPosition - 1;
@@ -281,7 +281,7 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
         sqlite3_busy_timeout(source.get(), BusyMilliseconds);
         switch (m_schema.check(source, rc)) {
         case RecordFileSchema::Check::Valid:
-        case RecordFileSchema::Check::Older: // migrated where it is opened
+        case RecordFileSchema::Check::Older: // copied or rebuilt as it is
         case RecordFileSchema::Check::KeysDamaged: return true;
         case RecordFileSchema::Check::NotThisKind: m_error.set(InvalidRecordDeclaration); return false;
         case RecordFileSchema::Check::Failed: break;

@@ -58,7 +58,9 @@ private:
     // temporary goes and the target stays as it was.
     bool moveIntoPlace(const QString& temporary, const QString& target);
     static QString temporaryFor(const QString& path) { return path + QStringLiteral(".new"); }
-    int ensureHeader(SqliteConnection& db);
+    // Gives a file without a header record one. With `checkFirst` (the
+    // file's path), the file's structure is checked before that write.
+    int ensureHeader(SqliteConnection& db, const QString& checkFirst);
     void failWith(const QString& message) { m_error.setFileSystemError(message, QString()); }
 
     LastError& m_error;

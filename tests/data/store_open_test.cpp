@@ -257,11 +257,11 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
               QStringLiteral("205"));
 }
 
-// A file of the first version kept every declared key as an index. Opening
-// it brings it to this version in one transaction: the unread keys go, the
-// records and their positions stay. A file of a later version than this
-// program knows is refused as it is, unchanged.
-TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
+// A file of the first version kept every declared key as an index. It is
+// read as it is; its first write transaction brings it to this version:
+// the unread keys go, the records and their positions stay. A file of a
+// later version than this program knows is refused as it is, unchanged.
+TEST_F(StoreOpen, AnOlderFileIsMigratedByItsFirstWriteAndANewerOneRefusedUntouched) {
     const RecordFileSchema& schema = recordFileSchema<ScorewellRecord>();
     const auto makeFirstVersion = [&](const QString& p) {
         QFile::remove(p);
@@ -285,19 +285,26 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     ASSERT_EQ(indexes(old), 11);
     const QStringList before = positions(old);
 
-    // While another program writes to it, the migration waits for nothing:
-    // the open fails and the file stays as it was.
-    {
-        RawDatabase writer(old);
-        ASSERT_EQ(writer.exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
-        EXPECT_EQ(openError(old), FileLocked);
-        EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
-    }
-    EXPECT_EQ(indexes(old), 11);
-
     ScorewellFile file(error, old);
     ASSERT_TRUE(file.open()) << error.text().toStdString();
     ASSERT_TRUE(file.get(2));
+    // While another program writes to it, the migration waits for nothing:
+    // the transaction cannot begin and the file stays as it was.
+    {
+        RawDatabase writer(old);
+        ASSERT_EQ(writer.exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
+        EXPECT_FALSE(file.beginTransaction(0));
+        EXPECT_EQ(error.number(), FileLocked);
+    }
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    EXPECT_EQ(indexes(old), 11);
+    // Undone with the write it came with.
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.put());
+    file.rollback();
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    ASSERT_TRUE(file.get(2));
+    ASSERT_TRUE(file.put()); // a write outside a transaction gets one with the migration
     file.close();
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
     EXPECT_EQ(indexes(old), 3);
