@@ -217,6 +217,21 @@ struct RecordFile<Record>::Impl {
 
     bool migrationDue = false; // the file is of an earlier version, migrated with its first write
 
+    bool writeAheadMode = false; // switched to it by another tool, left at the first write
+
+    // Before the first write: the changes in the write-ahead log go into
+    // the file, which then goes back to the rollback journal.
+    bool leaveWriteAheadMode() {
+        if (!writeAheadMode)
+            return true;
+        if (const int rc = db.leaveWriteAheadLog(); rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            return false;
+        }
+        writeAheadMode = false;
+        return true;
+    }
+
     // Migrates inside the transaction just begun; a failure ends it.
     bool migrateInTransaction() {
         if (!migrationDue)
@@ -237,6 +252,8 @@ struct RecordFile<Record>::Impl {
         const bool own = !db.inTransaction() && migrationDue;
         if (!db.inTransaction())
             scan.stop();
+        if (!db.inTransaction() && !leaveWriteAheadMode())
+            return false;
         if (own) {
             if (const int rc = db.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) {
                 fail(rc, Touches::Table);
@@ -296,6 +313,7 @@ struct RecordFile<Record>::Impl {
         callerTransaction = false;
         transactionUndone = false;
         migrationDue = false;
+        writeAheadMode = false;
     }
 };
 
@@ -349,6 +367,7 @@ bool RecordFile<Record>::open() {
     d->scan.setOrder(-1, {});
     long long version = 0;
     d->migrationDue = d->db.queryInt("PRAGMA user_version", version) == SQLITE_OK && version < RecordFileSchemaVersion;
+    d->writeAheadMode = d->memoryImage.isEmpty() && d->db.inWriteAheadMode();
     m_error.clear();
     return true;
 }
@@ -648,6 +667,8 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         return false;
     d->scan.stop();
     d->transactionUndone = false;
+    if (!d->leaveWriteAheadMode())
+        return false;
     sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
     const int rc = d->db.exec("BEGIN IMMEDIATE");
     sqlite3_busy_timeout(d->db.get(), BusyMilliseconds);

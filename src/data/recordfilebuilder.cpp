@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* connectionPragmas =
     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
+// A file another tool switched to write-ahead mode is read as it is; its
+// first write brings it back to the rollback journal (RecordFile).
+constexpr const char* writeAheadPragmas = "PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
 
 // The position and every field column, in layout order.
 QByteArray allColumns(const RecordFileSchema& schema) {
@@ -163,7 +166,7 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         db.close();
         return false;
     }
-    rc = db.exec(connectionPragmas);
+    rc = db.exec(db.inWriteAheadMode() ? writeAheadPragmas : connectionPragmas);
     if (rc == SQLITE_OK)
         rc = db.useReadingCache();
     if (rc == SQLITE_OK)
