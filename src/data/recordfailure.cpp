@@ -19,7 +19,8 @@ void noteFailure(LastError& error, const SqliteConnection& db, int rc, bool touc
         // A rollback after the failure leaves the connection without its
         // message ("not an error"): the code's own words name it then.
         const bool ownMessage = db && (sqlite3_errcode(db.get()) & 0xff) == (rc & 0xff);
-        error.setFileSystemError(ownMessage ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)), QString::number(rc));
+        error.setFileSystemError(ownMessage ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)),
+                                 QString::number(rc));
     }
     }
 }

@@ -366,7 +366,8 @@ bool RecordFile<Record>::open() {
     d->current = 0;
     d->scan.setOrder(-1, {});
     long long version = 0;
-    d->migrationDue = d->db.queryInt("PRAGMA user_version", version) == SQLITE_OK && version < RecordFileSchemaVersion;
+    d->migrationDue =
+        d->db.queryInt("PRAGMA user_version", version) == SQLITE_OK && version < RecordFileSchemaVersion;
     d->writeAheadMode = d->memoryImage.isEmpty() && d->db.inWriteAheadMode();
     m_error.clear();
     return true;

@@ -96,7 +96,8 @@ StructureVerdict checkStructure(const QString& path, const QByteArray& table) {
     SqliteConnection db;
     if (db.open(path, SQLITE_OPEN_READONLY) != SQLITE_OK) return {};
     sqlite3_busy_timeout(db.get(), BusyMilliseconds);
-    db.useReadingCache();
+    // The check reads every page once: mapped, they are not copied into a cache.
+    db.exec("PRAGMA mmap_size = 1073741824");
     int rc = SQLITE_OK;
     const QStringList findings = findingsOf(db, rc);
     if (findings.isEmpty()) return {};
