@@ -80,6 +80,8 @@ constexpr Ratio Ratios[] = {
     {"totals/bare-totals", "TOTALS, 10,000 counted rounds", "bare-totals: a plain loop over the same figures",
      2.0},
     {"load-1m-clean/strong-read", "load with nothing to purge, 800,000 live rounds", "strong-read", 1.1},
+    {"load-quickcheck/load", "load with nothing to purge, the structure check beside it, 26,214 live rounds",
+     "the same load without the check", 1.15},
 };
 
 PairedRuns g_pairs;
@@ -98,8 +100,9 @@ QString settingsBeside(const QString& file) {
 
 // The program's load of `player`: OPENCOURSE, OPENSCOREWELL and the purge
 // that follows them; true when rounds were listed.
-bool programLoad(const GeneratedFiles& files, const QString& player) {
+bool programLoad(const GeneratedFiles& files, const QString& player, bool checkStructure = true) {
     BenchProgram program(files.courseFile, settingsBeside(player));
+    program.files.checkStructure = checkStructure;
     program.load(player);
     return !program.state.ALLQUEUE.empty() && program.messages.shown().isEmpty();
 }
@@ -145,8 +148,10 @@ void loadPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
 }
 
 // Every later start: the file once a load has purged it.
+// With `toUnchecked`, the load is paired with the same load without its
+// structure check as well.
 void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& dirty,
-                        const char* toPlain, const char* toStrong) {
+                        const char* toPlain, const char* toStrong, const char* toUnchecked) {
     const QString clean = cleanCopyOf(files, dirty);
     if (clean.isEmpty()) {
         st.SkipWithError("the first load failed");
@@ -169,12 +174,18 @@ void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const
         std::optional<double> p;
         std::optional<double> c;
         std::optional<Timing> strong;
-        inTurns(iteration++,
-                {[&] { p = timed([&] { return programLoad(files, clean); }); },
-                 [&] { c = timed([&] { return referencePlainRead(clean); }); },
-                 [&] { strong = timedWithCpu([&] { return referenceStrongRead(clean, readers); }); }});
+        std::optional<double> unchecked;
+        std::vector<std::function<void()>> runs{
+            [&] { p = timed([&] { return programLoad(files, clean); }); },
+            [&] { c = timed([&] { return referencePlainRead(clean); }); },
+            [&] { strong = timedWithCpu([&] { return referenceStrongRead(clean, readers); }); }};
+        if (toUnchecked)
+            runs.push_back([&] { unchecked = timed([&] { return programLoad(files, clean, false); }); });
+        inTurns(iteration++, runs);
         g_pairs.record(st, toPlain, p, c);
         g_pairs.record(st, toStrong, p, strong);
+        if (toUnchecked)
+            g_pairs.record(st, toUnchecked, p, unchecked);
     }
 }
 
@@ -445,7 +456,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LoadPurge32767Positions", loadPurgeBenchmark, files)
         ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
     benchmark::RegisterBenchmark("LoadClean32767Positions", loadCleanBenchmark, files, files.loadFile,
-                                 "load-clean/ref-c", "load-clean/strong-read")
+                                 "load-clean/ref-c", "load-clean/strong-read", "load-quickcheck/load")
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(12);
@@ -478,7 +489,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("OrderChange10000Rounds", orderChangeBenchmark, files)->Unit(benchmark::kMillisecond);
     if (!files.millionFile.isEmpty()) {
         benchmark::RegisterBenchmark("LoadCleanMillionPositions", loadCleanBenchmark, files,
-                                     files.millionFile, "load-1m-clean/ref-c", "load-1m-clean/strong-read")
+                                     files.millionFile, "load-1m-clean/ref-c", "load-1m-clean/strong-read",
+                                     nullptr)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);

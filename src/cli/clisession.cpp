@@ -5,6 +5,8 @@
 #include "cli/datafilesnapshot.h"
 #include "data/filekind.h"
 #include "data/firstwritebackups.h"
+#include "data/recordfilelayout.h"
+#include "data/structurecheck.h"
 #include "lists/coursetabs.h"
 #include "lists/loadlists.h"
 #include "lists/alltab.h"
@@ -71,8 +73,12 @@ void CliSession::loadCoursesReadOnly() {
         throw CommandFailure(QFileInfo(m_courseFile).absoluteFilePath(),
                              QStringLiteral("%1; no course file there nor in %2 (--course-file names another)")
                                  .arg(errorDescription(FileNotFound), CommandLine::dataFolderCourseFile()));
+    // The player file's load checks its own structure; the course file's is checked here.
+    StructureCheck structure(m_courseFile, RecordLayout<CourseRecord>::table);
     prepareRead(files.COURSE, m_courseFile, m_courseCopy, "courses");
     OPENCOURSE(state);
+    if (const StructureVerdict& found = structure.verdict(); found.is == StructureVerdict::Is::Damaged)
+        throw CommandFailure(m_courseFile, found.damage);
     if (m_reading == Reading::Copy)
         purgeDeadRecords(state); // as the desktop program does once it shows the lists
     failOnMessages(m_courseFile);

@@ -27,8 +27,10 @@ int backup(const QString& source, SqliteConnection& holder, QString& why) {
     }
     rc = sqlite3_backup_step(copy, -1);
     sqlite3_backup_finish(copy);
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        holder.leaveWriteAheadMode();
         return SQLITE_OK;
+    }
     why = QString::fromUtf8(sqlite3_errstr(rc));
     return rc;
 }

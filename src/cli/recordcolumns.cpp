@@ -154,7 +154,8 @@ std::vector<CsvColumn<CourseRecord>> makeCourseColumns() {
     std::vector<CsvColumn<R>> c;
     c.push_back(textColumn<R>(QStringLiteral("COURSENAME"), [](auto& r) -> auto& { return r.COURSENAME; }, 80));
     c.push_back(textColumn<R>(QStringLiteral("TEES"), [](auto& r) -> auto& { return r.TEES; }, 30));
-    c.push_back(decimalColumn<R>(QStringLiteral("RATING"), [](auto& r) -> auto& { return r.RATING; }, 0, 999));
+    c.push_back(decimalColumn<R>(QStringLiteral("RATING"), [](auto& r) -> auto& { return r.RATING; }, 0,
+                                 largestWhole(CourseParShape)));
     c.push_back(decimalColumn<R>(QStringLiteral("LENGTH"), [](auto& r) -> auto& { return r.LENGTH; }, 0, 99999));
     addHoles<R>(c, "LENGTH", [](auto& r) -> auto& { return r.HOLELENGTH; }, -32768, 32767);
     addHoles<R>(c, "HAND", [](auto& r) -> auto& { return r.HAND; }, 0, 255);

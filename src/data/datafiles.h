@@ -41,6 +41,9 @@ struct DataFiles {
     // Keeps a copy of each file before the run's first write to it; none
     // when the program keeps no backups (FirstWriteBackups::install).
     std::shared_ptr<FirstWriteBackups> backups;
+    // A load checks the player file's structure beside its read, and purges
+    // or rewrites nothing in a file that fails (off only to measure the check).
+    bool checkStructure = true;
 };
 
 } // namespace scorewell

@@ -15,7 +15,13 @@ void noteFailure(LastError& error, const SqliteConnection& db, int rc, bool touc
             break;
         }
         [[fallthrough]];
-    default: error.setFileSystemError(db ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)), QString::number(rc));
+    default: {
+        // A rollback after the failure leaves the connection without its
+        // message ("not an error"): the code's own words name it then.
+        const bool ownMessage = db && (sqlite3_errcode(db.get()) & 0xff) == (rc & 0xff);
+        error.setFileSystemError(ownMessage ? db.message() : QString::fromUtf8(sqlite3_errstr(rc)),
+                                 QString::number(rc));
+    }
     }
 }
 

@@ -100,10 +100,10 @@ struct RecordFile<Record>::Impl {
 
     // Whether other connections read what this one does: inside the
     // caller's transaction, which keeps every other writer out, with
-    // nothing written in it yet.
+    // nothing written in it yet (a migration is not counted as written).
     bool othersReadTheSame() const {
-        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && db.inTransaction() &&
-               sqlite3_total_changes64(db.get()) == changesAtBegin;
+        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && !migrationDue &&
+               db.inTransaction() && sqlite3_total_changes64(db.get()) == changesAtBegin;
     }
 
     // --- the page cache
@@ -232,19 +232,69 @@ struct RecordFile<Record>::Impl {
         return true;
     }
 
+    // --- migration
+
+    bool migrationDue = false; // the file is of an earlier version, migrated with its first write
+
+    bool writeAheadMode = false; // switched to it by another tool, left at the first write
+
+    // Before the first write: the changes in the write-ahead log go into
+    // the file, which then goes back to the rollback journal.
+    bool leaveWriteAheadMode() {
+        if (!writeAheadMode)
+            return true;
+        if (const int rc = db.leaveWriteAheadLog(); rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            return false;
+        }
+        writeAheadMode = false;
+        return true;
+    }
+
+    // Migrates inside the transaction just begun; a failure ends it.
+    bool migrateInTransaction() {
+        if (!migrationDue)
+            return true;
+        if (const int rc = schema.migrate(db); rc != SQLITE_OK) {
+            fail(rc, Touches::Table);
+            db.exec("ROLLBACK");
+            return false;
+        }
+        return true;
+    }
+
     // Runs a prepared write to its end. Outside a transaction the sequential
     // read is reset first: SQLite commits an automatic transaction only once
-    // no statement is active.
+    // no statement is active; a file still to migrate gets a transaction
+    // that holds the migration and the write.
     bool runWrite(SqliteStatement& statement) {
         if (!written) {
             written = true;
             if (beforeFirstWrite && memoryImage.isEmpty())
                 beforeFirstWrite(db, name);
         }
+        const bool own = !db.inTransaction() && migrationDue;
         if (!db.inTransaction())
             scan.stop();
-        const int rc = statement.step();
+        if (!db.inTransaction() && !leaveWriteAheadMode())
+            return false;
+        if (own) {
+            if (const int rc = db.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+                fail(rc, Touches::Table);
+                return false;
+            }
+            if (!migrateInTransaction()) {
+                statement.reset();
+                return false;
+            }
+        }
+        int rc = statement.step();
         statement.reset();
+        if (own && rc == SQLITE_DONE) {
+            rc = db.exec("COMMIT");
+            rc = rc == SQLITE_OK ? SQLITE_DONE : rc;
+            migrationDue = rc != SQLITE_DONE;
+        }
         if (rc != SQLITE_DONE) {
             failInside(rc, Touches::Keys);
             return false;
@@ -286,6 +336,8 @@ struct RecordFile<Record>::Impl {
         current = 0;
         callerTransaction = false;
         transactionUndone = false;
+        migrationDue = false;
+        writeAheadMode = false;
     }
 };
 
@@ -351,6 +403,10 @@ bool RecordFile<Record>::open() {
     d->current = 0;
     d->written = false;
     d->scan.setOrder(-1, {});
+    long long version = 0;
+    d->migrationDue =
+        d->db.queryInt("PRAGMA user_version", version) == SQLITE_OK && version < RecordFileSchemaVersion;
+    d->writeAheadMode = d->memoryImage.isEmpty() && d->db.inWriteAheadMode();
     m_error.clear();
     return true;
 }
@@ -655,6 +711,8 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         return false;
     d->scan.stop();
     d->transactionUndone = false;
+    if (!d->leaveWriteAheadMode())
+        return false;
     sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
     const int rc = d->readOnly ? d->beginRead() : d->db.exec("BEGIN IMMEDIATE");
     sqlite3_busy_timeout(d->db.get(), BusyMilliseconds);
@@ -662,6 +720,8 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
+    if (!d->migrateInTransaction())
+        return false;
     d->callerTransaction = true;
     d->changesAtBegin = sqlite3_total_changes64(d->db.get());
     m_error.clear();
@@ -683,6 +743,7 @@ bool RecordFile<Record>::commit() {
         d->failInside(rc, Impl::Touches::Keys);
         return false;
     }
+    d->migrationDue = false;
     d->transactionEnded();
     m_error.clear();
     return true;

@@ -5,6 +5,7 @@
 #include "data/filereplacement.h"
 #include "data/recordfailure.h"
 #include "data/recordfilelayout.h"
+#include "data/structurecheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,9 @@ namespace {
 constexpr const char* connectionPragmas =
     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
 constexpr const char* readerPragmas = "PRAGMA trusted_schema = OFF";
+// A file another tool switched to write-ahead mode is read as it is; its
+// first write brings it back to the rollback journal (RecordFile).
+constexpr const char* writeAheadPragmas = "PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF";
 
 // The position and the first `count` field columns (every one unless
 // told), in layout order.
@@ -141,8 +145,43 @@ bool RecordFileBuilder<Record>::rebuild(const QString& name, const SqliteConnect
 }
 
 template <class Record>
+bool RecordFileBuilder<Record>::lacksLaterFields(SqliteConnection& db) const {
+    long long version = RecordFileSchemaVersion;
+    return db.queryInt("PRAGMA user_version", version) == SQLITE_OK &&
+           m_schema.fieldCountAt(version) < m_schema.fields().size();
+}
+
+template <class Record>
+bool RecordFileBuilder<Record>::migrateNow(SqliteConnection& db, const QString& checkFirst) {
+    // Nothing is rewritten in a file whose structure is damaged.
+    if (!checkFirst.isEmpty()) {
+        const StructureVerdict found = checkStructure(checkFirst, m_schema.table());
+        if (found.is == StructureVerdict::Is::Damaged) {
+            failWith(found.damage);
+            return false;
+        }
+    }
+    int rc = db.inWriteAheadMode() ? db.leaveWriteAheadLog() : SQLITE_OK;
+    if (rc == SQLITE_OK)
+        rc = db.exec(connectionPragmas);
+    if (rc == SQLITE_OK)
+        rc = db.exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK)
+        rc = m_schema.migrate(db);
+    if (rc == SQLITE_OK)
+        rc = db.exec("COMMIT");
+    if (rc == SQLITE_OK)
+        return true;
+    noteFailure(m_error, db, rc, false);
+    if (db.inTransaction())
+        db.exec("ROLLBACK");
+    return false;
+}
+
+template <class Record>
 bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& name, const QString& memoryImage,
                                         bool readOnly) {
+    m_error.clear();
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     int rc = memoryImage.isEmpty() ? db.open(name, flags) : db.openMemoryImage(memoryImage, flags);
     if (rc != SQLITE_OK) {
@@ -151,6 +190,13 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         return false;
     }
     sqlite3_busy_timeout(db.get(), BusyMilliseconds);
+    if (readOnly && memoryImage.isEmpty() && db.inWriteAheadMode()) {
+        // Its log could only be read through a shared-memory file a reader
+        // may not make: such a file is read through a copy.
+        failWith(QStringLiteral("%1 is in write-ahead mode, which is not read in place").arg(name));
+        db.close();
+        return false;
+    }
     if (!readOnly && sqlite3_db_readonly(db.get(), "main") == 1) {
         failWith(QStringLiteral("%1 is write-protected").arg(name));
         db.close();
@@ -171,22 +217,21 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         db.close();
         return false;
     }
-    if (found == RecordFileSchema::Check::Older) {
-        // A file an earlier version wrote is brought up to this one
-        // before anything reads it.
-        rc = db.exec(connectionPragmas);
-        if (rc == SQLITE_OK)
-            rc = m_schema.migrate(db);
-        if (rc != SQLITE_OK) {
-            noteFailure(m_error, db, rc, false);
+    if (found == RecordFileSchema::Check::Older && lacksLaterFields(db)) {
+        // The reads name every field of this version, so a file without the
+        // fields a later version added is brought up to date before anything
+        // reads it, in a transaction of its own: a failure leaves it as it
+        // was. A file that only keeps other keys is migrated by its first
+        // write (RecordFile).
+        if (!migrateNow(db, memoryImage.isEmpty() ? name : QString())) {
             db.close();
             return false;
         }
         found = m_schema.check(db, rc);
     }
     switch (found) {
-    case RecordFileSchema::Check::Valid: break;
-    case RecordFileSchema::Check::Older:
+    case RecordFileSchema::Check::Valid:
+    case RecordFileSchema::Check::Older: break;
     case RecordFileSchema::Check::NotThisKind:
         m_error.set(InvalidRecordDeclaration);
         db.close();
@@ -205,13 +250,14 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
         return false;
     }
     // A reader sets nothing that a change of journal mode would write.
-    rc = db.exec(readOnly ? readerPragmas : connectionPragmas);
+    rc = db.exec(readOnly ? readerPragmas : db.inWriteAheadMode() ? writeAheadPragmas : connectionPragmas);
     if (rc == SQLITE_OK)
         rc = db.useReadingCache();
-    if (rc == SQLITE_OK)
-        rc = ensureHeader(db); // fails for a reader of a file without its header: it cannot be written
+    if (rc == SQLITE_OK) // fails for a reader of a file without its header: it cannot be written
+        rc = ensureHeader(db, memoryImage.isEmpty() ? name : QString());
     if (rc != SQLITE_OK) {
-        noteFailure(m_error, db, rc, false);
+        if (!m_error.failed())
+            noteFailure(m_error, db, rc, false);
         db.close();
         return false;
     }
@@ -219,7 +265,7 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
 }
 
 template <class Record>
-int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
+int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString& checkFirst) {
     const QByteArray table = m_schema.table();
     const QByteArray blank = RecordLayout<Record>::headerBlankColumn;
     SqliteStatement first;
@@ -236,6 +282,17 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     if (!empty && sqlite3_column_int(first.get(), 1) != 0)
         return SQLITE_OK;
     first = {};
+    // A header that seems missing may only be passed over by a damaged
+    // tree: such a file is not written to.
+    if (!checkFirst.isEmpty()) {
+        const StructureVerdict found = checkStructure(checkFirst, table);
+        if (found.is == StructureVerdict::Is::Damaged)
+            failWith(found.damage);
+        else if (found.is == StructureVerdict::Is::KeysDamaged)
+            m_error.set(KeyFileMustBeRebuilt);
+        if (found.is != StructureVerdict::Is::Sound)
+            return SQLITE_CORRUPT;
+    }
 
     QByteArray repair = "BEGIN IMMEDIATE; ";
     long long header = firstPosition - 1;
@@ -311,7 +368,7 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
         sqlite3_busy_timeout(source.get(), BusyMilliseconds);
         switch (m_schema.check(source, rc)) {
         case RecordFileSchema::Check::Valid:
-        case RecordFileSchema::Check::Older: // migrated where it is opened
+        case RecordFileSchema::Check::Older: // copied or rebuilt as it is
         case RecordFileSchema::Check::KeysDamaged: return true;
         case RecordFileSchema::Check::NotThisKind: m_error.set(InvalidRecordDeclaration); return false;
         case RecordFileSchema::Check::Newer: m_error.set(InvalidRecordDeclaration, newerVersion()); return false;

@@ -64,7 +64,14 @@ private:
     // temporary goes and the target stays as it was.
     bool moveIntoPlace(const QString& temporary, const QString& target);
     static QString temporaryFor(const QString& path) { return path + QStringLiteral(".new"); }
-    int ensureHeader(SqliteConnection& db);
+    // Gives a file without a header record one. With `checkFirst` (the
+    // file's path), the file's structure is checked before that write.
+    int ensureHeader(SqliteConnection& db, const QString& checkFirst);
+    // Whether the file lacks fields that a later version than its own added.
+    bool lacksLaterFields(SqliteConnection& db) const;
+    // Brings the file up to this version in a transaction of its own, once
+    // the structure of the file at `checkFirst` (unless empty) is sound.
+    bool migrateNow(SqliteConnection& db, const QString& checkFirst);
     // True for an acquired lock, else false with the error set: 32 for Busy.
     bool lockTaken(FileLock::Result result, const QString& failure);
     void failWith(const QString& message) { m_error.setFileSystemError(message, QString()); }

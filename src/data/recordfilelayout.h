@@ -146,7 +146,7 @@ struct RecordLayout<CourseRecord> {
         v.decimal("SLOPE", 0, r.SLOPE, CourseSmallShape);
         v.decimal("LENGTH", 0, r.LENGTH, CourseLengthShape);
         v.decimal("PAR", 0, r.PAR, CourseSmallShape);
-        v.decimal("RATING", 0, r.RATING, CourseSmallShape);
+        v.decimal("RATING", 0, r.RATING, CourseParShape);
         v.text("TEES", 0, r.TEES);
         v.text("CUSTOM", 0, r.CUSTOM);
         integers(v, "LENGTH", r.HOLELENGTH);

@@ -168,8 +168,7 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         return Check::Failed;
     if (foreign)
         return Check::NotThisKind;
-    if (version < RecordFileSchemaVersion)
-        return Check::Older;
+    // The keys that are read are indexes in every version.
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key) {
         if (!m_keys[static_cast<std::size_t>(key)].indexed)
             continue;
@@ -177,14 +176,14 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         if (found == indexes.constEnd() || *found != createIndexSql(key))
             return Check::KeysDamaged;
     }
-    return Check::Valid;
+    return version < RecordFileSchemaVersion ? Check::Older : Check::Valid;
 }
 
 int RecordFileSchema::migrate(SqliteConnection& db) const {
     long long version = 0;
-    int rc = db.exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK)
-        rc = db.queryInt("PRAGMA user_version", version);
+    int rc = db.inTransaction() ? db.queryInt("PRAGMA user_version", version) : SQLITE_MISUSE;
+    if (rc != SQLITE_OK || version >= RecordFileSchemaVersion)
+        return rc;
     QByteArray steps;
     // 1 to 2: the keys nothing reads are no longer kept as indexes.
     if (version < 2)
@@ -195,12 +194,8 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
     // with the default an old record reads as.
     for (std::size_t i = fieldCountAt(version); i < m_fields.size(); ++i)
         steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
-    steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\nCOMMIT";
-    if (rc == SQLITE_OK)
-        rc = db.exec(steps.constData());
-    if (rc != SQLITE_OK && db.inTransaction())
-        db.exec("ROLLBACK");
-    return rc;
+    steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion);
+    return db.exec(steps.constData());
 }
 
 QByteArray RecordFileSchema::selectList(const std::vector<bool>* chosen) const {

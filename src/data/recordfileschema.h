@@ -23,8 +23,9 @@ public:
     };
 
     // What a file's schema turned out to be.
-    // Older: a file of this kind written by an earlier version, to migrate;
-    // Newer: one a later version wrote, neither read nor changed.
+    // Older: a sound file of this kind written by an earlier version, read
+    // as it is and migrated at its first write; Newer: one a later version
+    // wrote, neither read nor changed.
     enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older, Newer };
 
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
@@ -41,8 +42,11 @@ public:
     // Creates the table, the indexes of its indexed keys and the identifying
     // pragmas in an empty database.
     int createIn(SqliteConnection& db) const;
-    // Brings a file that check() found Older to the current version, in one
-    // transaction: all of it or nothing.
+    // Brings a file that check() found Older to the current version inside
+    // the caller's write transaction, so that the migration is committed
+    // with the first change written to the file, or undone with it: a file
+    // that is only read, or whose first write fails, keeps its version.
+    // Does nothing to a file of the current version.
     int migrate(SqliteConnection& db) const;
     // Cheap check of an opened file: application_id, user_version, columns,
     // nothing in the schema but the table, its keys and SQLite's own tables

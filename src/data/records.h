@@ -76,7 +76,7 @@ struct CourseRecord {
     Decimal SLOPE;   // DECIMAL(2 bytes, 0 places): 3 digits
     Decimal LENGTH;  // DECIMAL(3 bytes, 0 places): 5 digits
     Decimal PAR;     // DECIMAL(2 bytes, 0 places): not used by the program
-    Decimal RATING;  // DECIMAL(2 bytes, 0 places): the course's par
+    Decimal RATING;  // DECIMAL(2 bytes, 0 places): the course's par, CourseParShape
     FixedText<30> TEES;
     FixedText<50> CUSTOM;
     PerHole<std::int16_t> HOLELENGTH{}; // COU:LENGTH1..18
@@ -99,7 +99,21 @@ struct DecimalShape {
 };
 inline constexpr DecimalShape CourseRatingShape{3, 1}; // GLF:COURSERATING, COU:COURSERATING and the nines'
 inline constexpr DecimalShape HandicapShape{5, 1};     // GLF:HANDICAP
-inline constexpr DecimalShape CourseSmallShape{3, 0};  // COU:SLOPE and the nines', COU:PAR, COU:RATING
+inline constexpr DecimalShape CourseSmallShape{3, 0};  // COU:SLOPE and the nines', COU:PAR
 inline constexpr DecimalShape CourseLengthShape{5, 0}; // COU:LENGTH
+// COU:RATING, the course's par. Every round on the course takes it over as
+// GLF:COURSERATING, which holds 99.9 at most: a larger par would be stored
+// in every such round as damage, so the course field holds two digits. The
+// loads, the course window and the course columns of the CSV files all
+// take their range from here.
+inline constexpr DecimalShape CourseParShape{2, 0};
+
+// The largest whole number a DECIMAL field of `shape` holds.
+constexpr long long largestWhole(DecimalShape shape) {
+    long long largest = 1;
+    for (int digit = 0; digit < shape.digits - shape.places; ++digit)
+        largest *= 10;
+    return largest - 1;
+}
 
 } // namespace scorewell

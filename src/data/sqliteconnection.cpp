@@ -45,6 +45,38 @@ void SqliteConnection::close() {
         sqlite3_close_v2(std::exchange(m_db, nullptr));
 }
 
+void SqliteConnection::leaveWriteAheadMode() {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return;
+    // Bytes 18 and 19 of the header: the versions that write and read the
+    // file, 2 in write-ahead mode, 1 with the rollback journal.
+    unsigned char versions[2] = {};
+    if (file->pMethods->xRead(file, versions, 2, 18) != SQLITE_OK || versions[0] != 2 || versions[1] != 2)
+        return;
+    const unsigned char rollback[2] = {1, 1};
+    file->pMethods->xWrite(file, rollback, 2, 18);
+    sqlite3_db_release_memory(m_db); // the page cache still holds the header as it was
+}
+
+bool SqliteConnection::inWriteAheadMode() {
+    SqliteStatement statement;
+    return prepare("PRAGMA journal_mode", statement) == SQLITE_OK && statement.step() == SQLITE_ROW &&
+           qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)), "wal") == 0;
+}
+
+int SqliteConnection::leaveWriteAheadLog() {
+    if (!inWriteAheadMode())
+        return SQLITE_OK;
+    int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = exec("PRAGMA journal_mode = DELETE");
+    if (rc == SQLITE_OK && inWriteAheadMode())
+        rc = SQLITE_BUSY; // another connection still has it open
+    return rc;
+}
+
 int SqliteConnection::exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
 
 int SqliteConnection::prepare(const QByteArray& sql, SqliteStatement& statement) {
@@ -74,6 +106,9 @@ QString SqliteConnection::cutShort(const QString& path) {
         return {};
     const long long size = QFileInfo(absolutePath(path)).size();
     if (size >= pages * pageSize)
+        return {};
+    // In write-ahead mode the pages the log holds are not in the file yet.
+    if (QFileInfo(absolutePath(path) + QStringLiteral("-wal")).size() > 0 && inWriteAheadMode())
         return {};
     return QStringLiteral("the file is cut short: it holds %1 bytes of the %2 its %3 pages take")
         .arg(QString::number(size), QString::number(pages * pageSize), QString::number(pages));

@@ -39,6 +39,11 @@ public:
     // name of the program's own making: letters, digits and '-'.
     int openMemoryImage(const QString& image, int flags);
     void close();
+    // For an in-memory image filled with a copy of a file in write-ahead
+    // mode: marks it as one of the rollback journal, the only mode an image
+    // in memory can be read in (else every read fails with "unable to open
+    // database file"). Nothing else in it changes.
+    void leaveWriteAheadMode();
 
     sqlite3* get() const { return m_db; }
     explicit operator bool() const { return m_db != nullptr; }
@@ -52,6 +57,13 @@ public:
     // SQLite reads the missing part as zeros and could pass over records
     // without a word. Answers the reason, or an empty text.
     QString cutShort(const QString& path);
+    // Whether the file this connection has open is in write-ahead mode.
+    bool inWriteAheadMode();
+    // Brings a file in write-ahead mode (switched to it by another tool)
+    // back to the rollback journal, once every change in its write-ahead
+    // log is in the file itself. Needs the file to itself: no other
+    // connection may have it open.
+    int leaveWriteAheadLog();
 
     // The page cache. A pass that reads keeps a small one; a bulk write (a
     // purge all over the file) gets room for every page of the file until

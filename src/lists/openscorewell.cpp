@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 #include "data/playerfile.h"
+#include "data/recordfilelayout.h"
+#include "data/structurecheck.h"
 #include "lists/alltab.h"
 #include "lists/coursetabs.h"
 #include "lists/displayselection.h"
@@ -181,6 +183,8 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     s.ALLQUEUE.clear();
     s.TABQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
+    std::optional<StructureCheck> structure;
+    if (s.files.checkStructure) structure.emplace(file.physicalName(), RecordLayout<ScorewellRecord>::table);
     ScorewellRecord& GLF = file.buffer;
     PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
                                           PassAfterHeader<ScorewellRecord>::Transaction::Own);
@@ -197,6 +201,21 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     // course's fields in the lists alone, as they would after the rewrite.
     if (file.isReadOnly())
         taken.refreshed.clear();
+    const StructureVerdict structureFound = structure ? structure->verdict() : StructureVerdict{};
+    const bool sound = structureFound.is == StructureVerdict::Is::Sound;
+    if (!sound) {
+        // What was read of a damaged file may lack records: nothing is
+        // rewritten or purged on its strength. The load's own failure, when
+        // it met one, says more; else the damage is what is shown.
+        LastError found;
+        if (structureFound.is == StructureVerdict::Is::KeysDamaged)
+            found.set(KeyFileMustBeRebuilt);
+        else
+            found.setFileSystemError(structureFound.damage, QString());
+        pass.failure().note(found);
+        taken.refreshed.clear();
+        inStep = false;
+    }
     for (const CourseRefresh& refresh : taken.refreshed) {
         // The pass read the round in part; it is rewritten whole.
         bool rewritten = file.get(refresh.position);
@@ -209,7 +228,10 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         if (!rewritten) pass.note();
         inStep = rewritten && inStep;
     }
-    if (!pass.commit()) inStep = false;
+    if (!sound)
+        file.rollback(); // before the report, which may rebuild the keys
+    else if (!pass.commit())
+        inStep = false;
     if (!inStep) s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
     refreshStatisticsBeside(s, [&] {
         sortAllQueue(s, &s.COURSEQUEUE);

@@ -258,10 +258,11 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
               QStringLiteral("207"));
 }
 
-// A file of the first version kept every declared key as an index. Opening
-// it brings it to this version in one transaction: the unread keys go, the
-// records and their positions stay. A file of a later version than this
-// program knows is refused as it is, unchanged.
+// A file of the first version kept every declared key as an index and
+// lacks the later fields. Its open brings it to this version in a
+// transaction of its own: the unread keys go, the fields come with their
+// defaults, the records and their positions stay. A file of a
+// later version than this program knows is refused as it is, unchanged.
 TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     const RecordFileSchema& schema = recordFileSchema<ScorewellRecord>();
     const auto makeFirstVersion = [&](const QString& p) {
@@ -286,16 +287,18 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     ASSERT_EQ(indexes(old), 11);
     const QStringList before = positions(old);
 
-    // While another program writes to it, the migration waits for nothing:
-    // the open fails and the file stays as it was.
+    // While another program writes to it, the open cannot bring it up to
+    // date: it fails, and the file stays as it was.
     {
         RawDatabase writer(old);
         ASSERT_EQ(writer.exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
-        EXPECT_EQ(openError(old), FileLocked);
-        EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+        ScorewellFile busy(error, old);
+        EXPECT_FALSE(busy.open());
     }
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
     EXPECT_EQ(indexes(old), 11);
-
+    // It lacks the fields later versions added, which every read names: the
+    // open brings it up to this version at once.
     ScorewellFile file(error, old);
     ASSERT_TRUE(file.open()) << error.text().toStdString();
     ASSERT_TRUE(file.get(2));

@@ -102,7 +102,8 @@ void CourseWindow::buildControls() {
     // A keystroke the length limit refuses says why.
     connect(m_name, &QLineEdit::inputRejected, this, [this] { m_name->showAccepts(); });
     text(QStringLiteral("STRING4"), QStringLiteral("Par:"), 204, 16);
-    entry(QStringLiteral("COU:RATING"), u"n3", 240, 16, 20)->bindDecimal(COU.RATING, 3, 0);
+    entry(QStringLiteral("COU:RATING"), u"n3", 240, 16, 20)
+        ->bindDecimal(COU.RATING, CourseParShape.digits, CourseParShape.places);
 
     text(QStringLiteral("STRING6"), QStringLiteral("Tee:"), 10, 40);
     m_tees = new QComboBox(this);
