@@ -44,6 +44,7 @@ public:
     // open() takes no lock; create(), copyTo() and build() refuse. Closes the
     // file first. Empty: the file itself again.
     void useMemoryImage(const QString& image);
+    bool usesMemoryImage() const;
 
     bool open();        // read/write, others denied write; 2 when missing
     // Makes a file (replacing an existing one) that holds only `header`, its

@@ -230,7 +230,7 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     if constexpr (RecordLayout<Record>::headerHoldsHighestNumber)
         repair += "UPDATE " + table + " SET NUMBER = (SELECT max(NUMBER) FROM " + table +
                   ") WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM " + table + "); ";
-    repair += "COMMIT";
+    repair += m_schema.giveIdentitySql() + "COMMIT";
     rc = db.exec(repair.constData());
     if (rc != SQLITE_OK && db.inTransaction())
         db.exec("ROLLBACK");
@@ -262,6 +262,8 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
             rc = insert.step();
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
         }
+        if (const QByteArray identity = m_schema.giveIdentitySql(); rc == SQLITE_OK && !identity.isEmpty())
+            rc = fresh.exec(identity.constData());
     }
     if (rc == SQLITE_OK)
         rc = fresh.exec("COMMIT");

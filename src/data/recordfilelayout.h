@@ -54,6 +54,9 @@ struct RecordLayout<ScorewellRecord> {
     // The header record is the first row; it is not deleted and this column is blank.
     static constexpr const char* headerBlankColumn = "COURSE";
     static constexpr bool headerHoldsHighestNumber = false;
+    // The last fields of visit(), added by version 3.
+    static constexpr int fieldsAddedInVersion3 = 2;
+    static constexpr const char* identityColumn = nullptr;
 
     // The reports read the rounds by course key, score key and date; nothing
     // reads the others.
@@ -108,6 +111,8 @@ struct RecordLayout<ScorewellRecord> {
         v.text("COURSEKEY", 0, r.COURSEKEY);
         v.text("SCOREKEY", 0, r.SCOREKEY);
         v.text("DATEKEY", 0, r.DATEKEY);
+        v.text("COURSEFILEIDENTITY", 0, r.COURSEFILEIDENTITY);
+        v.text("COURSEFILE", 0, r.COURSEFILE);
     }
 };
 
@@ -119,6 +124,10 @@ struct RecordLayout<CourseRecord> {
     static constexpr const char* headerBlankColumn = "COURSENAME";
     // NUMBER of the header: the highest course number ever handed out.
     static constexpr bool headerHoldsHighestNumber = true;
+    static constexpr int fieldsAddedInVersion3 = 1;
+    // The header's random identity, given to a file that has none when it is
+    // written, migrated or given a header.
+    static constexpr const char* identityColumn = "IDENTITY";
 
     // The course reports read the courses by name.
     static constexpr std::array<KeyDeclaration, 1> keys{{
@@ -140,13 +149,15 @@ struct RecordLayout<CourseRecord> {
         v.text("CUSTOM", 0, r.CUSTOM);
         integers(v, "LENGTH", r.HOLELENGTH);
         integers(v, "HAND", r.HAND);
+        v.text("IDENTITY", 0, r.IDENTITY);
     }
 };
 
 // The schema version written to PRAGMA user_version. Opening a file of an
 // older version migrates it step by step (RecordFileSchema::migrate); a
 // file of a later version is refused. 1: every key an index; 2: only the
-// keys something reads.
-inline constexpr int RecordFileSchemaVersion = 2;
+// keys something reads; 3: the course file's identity and the player
+// file's record of it.
+inline constexpr int RecordFileSchemaVersion = 3;
 
 } // namespace scorewell

@@ -22,6 +22,12 @@ int forEachRow(SqliteConnection& db, const QByteArray& sql, const QByteArray& pa
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A field column as the table declares it.
+QByteArray columnDefinition(const RecordFileSchema::Column& column) {
+    return column.name + (column.kind == RecordFileSchema::ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''"
+                                                                            : " INTEGER NOT NULL DEFAULT 0");
+}
+
 QByteArray columnText(sqlite3_stmt* statement, int column) {
     return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                       sqlite3_column_bytes(statement, column));
@@ -30,8 +36,21 @@ QByteArray columnText(sqlite3_stmt* statement, int column) {
 } // namespace
 
 RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
-                                   std::span<const KeyDeclaration> keys)
-    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys) {}
+                                   std::span<const KeyDeclaration> keys, int addedInVersion3,
+                                   const char* identityColumn)
+    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys),
+      m_addedInVersion3(addedInVersion3), m_identityColumn(identityColumn) {}
+
+std::size_t RecordFileSchema::fieldCountOf(long long version) const {
+    return version < 3 ? m_fields.size() - static_cast<std::size_t>(m_addedInVersion3) : m_fields.size();
+}
+
+QByteArray RecordFileSchema::giveIdentitySql() const {
+    if (!m_identityColumn) return {};
+    const QByteArray column(m_identityColumn);
+    return "UPDATE " + m_table + " SET " + column + " = lower(hex(randomblob(16))) WHERE " + PositionColumn +
+           " = (SELECT min(" + PositionColumn + ") FROM " + m_table + ") AND " + column + " = '';\n";
+}
 
 int RecordFileSchema::columnOf(const char* name) const {
     for (std::size_t i = 0; i < m_fields.size(); ++i)
@@ -82,8 +101,7 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
                      " INTEGER PRIMARY KEY AUTOINCREMENT CHECK (" + PositionColumn +
                      " BETWEEN 1 AND 2147483647)";
     for (const Column& column : m_fields)
-        sql += ",\n  " + column.name +
-               (column.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+        sql += ",\n  " + columnDefinition(column);
     sql += "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
         if (m_keys[static_cast<std::size_t>(key)].indexed)
@@ -126,9 +144,10 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     });
     if (rc != SQLITE_OK)
         return Check::Failed;
-    if (columns.size() != m_fields.size() + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
+    const std::size_t fieldCount = fieldCountOf(version);
+    if (columns.size() != fieldCount + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
         return Check::NotThisKind;
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         const Column& expected = m_fields[i];
         const char* type = expected.kind == ColumnKind::Text ? "TEXT" : "INTEGER";
         if (columns[i + 1].name != expected.name || columns[i + 1].type != type)
@@ -177,6 +196,12 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
         for (const KeyDeclaration& key : m_keys)
             if (!key.indexed)
                 steps += "DROP INDEX IF EXISTS " + QByteArray(key.name) + ";\n";
+    // 2 to 3: the fields of the course file's identity, and the identity itself.
+    if (version < 3) {
+        for (std::size_t i = fieldCountOf(version); i < m_fields.size(); ++i)
+            steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
+        steps += giveIdentitySql();
+    }
     steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\nCOMMIT";
     if (rc == SQLITE_OK)
         rc = db.exec(steps.constData());

@@ -26,8 +26,11 @@ public:
     // Older: a file of this kind written by an earlier version, to migrate.
     enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older };
 
+    // `addedInVersion3`: how many of the last fields version 3 added;
+    // `identityColumn`: the header's random identity, or null.
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
-                     std::span<const KeyDeclaration> keys);
+                     std::span<const KeyDeclaration> keys, int addedInVersion3 = 0,
+                     const char* identityColumn = nullptr);
 
     const QByteArray& table() const { return m_table; }
     std::int32_t applicationId() const { return m_applicationId; }
@@ -75,8 +78,14 @@ public:
     int columnOf(const char* name) const;
 
     QByteArray createIndexSql(int key) const;
+    // Gives the header a random identity where it has none; empty for a
+    // file without one.
+    QByteArray giveIdentitySql() const;
 
 private:
+    // The field columns a file of `version` has.
+    std::size_t fieldCountOf(long long version) const;
+
     bool isKeyName(const QByteArray& name) const;
     QByteArray selectList(const std::vector<bool>* chosen = nullptr) const;
     QByteArray keyPart(const KeyDeclaration& key, int part) const;
@@ -86,6 +95,8 @@ private:
     std::int32_t m_applicationId;
     std::vector<Column> m_fields;
     std::span<const KeyDeclaration> m_keys;
+    int m_addedInVersion3;
+    const char* m_identityColumn;
 };
 
 // Collects the columns of a record layout.
@@ -119,7 +130,8 @@ const RecordFileSchema& recordFileSchema() {
         RecordFileColumns collect;
         const Record blank{};
         Layout::visit(blank, collect);
-        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns), Layout::keys);
+        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns),
+                                Layout::keys, Layout::fieldsAddedInVersion3, Layout::identityColumn);
     }();
     return schema;
 }

@@ -54,6 +54,10 @@ struct ScorewellRecord {
     FixedText<50> COURSEKEY;
     FixedText<50> SCOREKEY;
     FixedText<50> DATEKEY;
+    // Header only: the course file the rounds' course numbers belong to (its
+    // IDENTITY) and its path when that was recorded.
+    FixedText<32> COURSEFILEIDENTITY;
+    FixedText<255> COURSEFILE;
 
     void clear() { *this = ScorewellRecord{}; }
     void copyCreatedToChanged() {
@@ -77,6 +81,10 @@ struct CourseRecord {
     FixedText<50> CUSTOM;
     PerHole<std::int16_t> HOLELENGTH{}; // COU:LENGTH1..18
     PerHole<std::uint8_t> HAND{};       // COU:HAND1..18, par of each hole
+    // Header only: 128 random bits in hex, made with the file. Course numbers
+    // start again in every course file, so a player file records this to
+    // know whether its rounds' numbers are this file's.
+    FixedText<32> IDENTITY;
 
     void clear() { *this = CourseRecord{}; }
     friend bool operator==(const CourseRecord&, const CourseRecord&) = default;

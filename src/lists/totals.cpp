@@ -145,7 +145,8 @@ public:
         : m_s(s), m_deferred(deferred), m_read(static_cast<std::size_t>(s.CQUEUE.records())) {}
 
     const CourseRecord& of(const RoundFacts& round) {
-        const auto found = m_s.CQUEUE.findNumber(round.entry.NUMBER); // as lookUpCourse
+        const auto found = m_s.CQUEUE.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(),
+                                                  round.TEES.str()); // as lookUpCourse
         if (!found)
             return TotalsPass::none(); // no course, no par classification
         auto& slot = m_read[static_cast<std::size_t>(*found)];

@@ -2,6 +2,8 @@
 
 #include "data/recordfileschema.h"
 
+#include <QRegularExpression>
+
 #include <csignal>
 
 namespace scorewell::test {
@@ -246,15 +248,22 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
     RawDatabase course(courses.physicalName());
     EXPECT_EQ(player.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53575046));
     EXPECT_EQ(course.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53574346));
-    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
-    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    // A course file is made with a random identity of its own, in its header.
+    CourseFile other(error, dir.filePath(QStringLiteral("Other")));
+    ASSERT_TRUE(other.create());
+    const QString identity = QStringLiteral("SELECT IDENTITY FROM COURSE WHERE RECORDPOSITION = 1");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(course.value(identity)).hasMatch())
+        << course.value(identity).toStdString();
+    EXPECT_NE(course.value(identity), RawDatabase(other.physicalName()).value(identity));
     // Only the keys the reports read are indexes.
     EXPECT_EQ(player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               (QStringList{QStringLiteral("COURSEKEYKEY"), QStringLiteral("DATEKEYKEY"), QStringLiteral("SCOREKEYKEY")}));
     EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
               QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
     EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
-              QStringLiteral("205"));
+              QStringLiteral("207"));
 }
 
 // A file of the first version kept every declared key as an index. Opening
@@ -272,6 +281,10 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
                 ASSERT_EQ(raw.exec(QString::fromUtf8(schema.createIndexSql(key))), SQLITE_OK);
             }
         }
+        for (const char* added : {"COURSEFILEIDENTITY", "COURSEFILE"})
+            ASSERT_EQ(
+                raw.exec(QStringLiteral("ALTER TABLE SCOREWELL DROP COLUMN %1").arg(QLatin1String(added))),
+                SQLITE_OK);
         ASSERT_EQ(raw.exec(QStringLiteral("PRAGMA user_version = 1")), SQLITE_OK);
     };
     const QString old = dir.filePath(QStringLiteral("Old.GLF"));
@@ -302,8 +315,38 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
     EXPECT_EQ(indexes(old), 3);
     EXPECT_EQ(positions(old), before);
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
+              QStringLiteral("207"));
     ASSERT_TRUE(file.open()) << "a migrated file opens as one of this version";
     file.close();
+
+    // A course file of version 2 gets its identity as it migrates; two such
+    // files get two identities, and the courses stay as they were.
+    QStringList identities;
+    for (const QString& name : {QStringLiteral("OldCourses1"), QStringLiteral("OldCourses2")}) {
+        CourseFile courses(error, dir.filePath(name));
+        ASSERT_TRUE(courses.create());
+        ASSERT_TRUE(courses.open());
+        courses.buffer.COURSENAME = QStringLiteral("Pine Ridge");
+        courses.buffer.NUMBER = 7;
+        ASSERT_TRUE(courses.add());
+        courses.close();
+        {
+            RawDatabase raw(courses.physicalName());
+            ASSERT_EQ(raw.exec(QStringLiteral("ALTER TABLE COURSE DROP COLUMN IDENTITY")), SQLITE_OK);
+            ASSERT_EQ(raw.exec(QStringLiteral("PRAGMA user_version = 2")), SQLITE_OK);
+        }
+        ASSERT_TRUE(courses.open()) << error.text().toStdString();
+        ASSERT_TRUE(courses.get(2));
+        EXPECT_EQ(courses.buffer.COURSENAME, QStringLiteral("Pine Ridge"));
+        EXPECT_EQ(courses.buffer.NUMBER, 7);
+        EXPECT_TRUE(courses.buffer.IDENTITY.isBlank()) << "only the header holds it";
+        ASSERT_TRUE(courses.get(1));
+        identities << courses.buffer.IDENTITY.str();
+        courses.close();
+    }
+    EXPECT_EQ(identities[0].size(), 32);
+    EXPECT_NE(identities[0], identities[1]);
 
     const QString newer = dir.filePath(QStringLiteral("Newer.GLF"));
     QFile::copy(path, newer);
