@@ -51,6 +51,48 @@ TEST_F(StoreDamage, AValueBeyondItsFieldIsReportedNotWrapped) {
     }
 }
 
+// A value of another type than its column's (stored by a tool that lifted
+// STRICT through writable_schema) is damage too, never converted into a
+// number or a text: a whole read, a pass in runs of some fields and a hole
+// series read side by side all refuse the record and name it.
+TEST_F(StoreDamage, AValueOfAnotherTypeIsReportedNotConverted) {
+    const struct {
+        const char* stored;
+        const char* reported;
+    } cases[] = {
+        {"SCORE = 'seventy'", "SCORE holds a text"},
+        {"STROKES5 = 4.5", "STROKES5 holds a real number"},
+        {"HANDICAP = x'01'", "HANDICAP holds a blob"},
+        {"COURSE = x'41'", "COURSE holds a blob"},
+    };
+    using R = ScorewellRecord;
+    const RecordFields<R> fields{&R::COURSE, &R::SCORE, &R::STROKES, &R::HANDICAP};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        makePlayerFile(path, 3);
+        {
+            RawDatabase raw(path);
+            ASSERT_EQ(raw.exec(QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                              "replace(sql, ') STRICT', ')') WHERE name = 'SCOREWELL'")),
+                      SQLITE_OK);
+        }
+        rawExec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 3").arg(QString::fromUtf8(c.stored)));
+        const QString expected = QStringLiteral("Record 3 is damaged: %1, which does not fit its field")
+                                     .arg(QString::fromUtf8(c.reported));
+        ScorewellFile file(error, path);
+        ASSERT_TRUE(file.open()) << error.text().toStdString();
+        EXPECT_FALSE(file.get(3));
+        EXPECT_EQ(error.text(), expected);
+        EXPECT_TRUE(file.get(4));
+
+        ASSERT_TRUE(file.beginTransaction());
+        const auto pass = file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {});
+        EXPECT_FALSE(pass.runs.at(0).complete);
+        EXPECT_EQ(error.text(), expected);
+        file.rollback();
+    }
+}
+
 // A file cut short reads its missing pages as zeros, which may hide records
 // without an error: it is refused at open.
 TEST_F(StoreDamage, AFileCutShortIsRefusedAtOpen) {
