@@ -23,7 +23,7 @@ QByteArray allColumns(const RecordFileSchema& schema) {
     QByteArray columns = "RECORDPOSITION";
     for (const RecordFileSchema::Column& column : schema.fields())
         columns += ", " + column.name;
-    return columns;
+    return columns + ", CHECKSUM";
 }
 
 } // namespace
@@ -230,7 +230,7 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db) {
     if constexpr (RecordLayout<Record>::headerHoldsHighestNumber)
         repair += "UPDATE " + table + " SET NUMBER = (SELECT max(NUMBER) FROM " + table +
                   ") WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM " + table + "); ";
-    repair += m_schema.giveIdentitySql() + "COMMIT";
+    repair += m_schema.giveIdentitySql() + m_schema.headerChecksumSql() + "COMMIT";
     rc = db.exec(repair.constData());
     if (rc != SQLITE_OK && db.inTransaction())
         db.exec("ROLLBACK");
@@ -262,8 +262,8 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
             rc = insert.step();
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
         }
-        if (const QByteArray identity = m_schema.giveIdentitySql(); rc == SQLITE_OK && !identity.isEmpty())
-            rc = fresh.exec(identity.constData());
+        if (rc == SQLITE_OK)
+            rc = fresh.exec((m_schema.giveIdentitySql() + m_schema.headerChecksumSql()).constData());
     }
     if (rc == SQLITE_OK)
         rc = fresh.exec("COMMIT");

@@ -1,5 +1,7 @@
 #include "data/recordfileschema.h"
 
+#include "data/recordchecksum.h"
+
 #include <QHash>
 
 namespace scorewell {
@@ -7,6 +9,8 @@ namespace scorewell {
 namespace {
 
 constexpr const char* PositionColumn = "RECORDPOSITION";
+constexpr const char* ChecksumColumn = "CHECKSUM";
+constexpr const char* ChecksumDefinition = "CHECKSUM INTEGER NOT NULL DEFAULT 0";
 
 // Runs `sql` and calls `row` for every result row.
 template <class Row>
@@ -43,6 +47,28 @@ RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId
 
 std::size_t RecordFileSchema::fieldCountOf(long long version) const {
     return version < 3 ? m_fields.size() - static_cast<std::size_t>(m_addedInVersion3) : m_fields.size();
+}
+
+QByteArray RecordFileSchema::fieldChecksum(bool parameters) const {
+    std::vector<QByteArray> values;
+    values.reserve(m_fields.size());
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        values.push_back(parameters ? "?" + QByteArray::number(static_cast<int>(i) + 1) : m_fields[i].name);
+    return checksumOf(values);
+}
+
+QByteArray RecordFileSchema::checked() const {
+    return QByteArray("scorewell_verify(") + PositionColumn + ", " + ChecksumColumn + ", " + fieldChecksum(false) +
+           ")";
+}
+
+QByteArray RecordFileSchema::sealAllSql() const {
+    return "UPDATE " + m_table + " SET " + ChecksumColumn + " = " + fieldChecksum(false);
+}
+
+QByteArray RecordFileSchema::headerChecksumSql() const {
+    return sealAllSql() + " WHERE " + PositionColumn + " = (SELECT min(" + PositionColumn + ") FROM " + m_table +
+           ");\n";
 }
 
 QByteArray RecordFileSchema::giveIdentitySql() const {
@@ -102,7 +128,7 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
                      " BETWEEN 1 AND 2147483647)";
     for (const Column& column : m_fields)
         sql += ",\n  " + columnDefinition(column);
-    sql += "\n) STRICT;\n";
+    sql += QByteArray(",\n  ") + ChecksumDefinition + "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
         if (m_keys[static_cast<std::size_t>(key)].indexed)
             sql += createIndexSql(key) + ";\n";
@@ -145,7 +171,11 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     if (rc != SQLITE_OK)
         return Check::Failed;
     const std::size_t fieldCount = fieldCountOf(version);
-    if (columns.size() != fieldCount + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
+    const bool checksummed = version >= 3;
+    if (columns.size() != fieldCount + 1 + (checksummed ? 1 : 0) || columns[0].name != PositionColumn ||
+        columns[0].pk != 1)
+        return Check::NotThisKind;
+    if (checksummed && (columns.back().name != ChecksumColumn || columns.back().type != "INTEGER"))
         return Check::NotThisKind;
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const Column& expected = m_fields[i];
@@ -200,7 +230,9 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
     if (version < 3) {
         for (std::size_t i = fieldCountOf(version); i < m_fields.size(); ++i)
             steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
+        steps += "ALTER TABLE " + m_table + " ADD COLUMN " + ChecksumDefinition + ";\n";
         steps += giveIdentitySql();
+        steps += sealAllSql() + ";\n";
     }
     steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\nCOMMIT";
     if (rc == SQLITE_OK)
@@ -229,7 +261,8 @@ QByteArray RecordFileSchema::insertSql() const {
         names += m_fields[i].name;
         values += "?" + QByteArray::number(static_cast<int>(i) + 1);
     }
-    return "INSERT INTO " + m_table + " (" + names + ") VALUES (" + values + ")";
+    return "INSERT INTO " + m_table + " (" + names + ", " + ChecksumColumn + ") VALUES (" + values + ", " +
+           fieldChecksum(true) + ")";
 }
 
 QByteArray RecordFileSchema::updateSql() const {
@@ -239,11 +272,12 @@ QByteArray RecordFileSchema::updateSql() const {
             sql += ", ";
         sql += m_fields[i].name + " = ?" + QByteArray::number(static_cast<int>(i) + 1);
     }
+    sql += QByteArray(", ") + ChecksumColumn + " = " + fieldChecksum(true);
     return sql + " WHERE " + PositionColumn + " = ?" + QByteArray::number(static_cast<int>(m_fields.size()) + 1);
 }
 
 QByteArray RecordFileSchema::selectByPositionSql() const {
-    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1";
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1 AND " + checked();
 }
 
 QByteArray RecordFileSchema::deleteSql() const {
@@ -258,13 +292,13 @@ QByteArray RecordFileSchema::deleteAfterFirstSql(const QByteArray& condition) co
 QByteArray RecordFileSchema::countSql() const { return "SELECT count(*) FROM " + m_table; }
 
 QByteArray RecordFileSchema::physicalScanSql() const {
-    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
-           PositionColumn;
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + checked() +
+           " ORDER BY " + PositionColumn;
 }
 
 QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) const {
-    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
-           PositionColumn;
+    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
+           checked() + " ORDER BY " + PositionColumn;
 }
 
 QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) const {
@@ -273,7 +307,7 @@ QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) c
 
 QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results) const {
     return "SELECT " + results + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + PositionColumn +
-           " <= ?2 ORDER BY " + PositionColumn;
+           " <= ?2 AND " + checked() + " ORDER BY " + PositionColumn;
 }
 
 std::vector<QByteArray> RecordFileSchema::selectColumns(const std::vector<bool>& chosen) const {
@@ -291,9 +325,9 @@ QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {
         parts += keyPart(key, part) + ", ";
     parts += PositionColumn;
 
-    QByteArray conditions;
+    QByteArray conditions = checked();
     if (key.optional)
-        conditions = optionalCondition(key);
+        conditions += " AND " + optionalCondition(key);
     if (resume) {
         QByteArray bound;
         for (int i = 1; i <= key.partCount + 1; ++i)

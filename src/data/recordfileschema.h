@@ -81,10 +81,19 @@ public:
     // Gives the header a random identity where it has none; empty for a
     // file without one.
     QByteArray giveIdentitySql() const;
+    // Sets the header's CHECKSUM from its fields, after a repair wrote them.
+    QByteArray headerChecksumSql() const;
+    // Sets the CHECKSUM of every row from its fields.
+    QByteArray sealAllSql() const;
 
 private:
     // The field columns a file of `version` has.
     std::size_t fieldCountOf(long long version) const;
+    // The checksum of the fields, of the row's columns or of the parameters ?1..?n.
+    QByteArray fieldChecksum(bool parameters) const;
+    // A condition that holds for a row whose checksum matches its fields and
+    // fails the statement with the damaged record's message otherwise.
+    QByteArray checked() const;
 
     bool isKeyName(const QByteArray& name) const;
     QByteArray selectList(const std::vector<bool>* chosen = nullptr) const;

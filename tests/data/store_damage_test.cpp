@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace scorewell::test {
 namespace {
 
@@ -88,6 +90,51 @@ TEST_F(StoreDamage, AValueOfAnotherTypeIsReportedNotConverted) {
         ASSERT_TRUE(file.beginTransaction());
         const auto pass = file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {});
         EXPECT_FALSE(pass.runs.at(0).complete);
+        EXPECT_EQ(error.text(), expected);
+        file.rollback();
+    }
+}
+
+// A value changed inside a record, which SQLite cannot see, no longer
+// matches the record's checksum: a byte flipped in the file and a value
+// changed by a tool that knows nothing of checksums are both damage named
+// with the record, by a read by position, a pass and a pass in runs of
+// fields that leave the changed one out.
+TEST_F(StoreDamage, AValueChangedInsideARecordIsReportedAsDamage) {
+    const auto flipInFile = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const qsizetype at = bytes.indexOf("O'Malley's Links 2");
+        ASSERT_GE(at, 0);
+        bytes[at + 2] = 'N'; // "O'Nalley's": still a text of its width
+        f.seek(0);
+        f.write(bytes);
+    };
+    const auto changeWithATool = [&] {
+        RawDatabase(path).execUnsealed(QStringLiteral("UPDATE SCOREWELL SET MONEY = MONEY + 1 WHERE RECORDPOSITION = 3"));
+    };
+    using R = ScorewellRecord;
+    const RecordFields<R> fields{&R::SCORE, &R::DELETED};
+    for (const auto& change : {std::function<void()>(flipInFile), std::function<void()>(changeWithATool)}) {
+        makePlayerFile(path, 3);
+        change();
+        const QString expected = QStringLiteral("Record 3 is damaged: its fields do not match its checksum");
+        ScorewellFile file(error, path);
+        ASSERT_TRUE(file.open()) << error.text().toStdString();
+        EXPECT_TRUE(file.get(2));
+        EXPECT_FALSE(file.get(3));
+        EXPECT_EQ(error.number(), FileSystemError);
+        EXPECT_EQ(error.text(), expected);
+        EXPECT_TRUE(file.get(4)) << "the records after it are sound";
+
+        file.setPhysicalOrder();
+        EXPECT_TRUE(file.next() && file.next()) << "the records before it read";
+        EXPECT_FALSE(file.next());
+        EXPECT_EQ(error.text(), expected);
+
+        ASSERT_TRUE(file.beginTransaction());
+        EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
         EXPECT_EQ(error.text(), expected);
         file.rollback();
     }

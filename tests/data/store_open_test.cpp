@@ -263,7 +263,7 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
     EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
               QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
     EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
-              QStringLiteral("207"));
+              QStringLiteral("208"));
 }
 
 // A file of the first version kept every declared key as an index. Opening
@@ -281,7 +281,7 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
                 ASSERT_EQ(raw.exec(QString::fromUtf8(schema.createIndexSql(key))), SQLITE_OK);
             }
         }
-        for (const char* added : {"COURSEFILEIDENTITY", "COURSEFILE"})
+        for (const char* added : {"COURSEFILEIDENTITY", "COURSEFILE", "CHECKSUM"})
             ASSERT_EQ(
                 raw.exec(QStringLiteral("ALTER TABLE SCOREWELL DROP COLUMN %1").arg(QLatin1String(added))),
                 SQLITE_OK);
@@ -316,8 +316,20 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     EXPECT_EQ(indexes(old), 3);
     EXPECT_EQ(positions(old), before);
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
-              QStringLiteral("207"));
+              QStringLiteral("208"));
     ASSERT_TRUE(file.open()) << "a migrated file opens as one of this version";
+    // Every record got its checksum: each reads, and a value changed inside
+    // one afterwards is met.
+    file.setPhysicalOrder();
+    int read = 0;
+    while (file.next())
+        ++read;
+    EXPECT_EQ(read, before.size());
+    EXPECT_EQ(error.number(), RecordNotAvailable) << error.text().toStdString();
+    file.close();
+    RawDatabase(old).execUnsealed(QStringLiteral("UPDATE SCOREWELL SET SCORE = SCORE + 1 WHERE RECORDPOSITION = 2"));
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(file.get(2));
     file.close();
 
     // A course file of version 2 gets its identity as it migrates; two such
@@ -334,6 +346,7 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
         {
             RawDatabase raw(courses.physicalName());
             ASSERT_EQ(raw.exec(QStringLiteral("ALTER TABLE COURSE DROP COLUMN IDENTITY")), SQLITE_OK);
+            ASSERT_EQ(raw.exec(QStringLiteral("ALTER TABLE COURSE DROP COLUMN CHECKSUM")), SQLITE_OK);
             ASSERT_EQ(raw.exec(QStringLiteral("PRAGMA user_version = 2")), SQLITE_OK);
         }
         ASSERT_TRUE(courses.open()) << error.text().toStdString();
