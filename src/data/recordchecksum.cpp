@@ -38,18 +38,21 @@ void RecordChecksum::bytes(const void* data, std::size_t size) {
         m_hash = (m_hash ^ p[i]) * 1099511628211ULL;
 }
 
+void RecordChecksum::word(std::uint64_t value) {
+    m_hash = (m_hash ^ value) * 0x9E3779B97F4A7C15ULL;
+    m_hash ^= m_hash >> 29;
+}
+
 void RecordChecksum::add(sqlite3_value* value) {
+    // Most fields are integers: mixed a word at a time, so a read pays little.
     const int type = sqlite3_value_type(value);
-    if (type == SQLITE_INTEGER) {
-        const sqlite3_int64 n = sqlite3_value_int64(value);
-        bytes(&n, sizeof n);
+    if (type == SQLITE_INTEGER) [[likely]] {
+        word(static_cast<std::uint64_t>(sqlite3_value_int64(value)));
         return;
     }
-    const unsigned char tag = static_cast<unsigned char>(type);
-    bytes(&tag, 1);
     const void* data = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
     const int size = sqlite3_value_bytes(value);
-    bytes(&size, sizeof size);
+    word((static_cast<std::uint64_t>(type) << 32) | static_cast<std::uint32_t>(size));
     if (data) bytes(data, static_cast<std::size_t>(size));
 }
 

@@ -9,11 +9,10 @@
 
 namespace scorewell {
 
-// The checksum a record keeps of its fields in the column CHECKSUM: a 64-bit
-// FNV-1a over every field value in layout order (an integer as its 8 bytes,
-// a text as its length and UTF-8 bytes, anything else as its type and
-// bytes). A value changed inside a record, which SQLite cannot see, then
-// no longer matches it.
+// The checksum a record keeps of its fields in the column CHECKSUM, over
+// every field value in layout order (docs/FILE-FORMAT.md, "Checksums"). A
+// value changed inside a record, which SQLite cannot see, then no longer
+// matches it.
 class RecordChecksum {
 public:
     explicit RecordChecksum(std::uint64_t seed = Offset) : m_hash(seed) {}
@@ -22,6 +21,7 @@ public:
 
 private:
     static constexpr std::uint64_t Offset = 14695981039346656037ULL;
+    void word(std::uint64_t value);
     void bytes(const void* data, std::size_t size);
     std::uint64_t m_hash;
 };
