@@ -62,14 +62,17 @@ private:
     static void readIntegers(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
         T* value = static_cast<T*>(field);
         for (int i = 0; i < step.count; ++i) {
-            const long long stored = sqlite3_value_int64(values[step.argument + i]);
-            if (stored >= std::numeric_limits<T>::min() && stored <= std::numeric_limits<T>::max()) [[likely]]
+            sqlite3_value* held = values[step.argument + i];
+            const bool integer = sqlite3_value_type(held) == SQLITE_INTEGER;
+            const long long stored = sqlite3_value_int64(held);
+            if (integer && stored >= std::numeric_limits<T>::min() && stored <= std::numeric_limits<T>::max())
+                [[likely]]
                 value[i] = static_cast<T>(stored);
             else
                 readMisfit<T>(step, i, values, value[i], misfit);
         }
     }
-    // A value out of range is left to the field reader, which notes it.
+    // A value out of range or of another type is left to the field reader, which notes it.
     template <class T>
     [[gnu::cold, gnu::noinline]] static void readMisfit(const Step& series, int i, sqlite3_value** values, T& value,
                                                         std::optional<Misfit>& misfit) {

@@ -5,6 +5,8 @@
 #include "common/text.h"
 #include "data/records.h"
 
+#include <sqlite3.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -33,9 +35,22 @@ inline QString columnName(const char* base, int hole) {
     return hole > 0 ? QLatin1String(base) + QString::number(hole) : QString::fromLatin1(base);
 }
 
+// What a stored value of SQLite's fundamental `type` is, where its column
+// holds another type.
+inline QString storedTypeName(int type) {
+    switch (type) {
+    case SQLITE_INTEGER: return QStringLiteral("an integer");
+    case SQLITE_FLOAT: return QStringLiteral("a real number");
+    case SQLITE_TEXT: return QStringLiteral("a text");
+    case SQLITE_BLOB: return QStringLiteral("a blob");
+    default: return QStringLiteral("no value");
+    }
+}
+
 // Reads columns 1..n of the current row into the fields of a record. A
-// value its field cannot hold is noted (the first one) instead of wrapping
-// or being cut.
+// value its field cannot hold, or one of another type than its column's
+// (a tool that lifted STRICT can store a text in an integer column), is
+// noted (the first one) instead of being converted, wrapping or being cut.
 template <class Row>
 struct FieldReader {
     Row row;
@@ -47,9 +62,22 @@ struct FieldReader {
             misfit = Misfit{columnName(base, hole), value, column};
     }
 
+    // False, with the value noted, when it is not of `type`.
+    bool ofType(int column, int type, const char* base, int hole) {
+        const int stored = row.type(column);
+        if (stored == type) [[likely]]
+            return true;
+        note(column, base, hole, storedTypeName(stored));
+        return false;
+    }
+
     template <class T>
     void integer(const char* base, int hole, T& value) {
         const int column = index++;
+        if (!ofType(column, SQLITE_INTEGER, base, hole)) {
+            value = T{};
+            return;
+        }
         const long long stored = row.integer(column);
         if (stored < std::numeric_limits<T>::min() || stored > std::numeric_limits<T>::max())
             note(column, base, hole, QString::number(stored));
@@ -59,6 +87,11 @@ struct FieldReader {
     void text(const char* base, int hole, FixedText<Width>& value) {
         // The file is UTF-8, so asking for the length first converts nothing;
         // most text fields are blank and need no further call.
+        if (!ofType(index, SQLITE_TEXT, base, hole)) {
+            value.clear();
+            ++index;
+            return;
+        }
         const int size = row.bytes(index);
         if (size == 0) {
             value.clear();
@@ -73,6 +106,10 @@ struct FieldReader {
     }
     void decimal(const char* base, int hole, Decimal& value, DecimalShape shape) {
         const int column = index++;
+        if (!ofType(column, SQLITE_INTEGER, base, hole)) {
+            value = Decimal();
+            return;
+        }
         const long long stored = row.integer(column);
         value = Decimal::fromMantissa(stored, shape.places);
         if (!fitsDigits(stored, shape))

@@ -360,6 +360,10 @@ const QString& RecordFile<Record>::physicalName() const {
     return d->name;
 }
 
+template <class Record> bool RecordFile<Record>::usesMemoryImage() const {
+    return !d->memoryImage.isEmpty();
+}
+
 template <class Record>
 void RecordFile<Record>::useMemoryImage(const QString& image) {
     d->closeConnection();

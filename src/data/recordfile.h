@@ -62,6 +62,7 @@ public:
     // refuse. Closes the file first; useMemoryImage() ends it.
     void useReadOnly();
     bool isReadOnly() const;
+    bool usesMemoryImage() const;
 
     bool open();        // read/write, others denied write; 2 when missing
     // Makes a file (replacing an existing one) that holds only `header`, its

@@ -317,7 +317,7 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString&
     if constexpr (RecordLayout<Record>::headerHoldsHighestNumber)
         repair += "UPDATE " + table + " SET NUMBER = (SELECT max(NUMBER) FROM " + table +
                   ") WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM " + table + "); ";
-    repair += "COMMIT";
+    repair += m_schema.giveIdentitySql() + m_schema.headerChecksumSql() + "COMMIT";
     rc = db.exec(repair.constData());
     if (rc != SQLITE_OK && db.inTransaction())
         db.exec("ROLLBACK");
@@ -349,6 +349,8 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
             rc = insert.step();
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
         }
+        if (rc == SQLITE_OK)
+            rc = fresh.exec((m_schema.giveIdentitySql() + m_schema.headerChecksumSql()).constData());
     }
     if (rc == SQLITE_OK)
         rc = fresh.exec("COMMIT");
@@ -392,7 +394,10 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
         removeWithJournal(path);
         return false;
     }
-    const QByteArray columns = allColumns(m_schema, m_schema.fieldCountAt(version));
+    // A current file's checksums are copied as they are; an older one's
+    // records are sealed in the rebuilt file, over the fields it now has.
+    const QByteArray columns = allColumns(m_schema, m_schema.fieldCountAt(version)) +
+                               (version == RecordFileSchemaVersion ? ", CHECKSUM" : "");
     const QByteArray table = m_schema.table();
 
     SqliteStatement attach;
@@ -419,6 +424,14 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
             source.exec("ROLLBACK");
     }
     source.exec("DETACH DATABASE fresh");
+    if (rc == SQLITE_OK && version < RecordFileSchemaVersion) {
+        SqliteConnection fresh;
+        rc = fresh.open(path, SQLITE_OPEN_READWRITE);
+        if (rc == SQLITE_OK)
+            rc = fresh.exec(m_schema.sealAllSql().constData());
+        if (rc != SQLITE_OK)
+            noteFailure(m_error, fresh, rc, false);
+    }
     if (rc != SQLITE_OK)
         removeWithJournal(path);
     return rc == SQLITE_OK;

@@ -61,7 +61,9 @@ struct RecordLayout<ScorewellRecord> {
     // The header record is the first row; it is not deleted and this column is blank.
     static constexpr const char* headerBlankColumn = "COURSE";
     static constexpr bool headerHoldsHighestNumber = false;
-    static constexpr std::array<FieldsAdded, 1> added{{{3, "PCC"}}};
+    // The fields later versions appended to visit(), by the first of them.
+    static constexpr std::array<FieldsAdded, 2> added{{{3, "COURSEFILEIDENTITY"}, {4, "PCC"}}};
+    static constexpr const char* identityColumn = nullptr;
 
     // The reports read the rounds by course key, score key and date; nothing
     // reads the others.
@@ -116,6 +118,8 @@ struct RecordLayout<ScorewellRecord> {
         v.text("COURSEKEY", 0, r.COURSEKEY);
         v.text("SCOREKEY", 0, r.SCOREKEY);
         v.text("DATEKEY", 0, r.DATEKEY);
+        v.text("COURSEFILEIDENTITY", 0, r.COURSEFILEIDENTITY);
+        v.text("COURSEFILE", 0, r.COURSEFILE);
         v.integer("PCC", 0, r.PCC);
         v.integer("NOTFORHANDICAP", 0, r.NOTFORHANDICAP);
     }
@@ -129,7 +133,11 @@ struct RecordLayout<CourseRecord> {
     static constexpr const char* headerBlankColumn = "COURSENAME";
     // NUMBER of the header: the highest course number ever handed out.
     static constexpr bool headerHoldsHighestNumber = true;
-    static constexpr std::array<FieldsAdded, 1> added{{{3, "COURSERATING"}}};
+    // The fields later versions appended to visit(), by the first of them.
+    static constexpr std::array<FieldsAdded, 2> added{{{3, "IDENTITY"}, {4, "COURSERATING"}}};
+    // The header's random identity, given to a file that has none when it is
+    // written, migrated or given a header.
+    static constexpr const char* identityColumn = "IDENTITY";
 
     // The course reports read the courses by name.
     static constexpr std::array<KeyDeclaration, 1> keys{{
@@ -151,6 +159,7 @@ struct RecordLayout<CourseRecord> {
         v.text("CUSTOM", 0, r.CUSTOM);
         integers(v, "LENGTH", r.HOLELENGTH);
         integers(v, "HAND", r.HAND);
+        v.text("IDENTITY", 0, r.IDENTITY);
         v.decimal("COURSERATING", 0, r.COURSERATING, CourseRatingShape);
         v.decimal("FRONTRATING", 0, r.FRONTRATING, CourseRatingShape);
         v.decimal("FRONTSLOPE", 0, r.FRONTSLOPE, CourseSmallShape);
@@ -163,8 +172,10 @@ struct RecordLayout<CourseRecord> {
 // The schema version written to PRAGMA user_version. Opening a file of an
 // older version migrates it step by step (RecordFileSchema::migrate); a
 // file of a later version is refused. 1: every key an index; 2: only the
-// keys something reads; 3: the tee ratings, slopes and stroke indexes of a
-// course, the PCC and not-for-handicap flag of a round (see `added`).
-inline constexpr int RecordFileSchemaVersion = 3;
+// keys something reads; 3: the course file's identity, the player file's
+// record of it and a checksum of each record; 4: the tee ratings, slopes
+// and stroke indexes of a course, the PCC and not-for-handicap flag of a
+// round (see `added`).
+inline constexpr int RecordFileSchemaVersion = 4;
 
 } // namespace scorewell

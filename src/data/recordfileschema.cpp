@@ -1,12 +1,18 @@
 #include "data/recordfileschema.h"
 
+#include "data/recordchecksum.h"
+
 #include <QHash>
+
+#include <algorithm>
 
 namespace scorewell {
 
 namespace {
 
 constexpr const char* PositionColumn = "RECORDPOSITION";
+constexpr const char* ChecksumColumn = "CHECKSUM";
+constexpr const char* ChecksumDefinition = "CHECKSUM INTEGER NOT NULL DEFAULT 0";
 
 // Runs `sql` and calls `row` for every result row.
 template <class Row>
@@ -30,8 +36,10 @@ QByteArray columnText(sqlite3_stmt* statement, int column) {
 } // namespace
 
 RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
-                                   std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added)
-    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys), m_added(added) {}
+                                   std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added,
+                                   const char* identityColumn)
+    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys), m_added(added),
+      m_identityColumn(identityColumn) {}
 
 std::size_t RecordFileSchema::fieldCountAt(long long version) const {
     for (const FieldsAdded& addition : m_added)
@@ -43,6 +51,35 @@ std::size_t RecordFileSchema::fieldCountAt(long long version) const {
 QByteArray RecordFileSchema::columnDefinition(const Column& column) const {
     return column.name +
            (column.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+}
+
+QByteArray RecordFileSchema::fieldChecksum(bool parameters) const {
+    std::vector<QByteArray> values;
+    values.reserve(m_fields.size());
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        values.push_back(parameters ? "?" + QByteArray::number(static_cast<int>(i) + 1) : m_fields[i].name);
+    return checksumOf(values);
+}
+
+QByteArray RecordFileSchema::checked() const {
+    return QByteArray("scorewell_verify(") + PositionColumn + ", " + ChecksumColumn + ", " + fieldChecksum(false) +
+           ")";
+}
+
+QByteArray RecordFileSchema::sealAllSql() const {
+    return "UPDATE " + m_table + " SET " + ChecksumColumn + " = " + fieldChecksum(false);
+}
+
+QByteArray RecordFileSchema::headerChecksumSql() const {
+    return sealAllSql() + " WHERE " + PositionColumn + " = (SELECT min(" + PositionColumn + ") FROM " + m_table +
+           ");\n";
+}
+
+QByteArray RecordFileSchema::giveIdentitySql() const {
+    if (!m_identityColumn) return {};
+    const QByteArray column(m_identityColumn);
+    return "UPDATE " + m_table + " SET " + column + " = lower(hex(randomblob(16))) WHERE " + PositionColumn +
+           " = (SELECT min(" + PositionColumn + ") FROM " + m_table + ") AND " + column + " = '';\n";
 }
 
 int RecordFileSchema::columnOf(const char* name) const {
@@ -93,8 +130,15 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
     QByteArray sql = "CREATE TABLE " + m_table + " (\n  " + PositionColumn +
                      " INTEGER PRIMARY KEY AUTOINCREMENT CHECK (" + PositionColumn +
                      " BETWEEN 1 AND 2147483647)";
-    for (const Column& column : m_fields)
-        sql += ",\n  " + columnDefinition(column);
+    // The checksum sits after the fields version 3 knew: later fields are
+    // appended after it, as a migration adds them.
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (i == fieldCountAt(3))
+            sql += QByteArray(",\n  ") + ChecksumDefinition;
+        sql += ",\n  " + columnDefinition(m_fields[i]);
+    }
+    if (fieldCountAt(3) == m_fields.size())
+        sql += QByteArray(",\n  ") + ChecksumDefinition;
     sql += "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
         if (m_keys[static_cast<std::size_t>(key)].indexed)
@@ -140,12 +184,19 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     if (rc != SQLITE_OK)
         return Check::Failed;
     const std::size_t fieldCount = fieldCountAt(version);
-    if (columns.size() != fieldCount + 1 || columns[0].name != PositionColumn || columns[0].pk != 1)
+    // From version 3 on the checksum follows the fields version 3 knew.
+    const bool checksummed = version >= 3;
+    const std::size_t checksumAt = checksummed ? fieldCountAt(3) + 1 : 0;
+    if (columns.size() != fieldCount + 1 + (checksummed ? 1 : 0) || columns[0].name != PositionColumn ||
+        columns[0].pk != 1)
         return Check::NotThisKind;
+    if (checksummed && (columns[checksumAt].name != ChecksumColumn || columns[checksumAt].type != "INTEGER"))
+        return Check::NotThisKind;
+    const auto columnOfField = [&](std::size_t i) { return checksummed && i + 1 >= checksumAt ? i + 2 : i + 1; };
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const Column& expected = m_fields[i];
         const char* type = expected.kind == ColumnKind::Text ? "TEXT" : "INTEGER";
-        if (columns[i + 1].name != expected.name || columns[i + 1].type != type)
+        if (columns[columnOfField(i)].name != expected.name || columns[columnOfField(i)].type != type)
             return Check::NotThisKind;
     }
 
@@ -190,10 +241,19 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
         for (const KeyDeclaration& key : m_keys)
             if (!key.indexed)
                 steps += "DROP INDEX IF EXISTS " + QByteArray(key.name) + ";\n";
-    // 2 to 3 (and every later addition of fields): the new columns, each
-    // with the default an old record reads as.
-    for (std::size_t i = fieldCountAt(version); i < m_fields.size(); ++i)
+    // 2 to 3: the fields of the course file's identity, the identity itself
+    // and each record's checksum.
+    if (version < 3) {
+        for (std::size_t i = fieldCountAt(version); i < fieldCountAt(3); ++i)
+            steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
+        steps += QByteArray("ALTER TABLE ") + m_table + " ADD COLUMN " + ChecksumDefinition + ";\n";
+        steps += giveIdentitySql();
+    }
+    // 3 to 4 (and every later addition of fields): the new columns, each
+    // with the default an old record reads as; every checksum then covers them.
+    for (std::size_t i = fieldCountAt(std::max<long long>(version, 3)); i < m_fields.size(); ++i)
         steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
+    steps += sealAllSql() + ";\n";
     steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion);
     return db.exec(steps.constData());
 }
@@ -217,7 +277,8 @@ QByteArray RecordFileSchema::insertSql() const {
         names += m_fields[i].name;
         values += "?" + QByteArray::number(static_cast<int>(i) + 1);
     }
-    return "INSERT INTO " + m_table + " (" + names + ") VALUES (" + values + ")";
+    return "INSERT INTO " + m_table + " (" + names + ", " + ChecksumColumn + ") VALUES (" + values + ", " +
+           fieldChecksum(true) + ")";
 }
 
 QByteArray RecordFileSchema::updateSql() const {
@@ -227,11 +288,12 @@ QByteArray RecordFileSchema::updateSql() const {
             sql += ", ";
         sql += m_fields[i].name + " = ?" + QByteArray::number(static_cast<int>(i) + 1);
     }
+    sql += QByteArray(", ") + ChecksumColumn + " = " + fieldChecksum(true);
     return sql + " WHERE " + PositionColumn + " = ?" + QByteArray::number(static_cast<int>(m_fields.size()) + 1);
 }
 
 QByteArray RecordFileSchema::selectByPositionSql() const {
-    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1";
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1 AND " + checked();
 }
 
 QByteArray RecordFileSchema::deleteSql() const {
@@ -246,13 +308,13 @@ QByteArray RecordFileSchema::deleteAfterFirstSql(const QByteArray& condition) co
 QByteArray RecordFileSchema::countSql() const { return "SELECT count(*) FROM " + m_table; }
 
 QByteArray RecordFileSchema::physicalScanSql() const {
-    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
-           PositionColumn;
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + checked() +
+           " ORDER BY " + PositionColumn;
 }
 
 QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) const {
-    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 ORDER BY " +
-           PositionColumn;
+    return "SELECT " + selectList(&chosen) + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
+           checked() + " ORDER BY " + PositionColumn;
 }
 
 QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) const {
@@ -261,7 +323,7 @@ QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) c
 
 QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results) const {
     return "SELECT " + results + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + PositionColumn +
-           " <= ?2 ORDER BY " + PositionColumn;
+           " <= ?2 AND " + checked() + " ORDER BY " + PositionColumn;
 }
 
 std::vector<QByteArray> RecordFileSchema::selectColumns(const std::vector<bool>& chosen) const {
@@ -279,9 +341,9 @@ QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {
         parts += keyPart(key, part) + ", ";
     parts += PositionColumn;
 
-    QByteArray conditions;
+    QByteArray conditions = checked();
     if (key.optional)
-        conditions = optionalCondition(key);
+        conditions += " AND " + optionalCondition(key);
     if (resume) {
         QByteArray bound;
         for (int i = 1; i <= key.partCount + 1; ++i)

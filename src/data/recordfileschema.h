@@ -28,8 +28,11 @@ public:
     // wrote, neither read nor changed.
     enum class Check { Valid, NotThisKind, KeysDamaged, Failed, Older, Newer };
 
+    // `added`: the fields later versions appended; `identityColumn`: the
+    // header's random identity, or null.
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
-                     std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added);
+                     std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added,
+                     const char* identityColumn = nullptr);
 
     const QByteArray& table() const { return m_table; }
     std::int32_t applicationId() const { return m_applicationId; }
@@ -83,8 +86,21 @@ public:
     int columnOf(const char* name) const;
 
     QByteArray createIndexSql(int key) const;
+    // Gives the header a random identity where it has none; empty for a
+    // file without one.
+    QByteArray giveIdentitySql() const;
+    // Sets the header's CHECKSUM from its fields, after a repair wrote them.
+    QByteArray headerChecksumSql() const;
+    // Sets the CHECKSUM of every row from its fields.
+    QByteArray sealAllSql() const;
 
 private:
+    // The checksum of the fields, of the row's columns or of the parameters ?1..?n.
+    QByteArray fieldChecksum(bool parameters) const;
+    // A condition that holds for a row whose checksum matches its fields and
+    // fails the statement with the damaged record's message otherwise.
+    QByteArray checked() const;
+
     bool isKeyName(const QByteArray& name) const;
     QByteArray selectList(const std::vector<bool>* chosen = nullptr) const;
     QByteArray keyPart(const KeyDeclaration& key, int part) const;
@@ -96,6 +112,7 @@ private:
     std::vector<Column> m_fields;
     std::span<const KeyDeclaration> m_keys;
     std::span<const FieldsAdded> m_added;
+    const char* m_identityColumn;
 };
 
 // Collects the columns of a record layout.
@@ -130,7 +147,7 @@ const RecordFileSchema& recordFileSchema() {
         const Record blank{};
         Layout::visit(blank, collect);
         return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns), Layout::keys,
-                                Layout::added);
+                                Layout::added, Layout::identityColumn);
     }();
     return schema;
 }

@@ -54,6 +54,10 @@ struct ScorewellRecord {
     FixedText<50> COURSEKEY;
     FixedText<50> SCOREKEY;
     FixedText<50> DATEKEY;
+    // Header only: the course file the rounds' course numbers belong to (its
+    // IDENTITY) and its path when that was recorded.
+    FixedText<32> COURSEFILEIDENTITY;
+    FixedText<255> COURSEFILE;
     std::int8_t PCC = 0;            // playing conditions calculation, -1 to 3 strokes
     std::uint8_t NOTFORHANDICAP = 0; // 1: the round is kept out of the Handicap Index
 
@@ -81,6 +85,10 @@ struct CourseRecord {
     FixedText<50> CUSTOM;
     PerHole<std::int16_t> HOLELENGTH{}; // COU:LENGTH1..18
     PerHole<std::uint8_t> HAND{};       // COU:HAND1..18, par of each hole
+    // Header only: 128 random bits in hex, made with the file. Course numbers
+    // start again in every course file, so a player file records this to
+    // know whether its rounds' numbers are this file's.
+    FixedText<32> IDENTITY;
     Decimal COURSERATING; // DECIMAL(2 bytes, 1 place), like GLF:COURSERATING
     Decimal FRONTRATING;  // the front nine's own rating and slope
     Decimal FRONTSLOPE;   // DECIMAL(2 bytes, 0 places), like COU:SLOPE

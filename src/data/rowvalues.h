@@ -12,6 +12,7 @@ namespace scorewell {
 struct StatementRow {
     sqlite3_stmt* statement;
 
+    int type(int column) const { return sqlite3_column_type(statement, column); }
     long long integer(int column) const { return sqlite3_column_int64(statement, column); }
     int bytes(int column) const { return sqlite3_column_bytes(statement, column); }
     const char* text(int column) const {
@@ -27,6 +28,7 @@ struct ArgumentRow {
     sqlite3_value** values;
     const int* argumentOf; // per column: the argument that holds it, or -1
 
+    int type(int column) const { return sqlite3_value_type(values[argumentOf[column]]); }
     long long integer(int column) const { return sqlite3_value_int64(values[argumentOf[column]]); }
     int bytes(int column) const { return sqlite3_value_bytes(values[argumentOf[column]]); }
     const char* text(int column) const {
@@ -38,6 +40,7 @@ struct ArgumentRow {
 struct OneValue {
     sqlite3_value* value;
 
+    int type(int) const { return sqlite3_value_type(value); }
     long long integer(int) const { return sqlite3_value_int64(value); }
     int bytes(int) const { return sqlite3_value_bytes(value); }
     const char* text(int) const { return reinterpret_cast<const char*>(sqlite3_value_text(value)); }

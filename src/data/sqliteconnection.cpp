@@ -1,5 +1,7 @@
 #include "data/sqliteconnection.h"
 
+#include "data/recordchecksum.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,9 @@ int openWith(sqlite3*& db, const QByteArray& name, int flags) {
     const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (db)
         sqlite3_extended_result_codes(db, 1);
+    // Every read and write of a record computes its checksum in SQL.
+    if (rc == SQLITE_OK)
+        return registerRecordChecksum(db);
     return rc;
 }
 

@@ -74,6 +74,11 @@ std::optional<int> CourseList::findNumber(std::int32_t number) const {
     return it.value();
 }
 
+std::optional<int> CourseList::findOfRound(std::int32_t number, const QString& course,
+                                           const QString& tees) const {
+    return m_roundLink == RoundLink::ByNumber ? findNumber(number) : findCourse(course, tees);
+}
+
 void CourseList::rebuildIndexes() const {
     if (m_indexesValid)
         return;

@@ -41,10 +41,20 @@ public:
     // The index of the FIRST entry with that course number.
     std::optional<int> findNumber(std::int32_t number) const;
 
+    // How rounds find their course here: by the number they were saved
+    // with, or by their name and tee when their numbers are another course
+    // file's (numbers start again in every course file). clear() keeps it.
+    enum class RoundLink { ByNumber, ByNameAndTee };
+    void linkRoundsBy(RoundLink link) { m_roundLink = link; }
+    RoundLink roundLink() const { return m_roundLink; }
+    // The course of a round that holds these fields, as the link says.
+    std::optional<int> findOfRound(std::int32_t number, const QString& course, const QString& tees) const;
+
 private:
     void rebuildIndexes() const;
 
     std::vector<CourseEntry> m_entries;
+    RoundLink m_roundLink = RoundLink::ByNumber;
     mutable bool m_indexesValid = false;
     mutable QHash<std::pair<QString, QString>, int> m_byNameAndTee;
     mutable QHash<std::int32_t, int> m_byNumber;

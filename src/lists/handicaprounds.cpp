@@ -27,8 +27,11 @@ class TeeReads {
 public:
     explicit TeeReads(ProgramState& s) : m_s(s), m_read(static_cast<std::size_t>(s.CQUEUE.records())) {}
 
-    const CourseRecord* of(std::int32_t number) {
-        const auto found = m_s.CQUEUE.findNumber(number);
+    // The course of a round as the statistics find it: by number, or by
+    // name and tee for rounds of another course file.
+    const CourseRecord* of(const RoundFacts& round) {
+        const auto found =
+            m_s.CQUEUE.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(), round.TEES.str());
         if (!found) return nullptr;
         auto& slot = m_read[static_cast<std::size_t>(*found)];
         if (!slot) {
@@ -84,7 +87,7 @@ std::vector<HandicapRound> handicapRounds(ProgramState& s) {
     TeeReads tees(s);
     std::vector<HandicapRound> rounds;
     const auto add = [&](const RoundFacts& round) {
-        rounds.push_back(handicapRound(round, tees.of(round.entry.NUMBER)));
+        rounds.push_back(handicapRound(round, tees.of(round)));
     };
     if (s.liveRounds.valid()) {
         rounds.reserve(s.liveRounds.rounds().size());

@@ -5,6 +5,7 @@
 #include "data/recordfilelayout.h"
 #include "data/structurecheck.h"
 #include "lists/alltab.h"
+#include "lists/coursefileofrounds.h"
 #include "lists/coursetabs.h"
 #include "lists/displayselection.h"
 #include "lists/passafterheader.h"
@@ -54,6 +55,9 @@ std::vector<CourseFieldsOfRounds> courseFieldsOfRounds(const CourseList& courses
 void takeCourseFields(RoundFacts& round, const CourseList& courses,
                       const std::vector<CourseFieldsOfRounds>& courseFields,
                       std::vector<CourseRefresh>& refreshed, std::vector<RecordPosition>& courseGone) {
+    // Numbers of another course file say nothing here: the round keeps the
+    // name and tee it holds, by which its course is found.
+    if (courses.roundLink() == CourseList::RoundLink::ByNameAndTee) return;
     const auto found = courses.findNumber(round.entry.NUMBER);
     if (!found) {
         courseGone.push_back(round.entry.POINTER);
@@ -175,6 +179,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     // A read ahead serves the first load only, and the file is opened once it is over.
     const std::unique_ptr<RoundPrefetch> prefetch = std::move(s.prefetch);
     if (prefetch) prefetch->finish();
+    useCourseFileBeside(s);
     if (!reopenPlayerFile(s.files)) {
         w.postFileNew();
         return;
@@ -188,6 +193,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     ScorewellRecord& GLF = file.buffer;
     PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
                                           PassAfterHeader<ScorewellRecord>::Transaction::Own);
+    const CourseFileOfRounds courseFile(s);
     const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
     RoundRuns rounds = roundRunsOf(s, prefetch.get());
 
@@ -228,6 +234,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         if (!rewritten) pass.note();
         inStep = rewritten && inStep;
     }
+    if (sound && !file.isReadOnly() && !courseFile.recordIfNone(s)) pass.note(); // a reader in place writes nothing
     if (!sound)
         file.rollback(); // before the report, which may rebuild the keys
     else if (!pass.commit())
@@ -248,6 +255,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     w.redisplayList();
     w.selectRow(1);
     DISPLAYSELECTION(s);
+    courseFile.tellIfOther(s);
     if (pass.report(s.files, cantReadScorewell(), offerRebuild)) openScorewell(s, false);
 }
 

@@ -12,9 +12,13 @@
 #include "lists/roundprefetch.h"
 #include "lists/statistics.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace scorewell {
@@ -77,6 +81,12 @@ struct ProgramState {
     bool purgePending = false;
     // The player file read ahead as the program started, for its first load.
     std::unique_ptr<RoundPrefetch> prefetch;
+
+    // The course file the program started with, for a player file with no
+    // "CourseFl" beside it; the pairs of course-file identities (recorded
+    // by the player file, open) the golfer has been told of.
+    QString startingCourseFile;
+    std::set<std::pair<QString, QString>> courseFileNoticesShown;
 
     // Runs between the two writes of SAVERECORD (tests of crash safety).
     std::function<void()> afterSupersedeHook;

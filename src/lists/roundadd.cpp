@@ -100,10 +100,11 @@ RoundStatistics ROUNDADD(const ScorewellRecord& GLF, const CourseRecord& COU) {
 
 bool lookUpCourse(ProgramState& s) {
     s.I = s.CQUEUE.records() + 1;
-    // By the course number the round was saved with, as the load links a
-    // round to its course: a renamed course, or one whose name is longer
-    // than a round holds, keeps its rounds at once and after a restart.
-    const auto found = s.CQUEUE.findNumber(s.GLF.NUMBER);
+    // As the load links a round to its course: by the course number it was
+    // saved with, so a renamed course, or one whose name is longer than a
+    // round holds, keeps its rounds at once and after a restart; by name and
+    // tee when those numbers are another course file's.
+    const auto found = s.CQUEUE.findOfRound(s.GLF.NUMBER, s.GLF.COURSE.str(), s.GLF.TEES.str());
     if (found && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER))
         return true;
     if (found)

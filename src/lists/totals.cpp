@@ -51,7 +51,7 @@ public:
         OverallStatistics& t = m_totals;
         ++t.TOT18ROUNDS;
         const RoundStatistics& r = round.holeSums;
-        const std::optional<int> course = courseNumbered(round.entry.NUMBER);
+        const std::optional<int> course = courseOf(round);
         static constexpr PerHole<std::uint8_t> noPars{};              // no course, no par classification
         const HoleCounts c = countHoles(round.STROKES, course ? m_courses.at(*course).HAND : noPars);
         m_last = Last{r, c, course};
@@ -137,6 +137,12 @@ private:
     // The CQUEUE index of the course a round's number links it to, as
     // lookUpCourse finds it. Course numbers are handed out one after the
     // other, so most are looked up once a pass and then found in a table.
+    std::optional<int> courseOf(const RoundFacts& round) {
+        // Rounds of another course file are linked by course name and tee.
+        if (m_courses.roundLink() != CourseList::RoundLink::ByNumber)
+            return m_courses.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(), round.TEES.str());
+        return courseNumbered(round.entry.NUMBER);
+    }
     std::optional<int> courseNumbered(std::int32_t number) {
         if (number < 0 || static_cast<std::size_t>(number) >= m_byNumber.size())
             return m_courses.findNumber(number);

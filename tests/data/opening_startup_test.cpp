@@ -105,7 +105,10 @@ TEST_F(OpeningCourseFile, AMissingCourseFileIsCreatedWithItsHeader) {
     files.COURSE.close();
     const std::vector<CourseRecord> records = readCourses(dir.filePath(QStringLiteral("CourseFl")));
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], CourseRecord{});
+    CourseRecord header = records[0];
+    EXPECT_EQ(header.IDENTITY.str().size(), 32);
+    header.IDENTITY.clear();
+    EXPECT_EQ(header, CourseRecord{});
 }
 
 TEST_F(OpeningCourseFile, AnExistingCourseFileIsOpenedAsItIs) {

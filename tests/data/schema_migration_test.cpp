@@ -45,8 +45,14 @@ TEST_F(SchemaMigration, AVersionTwoFileOpensWithEveryRecordAndTheNewFieldsAtThei
     ASSERT_EQ(RawDatabase(courses).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('COURSE')")),
               QStringLiteral("46"));
 
-    EXPECT_EQ(records<ScorewellRecord>(player), rounds);
-    EXPECT_EQ(records<CourseRecord>(courses), tees);
+    // The headers are not compared: the migration gives the course file an
+    // identity of its own, and the player file records none until a load.
+    const auto withoutHeader = [](auto all) {
+        all.erase(all.begin());
+        return all;
+    };
+    EXPECT_EQ(withoutHeader(records<ScorewellRecord>(player)), withoutHeader(rounds));
+    EXPECT_EQ(withoutHeader(records<CourseRecord>(courses)), withoutHeader(tees));
     for (const QString& path : {player, courses})
         EXPECT_EQ(RawDatabase(path).value(QStringLiteral("PRAGMA user_version")),
                   QString::number(RecordFileSchemaVersion));
@@ -73,7 +79,7 @@ TEST_F(SchemaMigration, AMigrationThatCannotFinishLeavesTheFileAsItWas) {
     EXPECT_EQ(columns(), QStringLiteral("46"));
     EXPECT_EQ(RawDatabase(courses).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
     EXPECT_EQ(records<CourseRecord>(courses).size(), 3u);
-    EXPECT_EQ(columns(), QStringLiteral("69"));
+    EXPECT_EQ(columns(), QString::number(recordFileSchema<CourseRecord>().fields().size() + 2)); // position, checksum
 }
 
 // Rebuilding the keys of a version-2 file copies the fields it has and

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace scorewell::test {
 namespace {
 
@@ -21,8 +23,11 @@ public:
 };
 
 // A value that its field cannot hold is damage: the read refuses the record
-// instead of wrapping or cutting the value.
-TEST_F(StoreDamage, AValueBeyondItsFieldIsReportedNotWrapped) {
+// instead of wrapping, cutting or converting the value. So is a value of
+// another type than its column's, which a tool can store once it lifted
+// STRICT through writable_schema. A read by position, a pass and a pass in
+// runs of some fields (a hole series read side by side) all name the record.
+TEST_F(StoreDamage, AValueItsFieldCannotHoldIsReportedNotWrappedOrConverted) {
     const struct {
         const char* stored;
         const char* reported;
@@ -32,22 +37,81 @@ TEST_F(StoreDamage, AValueBeyondItsFieldIsReportedNotWrapped) {
         {"NUMBER = 4294967296", "NUMBER holds 4294967296"},
         {"HANDICAP = 123456", "HANDICAP holds 12345.6"},
         {"TEES = printf('%31s', 'x')", "TEES holds 31 characters"},
+        {"SCORE = 'seventy'", "SCORE holds a text"},
+        {"STROKES5 = 4.5", "STROKES5 holds a real number"},
+        {"HANDICAP = x'01'", "HANDICAP holds a blob"},
+        {"COURSE = x'41'", "COURSE holds a blob"},
     };
+    using R = ScorewellRecord;
+    const RecordFields<R> fields{&R::COURSE, &R::SCORE, &R::STROKES, &R::HANDICAP, &R::TEES, &R::NUMBER};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         makePlayerFile(path, 3);
+        rawExec(QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, ') STRICT', "
+                               "')') WHERE name = 'SCOREWELL'"));
         rawExec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 3").arg(QString::fromUtf8(c.stored)));
+        const QString expected = QStringLiteral("Record 3 is damaged: %1, which does not fit its field")
+                                     .arg(QString::fromUtf8(c.reported));
         ScorewellFile file(error, path);
-        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.open()) << error.text().toStdString();
         EXPECT_FALSE(file.get(3));
         EXPECT_EQ(error.number(), FileSystemError);
-        EXPECT_EQ(error.text(), QStringLiteral("Record 3 is damaged: %1, which does not fit its field")
-                                    .arg(QString::fromUtf8(c.reported)));
+        EXPECT_EQ(error.text(), expected);
         file.setPhysicalOrder();
         EXPECT_TRUE(file.next() && file.next()) << "the records before it read";
         EXPECT_FALSE(file.next());
         EXPECT_EQ(error.number(), FileSystemError) << "the pass does not end as if the file ended";
         EXPECT_TRUE(file.get(4)) << "the records after it are sound";
+
+        ASSERT_TRUE(file.beginTransaction());
+        EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
+        EXPECT_EQ(error.text(), expected);
+        file.rollback();
+    }
+}
+
+// A value changed inside a record, which SQLite cannot see, no longer
+// matches the record's checksum: a byte flipped in the file and a value
+// changed by a tool that knows nothing of checksums are both damage named
+// with the record, by a read by position, a pass and a pass in runs of
+// fields that leave the changed one out.
+TEST_F(StoreDamage, AValueChangedInsideARecordIsReportedAsDamage) {
+    const auto flipInFile = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const qsizetype at = bytes.indexOf("O'Malley's Links 2");
+        ASSERT_GE(at, 0);
+        bytes[at + 2] = 'N'; // "O'Nalley's": still a text of its width
+        f.seek(0);
+        f.write(bytes);
+    };
+    const auto changeWithATool = [&] {
+        RawDatabase(path).execUnsealed(QStringLiteral("UPDATE SCOREWELL SET MONEY = MONEY + 1 WHERE RECORDPOSITION = 3"));
+    };
+    using R = ScorewellRecord;
+    const RecordFields<R> fields{&R::SCORE, &R::DELETED};
+    for (const auto& change : {std::function<void()>(flipInFile), std::function<void()>(changeWithATool)}) {
+        makePlayerFile(path, 3);
+        change();
+        const QString expected = QStringLiteral("Record 3 is damaged: its fields do not match its checksum");
+        ScorewellFile file(error, path);
+        ASSERT_TRUE(file.open()) << error.text().toStdString();
+        EXPECT_TRUE(file.get(2));
+        EXPECT_FALSE(file.get(3));
+        EXPECT_EQ(error.number(), FileSystemError);
+        EXPECT_EQ(error.text(), expected);
+        EXPECT_TRUE(file.get(4)) << "the records after it are sound";
+
+        file.setPhysicalOrder();
+        EXPECT_TRUE(file.next() && file.next()) << "the records before it read";
+        EXPECT_FALSE(file.next());
+        EXPECT_EQ(error.text(), expected);
+
+        ASSERT_TRUE(file.beginTransaction());
+        EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
+        EXPECT_EQ(error.text(), expected);
+        file.rollback();
     }
 }
 

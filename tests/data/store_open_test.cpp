@@ -3,6 +3,8 @@
 
 #include "data/recordfileschema.h"
 
+#include <QRegularExpression>
+
 #include <csignal>
 
 namespace scorewell::test {
@@ -247,15 +249,22 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
     RawDatabase course(courses.physicalName());
     EXPECT_EQ(player.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53575046));
     EXPECT_EQ(course.value(QStringLiteral("PRAGMA application_id")), QString::number(0x53574346));
-    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
-    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    EXPECT_EQ(player.value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
+    EXPECT_EQ(course.value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
+    // A course file is made with a random identity of its own, in its header.
+    CourseFile other(error, dir.filePath(QStringLiteral("Other")));
+    ASSERT_TRUE(other.create());
+    const QString identity = QStringLiteral("SELECT IDENTITY FROM COURSE WHERE RECORDPOSITION = 1");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(course.value(identity)).hasMatch())
+        << course.value(identity).toStdString();
+    EXPECT_NE(course.value(identity), RawDatabase(other.physicalName()).value(identity));
     // Only the keys the reports read are indexes.
     EXPECT_EQ(player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               (QStringList{QStringLiteral("COURSEKEYKEY"), QStringLiteral("DATEKEYKEY"), QStringLiteral("SCOREKEYKEY")}));
     EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
               QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
     EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
-              QStringLiteral("207"));
+              QString::number(recordFileSchema<ScorewellRecord>().fields().size() + 2)); // position, checksum
 }
 
 // A file of the first version kept every declared key as an index and
@@ -306,8 +315,46 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
     EXPECT_EQ(indexes(old), 3);
     EXPECT_EQ(positions(old), before);
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
+              QString::number(schema.fields().size() + 2)); // position, checksum
     ASSERT_TRUE(file.open()) << "a migrated file opens as one of this version";
+    // Every record got its checksum: each reads, and a value changed inside
+    // one afterwards is met.
+    file.setPhysicalOrder();
+    int read = 0;
+    while (file.next())
+        ++read;
+    EXPECT_EQ(read, before.size());
+    EXPECT_EQ(error.number(), RecordNotAvailable) << error.text().toStdString();
     file.close();
+    RawDatabase(old).execUnsealed(QStringLiteral("UPDATE SCOREWELL SET SCORE = SCORE + 1 WHERE RECORDPOSITION = 2"));
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(file.get(2));
+    file.close();
+
+    // A course file of version 2 gets its identity as it migrates; two such
+    // files get two identities, and the courses stay as they were.
+    QStringList identities;
+    for (const QString& name : {QStringLiteral("OldCourses1"), QStringLiteral("OldCourses2")}) {
+        CourseFile courses(error, dir.filePath(name));
+        ASSERT_TRUE(courses.create());
+        ASSERT_TRUE(courses.open());
+        courses.buffer.COURSENAME = QStringLiteral("Pine Ridge");
+        courses.buffer.NUMBER = 7;
+        ASSERT_TRUE(courses.add());
+        courses.close();
+        ASSERT_EQ(makeEarlierVersion<CourseRecord>(courses.physicalName(), 2), SQLITE_OK);
+        ASSERT_TRUE(courses.open()) << error.text().toStdString();
+        ASSERT_TRUE(courses.get(2));
+        EXPECT_EQ(courses.buffer.COURSENAME, QStringLiteral("Pine Ridge"));
+        EXPECT_EQ(courses.buffer.NUMBER, 7);
+        EXPECT_TRUE(courses.buffer.IDENTITY.isBlank()) << "only the header holds it";
+        ASSERT_TRUE(courses.get(1));
+        identities << courses.buffer.IDENTITY.str();
+        courses.close();
+    }
+    EXPECT_EQ(identities[0].size(), 32);
+    EXPECT_NE(identities[0], identities[1]);
 
     const QString newer = dir.filePath(QStringLiteral("Newer.GLF"));
     QFile::copy(path, newer);

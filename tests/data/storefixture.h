@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/recordchecksum.h"
 #include "data/recordfile.h"
+#include "data/recordfileschema.h"
 #include "support/tempdir.h"
 
 #include <QByteArray>
@@ -28,13 +30,31 @@ class RawDatabase {
 public:
     explicit RawDatabase(const QString& path) {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        registerRecordChecksum(m_db);
     }
     ~RawDatabase() { sqlite3_close_v2(m_db); }
     RawDatabase(const RawDatabase&) = delete;
     RawDatabase& operator=(const RawDatabase&) = delete;
 
-    // Runs `sql`; returns SQLite's result code.
-    int exec(const QString& sql) { return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+    // Runs `sql`, then gives every record the checksum of its fields as the
+    // program would (a value so changed is met by the checks of the values
+    // themselves); returns SQLite's result code.
+    int exec(const QString& sql) {
+        const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+        const int rc = execUnsealed(sql);
+        if (rc == SQLITE_OK && sqlite3_total_changes64(m_db) != before) {
+            // A table this file does not have fails, and is passed over.
+            for (const QByteArray& seal : {recordFileSchema<ScorewellRecord>().sealAllSql(),
+                                           recordFileSchema<CourseRecord>().sealAllSql()})
+                sqlite3_exec(m_db, seal.constData(), nullptr, nullptr, nullptr);
+        }
+        return rc;
+    }
+    // Runs `sql` and leaves the checksums as they are, as a tool that knows
+    // nothing of them would.
+    int execUnsealed(const QString& sql) {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
 
     // The first column of every row of `sql`, as text.
     QStringList column(const QString& sql) {

@@ -1,6 +1,7 @@
 #include "mainwindow_fixture.h"
 
 #include "data/backupstore.h"
+#include "data/storefixture.h"
 #include "data/filelock.h"
 
 #include <QTreeWidget>
@@ -14,6 +15,20 @@ protected:
 
     QString playerFile() const { return dir.filePath(QStringLiteral("Rounds.GLF")); }
     BackupStore store() const { return BackupStore(dir.filePath(QStringLiteral("backups"))); }
+
+    // The player file as a load leaves it, recording the course file its
+    // rounds belong to, so that loading it again writes nothing.
+    void recordCourseFile() {
+        const QString courses = QFileInfo(playerFile()).dir().filePath(QStringLiteral("CourseFl"));
+        const QString identity = test::RawDatabase(courses).value(
+            QStringLiteral("SELECT IDENTITY FROM COURSE ORDER BY RECORDPOSITION LIMIT 1"));
+        ASSERT_FALSE(identity.isEmpty());
+        ASSERT_EQ(test::RawDatabase(playerFile())
+                      .exec(QStringLiteral("UPDATE SCOREWELL SET COURSEFILEIDENTITY = '%1' WHERE RECORDPOSITION = "
+                                           "(SELECT min(RECORDPOSITION) FROM SCOREWELL)")
+                                .arg(identity)),
+                  SQLITE_OK);
+    }
 
     // A backup of the player file as it is now, taken at `when`.
     void keepBackup(const QDateTime& when) {
@@ -33,8 +48,10 @@ protected:
 
 TEST_F(BackupCommandsTest, RestoreFromBackupPutsTheChosenCopyInPlaceAndReloadsIt) {
     writePlayerFile({makeRound(Augusta, 5)});
+    recordCourseFile();
     keepBackup(QDateTime(QDate(2019, 6, 1), QTime(18, 5))); // before the clock of the run
     writePlayerFile({makeRound(Augusta, 5), makeRound(Meadow, 4)});
+    recordCourseFile();
     start();
     settle();
     ASSERT_EQ(rows().size(), 2);
@@ -74,6 +91,7 @@ TEST_F(BackupCommandsTest, RestoreFromBackupPutsTheChosenCopyInPlaceAndReloadsIt
 
 TEST_F(BackupCommandsTest, WithoutABackupTheCommandSaysSo) {
     writePlayerFile({makeRound(Augusta, 5)});
+    recordCourseFile();
     start();
     settle();
     QString told;
