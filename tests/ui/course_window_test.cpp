@@ -1,15 +1,19 @@
 #include "lists/listsfixture.h"
 #include "modaldriver.h"
+#include "round_fixture.h"
 #include "screenshot.h"
 
 #include "ui/course/coursewindow.h"
+#include "ui/kit/fieldhint.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/helpviewer.h"
+#include "ui/kit/picturelineedit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -450,7 +454,8 @@ TEST_F(CourseWindowTest, ExitAsksBeforeDroppingTypedChanges) {
 // A course name takes at most 30 characters; a longer stored name still
 // shows whole.
 TEST_F(CourseWindowTest, ACourseNameTakesAtMostThirtyCharacters) {
-    const CourseSpec longer{QStringLiteral("Augusta Pines Golf and Country Club"), QStringLiteral("Blue"), 2, 72};
+    const CourseSpec longer{QStringLiteral("Augusta Pines Golf and Country Club"), QStringLiteral("Blue"), 2,
+                            72};
     start({Pines, longer});
     pickRow(0); // Augusta...
     EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), longer.name);
@@ -507,6 +512,136 @@ TEST_F(CourseWindowTest, ANewCourseNumberIsHigherThanAnyEverGivenAcrossARestart)
     press(QStringLiteral("COURSESAVE"));
     ASSERT_EQ(s.CQUEUE.at(0).COURSENAME, QStringLiteral("Cedar"));
     EXPECT_EQ(s.CQUEUE.at(0).NUMBER, 4);
+}
+
+// --- the tee's ratings, in their own window
+
+// What the ratings window's hint says, blank when it shows none.
+QString hintOf(QWidget& window) {
+    const FieldHint* hint = FieldHint::of(window);
+    return hint && hint->isVisible() ? hint->text() : QString();
+}
+
+class TeeRatingsTest : public CourseWindowTest {
+protected:
+    void pressRatings() {
+        QTest::mouseClick(&control<QPushButton>(QStringLiteral("RATINGSBUTTON")), Qt::LeftButton);
+        settle();
+    }
+};
+
+TEST_F(TeeRatingsTest, RatingsAreSavedWithTheCourseAndReadBack) {
+    start({Pines});
+    whenModal([](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Tee Ratings"));
+        typeAndLeave(w, QStringLiteral("COU:COURSERATING"), QStringLiteral("71.3"));
+        typeAndLeave(w, QStringLiteral("COU:SLOPE"), QStringLiteral("128"));
+        typeAndLeave(w, QStringLiteral("COU:FRONTRATING"), QStringLiteral("35.9"));
+        typeAndLeave(w, QStringLiteral("COU:FRONTSLOPE"), QStringLiteral("131"));
+        // The hardest hole first: 18, 17, ... down to 1 on hole 18.
+        for (int hole = 1; hole <= HoleCount; ++hole)
+            typeAndLeave(w, QStringLiteral("COU:SI%1").arg(hole), QString::number(HoleCount + 1 - hole));
+        saveScreenshot(w, QStringLiteral("course-tee-ratings"));
+        clickButton(w, QStringLiteral("RATINGSOK"));
+    });
+    pressRatings();
+    EXPECT_TRUE(button(QStringLiteral("COURSESAVE")).isEnabled());
+    saveScreenshot(*courseWindow, QStringLiteral("course-window-ratings-button"));
+    press(QStringLiteral("COURSESAVE"));
+
+    std::vector<CourseRecord> live;
+    for (const CourseRecord& r : stored())
+        if (r.DELETED == 0) live.push_back(r);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].COURSERATING.toString(), QStringLiteral("71.3"));
+    EXPECT_EQ(live[0].SLOPE.toString(), QStringLiteral("128"));
+    EXPECT_EQ(live[0].FRONTRATING.toString(), QStringLiteral("35.9"));
+    EXPECT_EQ(live[0].FRONTSLOPE.toString(), QStringLiteral("131"));
+    EXPECT_EQ(live[0].BACKRATING.toString(), QStringLiteral("0")) << "0 derives the back nine";
+    EXPECT_EQ(live[0].SI[0], 18);
+    EXPECT_EQ(live[0].SI[17], 1);
+
+    restart();
+    QStringList shown;
+    whenModal([&](QWidget& w) {
+        for (const char* name :
+             {"COU:COURSERATING", "COU:SLOPE", "COU:FRONTRATING", "COU:BACKSLOPE", "COU:SI1"})
+            shown << test::control(w, QLatin1String(name)).text();
+        clickButton(w, QStringLiteral("RATINGSCANCEL"));
+    });
+    pressRatings();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("71.3"), QStringLiteral("128"), QStringLiteral("35.9"),
+                                  QStringLiteral("0"), QStringLiteral("18")}));
+}
+
+// Each field refuses what it cannot hold, with a hint; a stroke index that
+// repeats one names the hole that has it, and OK waits for every hole's.
+TEST_F(TeeRatingsTest, RatingsWindowRefusesWhatATeeCannotHold) {
+    start({Pines});
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* hint; // blank: stored
+    };
+    const Case cases[] = {
+        {"COU:SLOPE", "54", "A slope: a whole number from 55 to 155."},
+        {"COU:SLOPE", "156", "A slope: a whole number from 55 to 155."},
+        {"COU:SLOPE", "0", "A slope: a whole number from 55 to 155."},
+        {"COU:SLOPE", "155", ""},
+        {"COU:BACKSLOPE", "0", ""},
+        {"COU:BACKSLOPE", "40", "0 (taken from the 18 holes), or a whole number from 55 to 155."},
+        {"COU:COURSERATING", "71.35", "0 (not rated), or a rating such as 71.3."},
+        {"COU:SI1", "19", "A stroke index from 1 to 18, or blank for none."},
+        {"COU:SI1", "5", ""},
+        {"COU:SI7", "5", "Stroke index 5 is already on hole 1."},
+        {"COU:SI7", "6", ""},
+    };
+    bool okClosed = true;
+    QString missingHint;
+    whenModal([&](QWidget& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+            typeAndLeave(w, QLatin1String(c.field), QLatin1String(c.typed));
+            auto& field = static_cast<PictureLineEdit&>(test::control(w, QLatin1String(c.field)));
+            EXPECT_EQ(field.isRefused(), *c.hint != 0);
+            if (*c.hint) {
+                field.setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                EXPECT_EQ(hintOf(w), QLatin1String(c.hint));
+                if (c.field == std::string_view("COU:SI7"))
+                    saveScreenshot(w, QStringLiteral("course-tee-ratings-repeated-index"));
+                field.refresh(); // back to what it holds
+            }
+        }
+        clickButton(w, QStringLiteral("RATINGSOK"));
+        QApplication::processEvents();
+        okClosed = !w.isVisible();
+        missingHint = hintOf(w);
+        clickButton(w, QStringLiteral("RATINGSCANCEL"));
+    });
+    pressRatings();
+    EXPECT_FALSE(okClosed) << "two holes of 18 with a stroke index";
+    EXPECT_EQ(missingHint, QStringLiteral("Hole 2 has no stroke index: give every hole one, or none."));
+    EXPECT_EQ(s.COU.SLOPE.toString(), QStringLiteral("0")) << "Cancel keeps none of it";
+    EXPECT_EQ(s.COU.SI[0], 0);
+}
+
+// Ratings changed count as typed: Exit asks before dropping them.
+TEST_F(TeeRatingsTest, ExitAsksBeforeDroppingChangedRatings) {
+    start({Pines});
+    whenModal([](QWidget& w) {
+        typeAndLeave(w, QStringLiteral("COU:COURSERATING"), QStringLiteral("70.1"));
+        clickButton(w, QStringLiteral("RATINGSOK"));
+    });
+    pressRatings();
+    messages.clearRecord();
+    messages.answer(ButtonYes);
+    press(QStringLiteral("CANCEL"));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Save the changes to this course?"));
+    EXPECT_FALSE(courseWindow->isVisible());
+    restart();
+    EXPECT_EQ(s.COU.COURSERATING.toString(), QStringLiteral("70.1"));
 }
 
 } // namespace

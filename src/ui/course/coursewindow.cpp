@@ -6,6 +6,7 @@
 #include "lists/programstate.h"
 #include "messages/messageservice.h"
 #include "ui/course/coursedeletionwarnings.h"
+#include "ui/course/teeratingswindow.h"
 #include "ui/kit/helpservice.h"
 #include "ui/kit/helpviewer.h"
 #include "ui/kit/picturelineedit.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -121,6 +123,14 @@ void CourseWindow::buildControls() {
     m_tees->lineEdit()->installEventFilter(this);
     connect(m_tees, &QComboBox::editTextChanged, this,
             [this](const QString& typed) { m_s.COU.TEES = typed; });
+
+    // The tee's ratings and stroke indexes have a window of their own,
+    // opened from the room between the tee and the length.
+    auto* ratings = new QPushButton(QStringLiteral("Ratings..."), this);
+    ratings->setObjectName(QStringLiteral("RATINGSBUTTON"));
+    ratings->setToolTip(QStringLiteral("Course Rating, Slope and Stroke Index of this Tee"));
+    m_units.place(*ratings, 132, 39, 50, 12);
+    connect(ratings, &QPushButton::clicked, this, &CourseWindow::ratingsPressed);
 
     text(QStringLiteral("STRING5"), QStringLiteral("Length:"), 199, 40);
     entry(QStringLiteral("COU:LENGTH"), u"n5", 232, 40, 28)->bindDecimal(COU.LENGTH, 5, 0);
@@ -306,6 +316,15 @@ void CourseWindow::newPressed() {
     m_c.CURRENTCOURSEPOINTER = m_c.PENDINGCOURSEADD;
     m_name->setFocus(Qt::OtherFocusReason);
     fieldSelected(); // also when the name field had the focus already
+}
+
+void CourseWindow::ratingsPressed() {
+    // Like entering a field: with no course it explains how to add one.
+    fieldSelected();
+    if (m_s.CQUEUE.empty()) return;
+    TeeRatingsWindow window(m_s.COU, this);
+    centreOnScreen(window);
+    if (window.exec() == QDialog::Accepted) copyTeeRatings(window.course(), m_s.COU);
 }
 
 void CourseWindow::savePressed() {

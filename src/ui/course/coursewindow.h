@@ -55,6 +55,7 @@ private:
     void fieldSelected();
     void highlightMoved();
     void newPressed();
+    void ratingsPressed();
     void savePressed();
     // Save's work: true when the course on the form is saved (or a blank
     // new one dropped).

@@ -2,6 +2,7 @@
 
 #include "gui/builtinresources.h"
 #include "lists/alltab.h"
+#include "lists/currentindex.h"
 #include "ui/main/photobox.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/sheettabbar.h"
@@ -184,6 +185,12 @@ void MainWindow::buildForm() {
     addControl(number(MainControl::SHEET), m_sheet, {0, 3, 3, 417, 245});
 
     m_panel = std::make_unique<StatisticsPanel>(*m_form, m_state, m_units);
+    // While a report or a File command has a data file closed, the index
+    // stays as last found: reading it then would only report the closed file.
+    m_panel->showIndexFrom([this, last = std::optional<Decimal>()]() mutable {
+        if (m_files.COURSE.isOpen() && m_files.SCOREWELL.isOpen()) last = currentIndexKeepingBuffers(m_state);
+        return last;
+    });
 
     m_photo = new PhotoBox(m_form);
     m_photo->setObjectName(QStringLiteral("GHOLE"));

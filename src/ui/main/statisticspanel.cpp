@@ -1,6 +1,7 @@
 #include "ui/main/statisticspanel.h"
 
 #include "gui/fontmap.h"
+#include "handicap/indextext.h"
 #include "lists/programstate.h"
 #include "ui/kit/picturelabel.h"
 #include "ui/kit/textcolour.h"
@@ -100,6 +101,17 @@ void setNavy(QWidget& widget) {
 // The first rows are the overall statistics; the others describe the selected round.
 constexpr std::size_t OverallRows = 5;
 
+// The Handicap Index row has numbers of its own, after the window's
+// controls, so that the layout scaling moves it with the others.
+constexpr int IndexLabelNumber = 650;
+// The rows it stands beside, by their place in the table.
+constexpr int NumberOfRoundsRow = 2;
+constexpr int WorstRoundRow = 4;
+
+int labelNumberOfRow(int row) {
+    return number(MainControl::FIRSTSTATISTIC) + 2 * row;
+}
+
 // The smallest size the rows are shrunk to; below it they stay as they are.
 constexpr qreal SmallestRowPoints = 6;
 constexpr qreal RowPointStep = 0.5;
@@ -131,23 +143,17 @@ StatisticsPanel::StatisticsPanel(QWidget& form, const ProgramState& state, const
 
     int control = number(MainControl::FIRSTSTATISTIC);
     for (const Definition& row : definitions()) {
-        QLabel* label = addText(control, QStringLiteral("STRING%1").arg(control),
-                                QString::fromUtf8(row.label), row.labelX, row.y);
-        ++control;
-        auto* value = new PictureLabel(QString::fromLatin1(row.picture), &form);
-        value->setObjectName(QString::fromLatin1(row.name));
-        value->setProperty("controlNumber", control);
-        setNavy(*value);
-        value->placeAt(units, row.valueX, row.y);
         const bool ofTheRound = m_rows.size() >= OverallRows;
+        PictureLabel* value =
+            addRow(control, QString::fromUtf8(row.label), row.labelX, row.y, QString::fromLatin1(row.name),
+                   row.valueX, QString::fromLatin1(row.picture));
         value->bind([this, value, &state, source = row.value, ofTheRound] {
             if (ofTheRound && !m_roundShown) return QString();
             return source(value->picture(), state);
         });
-        m_rows.push_back({label, value, row.valueX, row.y});
-        m_controls.push_back({control, value, {control, row.valueX, row.y, std::nullopt, std::nullopt}});
-        ++control;
+        control += 2;
     }
+    addIndexRow();
     m_pointSize = m_rows.front().label->font().pointSizeF();
     fitRows();
 }
@@ -161,6 +167,30 @@ QLabel* StatisticsPanel::addText(int number, const QString& name, const QString&
     label->adjustSize();
     m_controls.push_back({number, label, {number, x, y, std::nullopt, std::nullopt}});
     return label;
+}
+
+PictureLabel* StatisticsPanel::addRow(int number, const QString& label, double labelX, double y,
+                                      const QString& name, double valueX, const QString& picture) {
+    QLabel* text = addText(number, QStringLiteral("STRING%1").arg(number), label, labelX, y);
+    auto* value = new PictureLabel(picture, &m_form);
+    value->setObjectName(name);
+    value->setProperty("controlNumber", number + 1);
+    setNavy(*value);
+    value->placeAt(m_units, valueX, y);
+    m_rows.push_back({text, value, valueX, y, false, valueX - labelX});
+    m_controls.push_back({number + 1, value, {number + 1, valueX, y, std::nullopt, std::nullopt}});
+    return value;
+}
+
+void StatisticsPanel::addIndexRow() {
+    PictureLabel* value = addRow(IndexLabelNumber, QStringLiteral("Handicap Index:"), 327, 65,
+                                 QStringLiteral("HANDICAPINDEX"), 380, QStringLiteral("s5"));
+    value->bind([this] { return indexDisplayText(m_index ? m_index() : std::nullopt); });
+    m_rows.back().ownSize = true;
+}
+
+void StatisticsPanel::showIndexFrom(std::function<std::optional<Decimal>()> index) {
+    m_index = std::move(index);
 }
 
 void StatisticsPanel::refresh() {
@@ -193,8 +223,10 @@ PictureLabel* StatisticsPanel::value(const QString& name) const {
 }
 
 void StatisticsPanel::place(const ControlPlacement& placement) {
+    followIndexRow(placement);
     for (Row& row : m_rows) {
         if (row.value->property("controlNumber").toInt() == placement.number) {
+            if (row.ownSize) return; // it follows the rows beside it
             row.x = placement.x;
             row.y = placement.y;
             return;
@@ -202,6 +234,7 @@ void StatisticsPanel::place(const ControlPlacement& placement) {
     }
     for (const Control& control : m_controls) {
         if (control.number != placement.number) continue;
+        if (control.number == IndexLabelNumber) return;
         if (placement.width && placement.height) {
             m_units.place(*control.widget, placement.x, placement.y, *placement.width, *placement.height);
         } else {
@@ -209,6 +242,19 @@ void StatisticsPanel::place(const ControlPlacement& placement) {
             control.widget->adjustSize();
         }
         return;
+    }
+}
+
+void StatisticsPanel::followIndexRow(const ControlPlacement& placement) {
+    // Under "Worst Round:", on the line of "Number of Rounds:".
+    const bool column = placement.number == labelNumberOfRow(WorstRoundRow);
+    const bool line = placement.number == labelNumberOfRow(NumberOfRoundsRow);
+    if (!column && !line) return;
+    for (Row& row : m_rows) {
+        if (!row.ownSize) continue;
+        if (column) row.x = placement.x + row.offset;
+        if (line) row.y = placement.y;
+        m_units.move(*row.label, row.x - row.offset, row.y);
     }
 }
 
@@ -235,26 +281,33 @@ int StatisticsPanel::columnEnd(const Row& row) const {
     return end;
 }
 
-bool StatisticsPanel::rowsFit(qreal points) const {
+bool StatisticsPanel::rowsFit(qreal points, bool ownSize) const {
     for (const Row& row : m_rows) {
+        if (row.ownSize != ownSize) continue;
         QFont font = row.label->font();
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
-        const int labelEnd = row.label->x() + metrics.horizontalAdvance(row.label->text()) +
-                             2 * row.label->margin();
+        const int labelEnd =
+            row.label->x() + metrics.horizontalAdvance(row.label->text()) + 2 * row.label->margin();
         const int textWidth = metrics.horizontalAdvance(row.value->text());
-        const int valueEnd = m_units.x(valueX(row, labelEnd, textWidth)) +
-                             m_units.x(3.0 * row.value->picture().width());
+        const int valueEnd =
+            m_units.x(valueX(row, labelEnd, textWidth)) + m_units.x(3.0 * row.value->picture().width());
         if (valueEnd > columnEnd(row)) return false;
     }
     return true;
 }
 
 void StatisticsPanel::fitRows() {
-    qreal points = m_pointSize;
-    while (points - RowPointStep >= SmallestRowPoints && !rowsFit(points))
-        points -= RowPointStep;
+    const auto largestFitting = [this](qreal points, bool ownSize) {
+        while (points - RowPointStep >= SmallestRowPoints && !rowsFit(points, ownSize))
+            points -= RowPointStep;
+        return points;
+    };
+    const qreal shared = largestFitting(m_pointSize, false);
+    // A row added beside the others shrinks alone rather than shrink them.
+    const qreal own = largestFitting(shared, true);
     for (const Row& row : m_rows) {
+        const qreal points = row.ownSize ? own : shared;
         if (row.label->font().pointSizeF() == points) continue;
         QFont font = row.label->font();
         font.setPointSizeF(points);

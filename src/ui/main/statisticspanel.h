@@ -3,8 +3,12 @@
 #include "ui/kit/dialogunits.h"
 #include "ui/main/layoutscaling.h"
 
+#include "common/decimal.h"
+
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -21,6 +25,8 @@ class PictureLabel;
 // label and value pairs 538 to 583. Values show the overall statistics
 // (TOTALS) and the selected round's (ROUNDADD, COU:RATING, GLF:MONEY)
 // through their pictures, right-aligned in navy; refresh() redraws them.
+// Beside them, under "Worst Round:", the current Handicap Index
+// ("HANDICAPINDEX").
 // The controls are children of the window's form, placed in its dialog
 // units; a value is named by its variable ("AVESTROKESOVER", "COU:RATING"),
 // a label "STRING" + its control number.
@@ -36,6 +42,9 @@ public:
 
     // Every control of the panel with its design placement, by number.
     const std::vector<Control>& controls() const { return m_controls; }
+
+    // Every refresh shows "Handicap Index:" with what `index` answers then.
+    void showIndexFrom(std::function<std::optional<Decimal>()> index);
 
     void refresh();
     // Whether a round is shown: without one the round's half of the panel
@@ -63,9 +72,19 @@ private:
         PictureLabel* value = nullptr;
         double x = 0;
         double y = 0;
+        // A row beside the window's own: fitted alone, its value `offset`
+        // units after its label.
+        bool ownSize = false;
+        double offset = 0;
     };
 
     QLabel* addText(int number, const QString& name, const QString& text, double x, double y);
+    // A label with its value, on a row fitted and placed as the others.
+    PictureLabel* addRow(int number, const QString& label, double labelX, double y, const QString& name,
+                         double valueX, const QString& picture);
+    void addIndexRow();
+    // The index row follows the rows it stands beside wherever they are put.
+    void followIndexRow(const ControlPlacement& placement);
     // Places each value at its row's place, moved right just far enough to
     // stand clear of its label where the font makes the label run into it.
     void placeValues();
@@ -75,8 +94,9 @@ private:
     // The right edge a row's value must end before: the next column's
     // labels, or the frame for the last column.
     int columnEnd(const Row& row) const;
-    // Whether every label with its value fits its column at a point size.
-    bool rowsFit(qreal points) const;
+    // Whether every label with its value fits its column at a point size,
+    // of the window's own rows or of those beside them.
+    bool rowsFit(qreal points, bool ownSize) const;
     // Gives the labels and values the largest size, up to the one asked
     // for, at which every row fits.
     void fitRows();
@@ -88,6 +108,7 @@ private:
     QFrame* m_frame = nullptr;
     qreal m_pointSize = 0; // asked for; the rows may show a smaller one
     bool m_roundShown = true;
+    std::function<std::optional<Decimal>()> m_index;
 };
 
 // The headings' font and colour: 11-point bold italic navy.

@@ -4,6 +4,7 @@
 #include "common/picture.h"
 #include "gui/builtinresources.h"
 #include "gui/fontmap.h"
+#include "lists/currentindex.h"
 #include "lists/programstate.h"
 #include "lists/roundadd.h"
 #include "lists/roundlifecycle.h"
@@ -14,17 +15,20 @@
 #include "ui/kit/picturelineedit.h"
 #include "ui/kit/textcolour.h"
 #include "ui/round/iconbutton.h"
+#include "ui/round/roundhandicapwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace scorewell {
@@ -91,10 +95,14 @@ RoundWindow::RoundWindow(ProgramState& s, HelpService& help, std::optional<Cours
     if (m_chosen && m_state.GLF.DATE.isBlank())
         m_state.GLF.DATE = QString::number(m_state.files.clock.today());
 
+    // The index of the rounds as they are saved: this one counts as it was.
+    m_handicap = courseHandicapLine(m_state.COU, m_state.GLF.STROKES, currentIndexKeepingBuffers(m_state));
+
     buildHeader();
     buildTotals();
     buildSheet();
     buildButtons();
+    buildHandicap(); // after the buttons: Tab from the last cell goes to Save
     showHalf(0);
     for (const auto* cells : {&m_strokesCells, &m_puttsCells})
         for (PictureLineEdit* cell : *cells)
@@ -227,9 +235,9 @@ void RoundWindow::buildSheet() {
         if (focusGoes) focusFirstCell(half);
     });
     // The other nine holes from the keyboard, wherever the focus is.
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                    QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this,
                 [this] { m_sheet->setCurrentIndex(1 - m_sheet->currentIndex()); });
@@ -250,6 +258,17 @@ void RoundWindow::buildHoleGrid(int half) {
         number->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         number->setGeometry(units.x(columnX(k)), units.y(63), units.x(20), units.y(11));
         cells.push_back(number);
+
+        // A dot beside the number for each stroke received on the hole, a
+        // plus for each one a plus handicap gives back.
+        const int received = m_handicap.strokes[static_cast<std::size_t>(firstHole + k - 1)];
+        auto* dots = new QLabel(QString(std::abs(received), received < 0 ? u'+' : QChar(0x2022)), this);
+        dots->setObjectName(cellName("STROKEDOT", firstHole + k));
+        dots->setFont(headingFont);
+        setTextColour(*dots, QColor(navyColour));
+        dots->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        dots->setGeometry(units.x(columnX(k) + 15), units.y(63), units.x(7), units.y(11));
+        cells.push_back(dots);
     }
 
     const QFont rowFont = mappedFont(FontFace::SansSerif, 8, Bold);
@@ -312,6 +331,33 @@ void RoundWindow::buildHoleGrid(int half) {
             cells.push_back(box);
         }
     }
+}
+
+void RoundWindow::buildHandicap() {
+    const DialogUnits units(font());
+    // Beside the tabs, on the sheet's free edge, so the grid keeps its place.
+    auto* line = new QLabel(m_handicap.text, this);
+    line->setObjectName(QStringLiteral("COURSEHANDICAP"));
+    line->setTextFormat(Qt::PlainText);
+    line->setFont(mappedFont(FontFace::SansSerif, 8, Bold));
+    setTextColour(*line, QColor(navyColour));
+    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->setToolTip(m_handicap.detail);
+    line->setGeometry(units.x(110), units.y(46), units.x(150), units.y(10));
+
+    // The header's free corner, above the buttons.
+    auto* button = new QPushButton(QStringLiteral("Handicap..."), this);
+    button->setObjectName(QStringLiteral("HANDICAPBUTTON"));
+    button->setFont(mappedFont(FontFace::SansSerif, 7));
+    button->setToolTip(QStringLiteral("Playing Conditions and Not for Handicap"));
+    units.place(*button, 272, 10, 37, 24);
+    connect(button, &QPushButton::clicked, this, [this] {
+        ScorewellRecord& GLF = m_state.GLF;
+        RoundHandicapWindow window(GLF.PCC, GLF.NOTFORHANDICAP != 0, this);
+        if (window.exec() != QDialog::Accepted) return;
+        GLF.PCC = window.pcc();
+        GLF.NOTFORHANDICAP = window.notForHandicap() ? 1 : 0;
+    });
 }
 
 void RoundWindow::buildButtons() {

@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "lists/listentries.h"
+#include "ui/round/coursehandicapline.h"
 
 #include <QDialog>
 
@@ -55,6 +56,9 @@ private:
     bool mayLeaveUndated();
     void buildSheet();
     void buildHoleGrid(int half);
+    // The course handicap beside the tabs and the button of the round's
+    // handicap scoring (PCC, not for handicap).
+    void buildHandicap();
     void buildButtons();
     void showHalf(int half);
     // The first strokes cell of a half takes the focus.
@@ -73,6 +77,8 @@ private:
     // The round as the window opened on it, to tell whether anything was typed.
     ScorewellRecord m_opened;
     bool m_switchingHalf = false;
+    // The golfer's course handicap on the round's tee as the window opened.
+    CourseHandicapLine m_handicap;
     // The cells of the front and the back nine; they lie over the sheet and
     // only those of the selected tab are shown.
     std::vector<QWidget*> m_halves[2];
