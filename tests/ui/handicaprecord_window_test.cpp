@@ -169,6 +169,12 @@ TEST_F(HandicapRecordWindowTest, TheTrendsWindowChartsTheIndexOverTime) {
         ASSERT_EQ(index->count(), 3);
         EXPECT_LT(index->at(2).y(), 0);
         EXPECT_FALSE(child<QComboBox>(w, QStringLiteral("TRENDRANGE")).isEnabled()) << "every round counts";
+        EXPECT_EQ(child<QLabel>(w, QStringLiteral("HOVERTEXT")).text(),
+                  QStringLiteral("Point at the line to see the index after a date."));
+        // Pointing near the last point shows its date and the plus index.
+        Q_EMIT index->hovered(index->at(2) - QPointF(3600.0 * 1000, 0), true);
+        EXPECT_EQ(child<QLabel>(w, QStringLiteral("HOVERTEXT")).text(),
+                  QStringLiteral("12/30/19  Handicap Index +2.2"));
         saveScreenshot(w, QStringLiteral("trends-index"));
         clickButton(w, QStringLiteral("CLOSE"));
     });

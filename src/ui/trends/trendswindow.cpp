@@ -40,6 +40,7 @@ namespace scorewell {
 namespace {
 
 const QString Hint = QStringLiteral("Point at a round to see it; click it to select it in the round list.");
+const QString IndexHint = QStringLiteral("Point at the line to see the index after a date.");
 
 // The figure a line series draws for a round, as text.
 QString seriesValue(const QString& series, const RoundTrendPoint& p) {
@@ -127,6 +128,14 @@ TrendsWindow::TrendsWindow(TrendsContext context, QWidget* parent)
     connect(m_svg, &QPushButton::clicked, this, [this] { exportChart(ChartFile::Svg); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_views, &QTabWidget::currentChanged, this, &TrendsWindow::updateExportButtons);
+    // The index line stands for dates, not rounds: its hint says so.
+    connect(m_views, &QTabWidget::currentChanged, this, [this] {
+        const bool index = m_views->currentWidget() == m_index.stack;
+        if (index)
+            m_status->setText(m_index.stack->currentWidget() == m_index.view ? IndexHint : QString());
+        else if (m_status->text() == IndexHint || m_status->text().isEmpty())
+            m_status->setText(m_shown.size() >= 2 ? Hint : QString());
+    });
     connect(m_rangeChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { setRange(static_cast<TrendRange>(index)); });
     showIndex();
@@ -220,8 +229,8 @@ void TrendsWindow::showIndex() {
             connect(series, &QLineSeries::hovered, this, [this, points](const QPointF& at, bool state) {
                 if (!state) return;
                 // The point nearest in time to where the pointer is.
-                const auto nearest =
-                    std::min_element(points.begin(), points.end(), [&at](const IndexPoint& a, const IndexPoint& b) {
+                const auto nearest = std::min_element(
+                    points.begin(), points.end(), [&at](const IndexPoint& a, const IndexPoint& b) {
                         return std::abs(indexPointTime(a) - at.x()) < std::abs(indexPointTime(b) - at.x());
                     });
                 showPointed(indexPointText(*nearest), true);
@@ -398,8 +407,9 @@ void TrendsWindow::exportChart(ChartFile kind) {
     const QString shownTitle = view->chart()->title();
     const QString what = view == (m_holes ? m_holes->shownChart() : nullptr)
                              ? QStringLiteral("%1, tee %2").arg(m_context.tab, m_holes->teeShown())
-                         : view == m_index.view ? QStringLiteral("every round")
-                                                : QStringLiteral("%1, %2").arg(m_context.tab, m_rangeChoice->currentText());
+                         : view == m_index.view
+                             ? QStringLiteral("every round")
+                             : QStringLiteral("%1, %2").arg(m_context.tab, m_rangeChoice->currentText());
     view->chart()->setTitle(QStringLiteral("%1: %2").arg(shownTitle, what));
     const auto failed = saveChart(*view, path, kind);
     view->chart()->setTitle(shownTitle);
