@@ -32,7 +32,8 @@ QStringList selectionOptions(ReportKind kind) {
     case ReportKind::ByCourse:
     case ReportKind::ByDate:
     case ReportKind::ByScore:
-    case ReportKind::CourseList: break;
+    case ReportKind::CourseList:
+    case ReportKind::HandicapRecord: break;
     }
     return {};
 }

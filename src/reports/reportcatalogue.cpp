@@ -4,6 +4,7 @@
 #include "lists/programsession.h"
 #include "lists/roundadd.h"
 #include "reports/coursereports.h"
+#include "reports/handicaprecordreport.h"
 #include "reports/rounddetailreport.h"
 #include "reports/roundlistreports.h"
 #include "reports/totalsreport.h"
@@ -19,7 +20,7 @@ struct Named {
     const char* command;
 };
 
-constexpr std::array<Named, 8> Names{{
+constexpr std::array<Named, 9> Names{{
     {ReportKind::ByCourse, "by-course"},
     {ReportKind::ByScore, "by-score"},
     {ReportKind::ByDate, "by-date"},
@@ -28,6 +29,7 @@ constexpr std::array<Named, 8> Names{{
     {ReportKind::CourseList, "course-list"},
     {ReportKind::CourseOnly, "course"},
     {ReportKind::ScoreCard, "score-card"},
+    {ReportKind::HandicapRecord, "handicap"},
 }};
 
 // The name of the selected round's course, looked up afresh as the round
@@ -51,6 +53,7 @@ ReportSpec makeReportOnDefaultPaper(ReportKind kind, ProgramSession& session, co
     case ReportKind::CourseOnly:
         return makeCourseOnlyReport(session, inputs.courseName.value_or(selectedRoundsCourse(s)));
     case ReportKind::ScoreCard: return makeScoreCardReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
+    case ReportKind::HandicapRecord: return makeHandicapRecordReport(session, playerFile);
     }
     return makeTotalsReport(session);
 }

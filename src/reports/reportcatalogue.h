@@ -12,7 +12,7 @@ namespace scorewell {
 
 class ProgramSession;
 
-// The eight reports.
+// The reports.
 enum class ReportKind {
     ByCourse,   // COURSEREPORT
     ByDate,     // DATEREPORT
@@ -22,6 +22,7 @@ enum class ReportKind {
     CourseList, // COURSELISTREPORT
     CourseOnly, // COURSEONLYREPORT
     ScoreCard,  // SCORECARDREPORT
+    HandicapRecord, // HANDICAPRECORDREPORT
 };
 
 // The selection a report prints, where the caller gives it. Left out, it
@@ -35,8 +36,8 @@ struct ReportInputs {
     // the round buffer (COURSEONLYREPORT) or COU:COURSENAME of the course
     // buffer (SCORECARDREPORT, as the print-course chooser leaves it).
     std::optional<QString> courseName;
-    // The player file's path the round lists print in their footer; by
-    // default SCOREWELLFILE.
+    // The player file's path the round lists print in their footer (the
+    // Handicap Record its name in its title); by default SCOREWELLFILE.
     std::optional<QString> playerFileName;
     // The paper, in thousandths of an inch; by default the locale's.
     std::optional<QSize> paper;
@@ -47,7 +48,7 @@ struct ReportInputs {
 ReportSpec makeReport(ReportKind kind, ProgramSession& session, const ReportInputs& inputs = {});
 
 // The command-line names: "by-course", "by-score", "by-date", "round",
-// "totals", "course-list", "course", "score-card".
+// "totals", "course-list", "course", "score-card", "handicap".
 QString reportCommandName(ReportKind kind);
 std::optional<ReportKind> reportKindNamed(const QString& commandName);
 QStringList reportCommandNames();

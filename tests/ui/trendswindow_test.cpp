@@ -81,8 +81,8 @@ protected:
         });
         auto* reports = window().findChild<QMenu*>(QStringLiteral("REPORTSMENU"));
         ASSERT_NE(reports, nullptr);
-        QAction* trends = reports->actions().last();
-        ASSERT_EQ(trends->objectName(), QStringLiteral("TRENDS"));
+        auto* trends = reports->findChild<QAction*>(QStringLiteral("TRENDS"));
+        ASSERT_NE(trends, nullptr);
         EXPECT_EQ(trends->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
         trends->trigger();
         EXPECT_TRUE(opened);

@@ -3,6 +3,7 @@
 #include "gui/builtinresources.h"
 #include "lists/alltab.h"
 #include "lists/currentindex.h"
+#include "ui/main/handicaprecordwindow.h"
 #include "ui/main/photobox.h"
 #include "ui/main/roundlistbox.h"
 #include "ui/main/sheettabbar.h"
@@ -93,6 +94,11 @@ void MainWindow::buildMenus() {
     trends->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(trends, &QAction::triggered, this, [this] {
         if (!m_leaving && m_handlerDepth == 0 && !QApplication::activeModalWidget()) TRENDS(*this);
+    });
+    QAction* handicapRecord = reports->addAction(QStringLiteral("&Handicap Record..."));
+    handicapRecord->setObjectName(QStringLiteral("HANDICAPRECORD"));
+    connect(handicapRecord, &QAction::triggered, this, [this] {
+        if (!m_leaving && m_handlerDepth == 0 && !QApplication::activeModalWidget()) HANDICAPRECORD(*this);
     });
 
     QMenu* photos = menu("PHOTOSMENU", "&Photos");

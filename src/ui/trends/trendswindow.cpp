@@ -3,7 +3,9 @@
 #include "common/daynumber.h"
 #include "common/picture.h"
 #include "data/filechooser.h"
+#include "handicap/indexexplanation.h"
 #include "lists/alltab.h"
+#include "lists/handicaprounds.h"
 #include "lists/programstate.h"
 #include "lists/routines.h"
 #include "messages/messageservice.h"
@@ -13,6 +15,7 @@
 #include "ui/main/roundlistbox.h"
 #include "ui/main/statisticspanel.h"
 #include "ui/trends/holeview.h"
+#include "ui/trends/indexchart.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -29,6 +32,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace scorewell {
@@ -36,6 +40,7 @@ namespace scorewell {
 namespace {
 
 const QString Hint = QStringLiteral("Point at a round to see it; click it to select it in the round list.");
+const QString IndexHint = QStringLiteral("Point at the line to see the index after a date.");
 
 // The figure a line series draws for a round, as text.
 QString seriesValue(const QString& series, const RoundTrendPoint& p) {
@@ -94,6 +99,8 @@ TrendsWindow::TrendsWindow(TrendsContext context, QWidget* parent)
         m_views->addTab(m_holes, QStringLiteral("&Holes"));
         connect(m_holes, &HoleView::changed, this, &TrendsWindow::updateExportButtons);
     }
+    m_views->addTab(chartPage(QStringLiteral("INDEX"), m_index.view, m_index.note, m_index.stack),
+                    QStringLiteral("Handicap &Index"));
     layout->addWidget(m_views, 1);
 
     m_status = new QLabel(Hint, this);
@@ -121,8 +128,17 @@ TrendsWindow::TrendsWindow(TrendsContext context, QWidget* parent)
     connect(m_svg, &QPushButton::clicked, this, [this] { exportChart(ChartFile::Svg); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_views, &QTabWidget::currentChanged, this, &TrendsWindow::updateExportButtons);
+    // The index line stands for dates, not rounds: its hint says so.
+    connect(m_views, &QTabWidget::currentChanged, this, [this] {
+        const bool index = m_views->currentWidget() == m_index.stack;
+        if (index)
+            m_status->setText(m_index.stack->currentWidget() == m_index.view ? IndexHint : QString());
+        else if (m_status->text() == IndexHint || m_status->text().isEmpty())
+            m_status->setText(m_shown.size() >= 2 ? Hint : QString());
+    });
     connect(m_rangeChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { setRange(static_cast<TrendRange>(index)); });
+    showIndex();
     showRounds();
 }
 
@@ -194,6 +210,31 @@ void TrendsWindow::showRounds() {
         }
     }
     updateExportButtons();
+}
+
+void TrendsWindow::showIndex() {
+    const ScoringRecord record = handicapScoringRecord(m_context.state);
+    const std::vector<IndexPoint> points = indexPoints(record);
+    if (points.empty()) {
+        m_index.note->setText(indexExplanation(record));
+        m_index.stack->setCurrentWidget(m_index.note);
+        return;
+    }
+    QChart* old = m_index.view->chart();
+    m_index.view->setChart(makeIndexChart(points).release());
+    delete old;
+    m_index.stack->setCurrentWidget(m_index.view);
+    for (QAbstractSeries* s : m_index.view->chart()->series())
+        if (auto* series = qobject_cast<QLineSeries*>(s))
+            connect(series, &QLineSeries::hovered, this, [this, points](const QPointF& at, bool state) {
+                if (!state) return;
+                // The point nearest in time to where the pointer is.
+                const auto nearest = std::min_element(
+                    points.begin(), points.end(), [&at](const IndexPoint& a, const IndexPoint& b) {
+                        return std::abs(indexPointTime(a) - at.x()) < std::abs(indexPointTime(b) - at.x());
+                    });
+                showPointed(indexPointText(*nearest), true);
+            });
 }
 
 void TrendsWindow::wireLines(QChartView& view) {
@@ -335,14 +376,16 @@ bool TrendsWindow::stepByKey(QChartView& view, int key) {
 QChartView* TrendsWindow::currentChart() const {
     QWidget* page = m_views->currentWidget();
     if (page == m_holes) return m_holes->shownChart();
-    for (const Page* p : {&m_score, &m_stats, &m_results})
+    for (const Page* p : {&m_score, &m_stats, &m_results, &m_index})
         if (page == p->stack) return p->stack->currentWidget() == p->view ? p->view : nullptr;
     return nullptr;
 }
 
 void TrendsWindow::updateExportButtons() {
-    // The holes count every round of the tee, whatever the range.
-    m_rangeChoice->setEnabled(!m_holes || m_views->currentWidget() != m_holes);
+    // The holes count every round of the tee and the index every round of
+    // the file, whatever the range.
+    m_rangeChoice->setEnabled(m_views->currentWidget() != m_index.stack &&
+                              (!m_holes || m_views->currentWidget() != m_holes));
     const bool chart = currentChart() != nullptr;
     m_png->setEnabled(chart);
     m_svg->setEnabled(chart);
@@ -364,6 +407,8 @@ void TrendsWindow::exportChart(ChartFile kind) {
     const QString shownTitle = view->chart()->title();
     const QString what = view == (m_holes ? m_holes->shownChart() : nullptr)
                              ? QStringLiteral("%1, tee %2").arg(m_context.tab, m_holes->teeShown())
+                         : view == m_index.view
+                             ? QStringLiteral("every round")
                              : QStringLiteral("%1, %2").arg(m_context.tab, m_rangeChoice->currentText());
     view->chart()->setTitle(QStringLiteral("%1: %2").arg(shownTitle, what));
     const auto failed = saveChart(*view, path, kind);

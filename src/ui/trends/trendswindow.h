@@ -65,6 +65,9 @@ private:
     void setRange(TrendRange range);
     QWidget* chartPage(const QString& name, QChartView*& view, QLabel*& note, QStackedWidget*& stack);
     void showRounds();
+    // The index over time: every dated row of the player file's record,
+    // whatever the tab and range.
+    void showIndex();
     void wireLines(QChartView& view);
     void wireBars(QChartView& view);
     void showPointed(const QString& text, bool byMouse);
@@ -92,7 +95,7 @@ private:
         QLabel* note = nullptr;
         QStackedWidget* stack = nullptr;
     };
-    Page m_score, m_stats, m_results;
+    Page m_score, m_stats, m_results, m_index;
     HoleView* m_holes = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_png = nullptr;
