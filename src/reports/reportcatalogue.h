@@ -12,7 +12,7 @@ namespace scorewell {
 
 class ProgramSession;
 
-// The eight reports.
+// The eight reports, then the golfer's cards.
 enum class ReportKind {
     ByCourse,   // COURSEREPORT
     ByDate,     // DATEREPORT
@@ -22,10 +22,13 @@ enum class ReportKind {
     CourseList, // COURSELISTREPORT
     CourseOnly, // COURSEONLYREPORT
     ScoreCard,  // SCORECARDREPORT
+    RoundCard,  // ROUNDCARDREPORT
+    ScoreCardSI, // SCORECARDSIREPORT
 };
 
 // The selection a report prints, where the caller gives it. Left out, it
-// comes from the session as the main window left it.
+// comes from the session as the main window left it. ROUNDCARDREPORT
+// always prints the round the main window shows (CURRENTPOINTER).
 struct ReportInputs {
     // ROUNDREPORT: the course key of the rounds to print (REPORT:SAVE::GLF:COURSEKEY);
     // by default GLF:COURSEKEY of the round buffer.
@@ -47,7 +50,8 @@ struct ReportInputs {
 ReportSpec makeReport(ReportKind kind, ProgramSession& session, const ReportInputs& inputs = {});
 
 // The command-line names: "by-course", "by-score", "by-date", "round",
-// "totals", "course-list", "course", "score-card".
+// "totals", "course-list", "course", "score-card", "round-card",
+// "score-card-si".
 QString reportCommandName(ReportKind kind);
 std::optional<ReportKind> reportKindNamed(const QString& commandName);
 QStringList reportCommandNames();

@@ -1,10 +1,7 @@
+#include "goldenfile.h"
 #include "reportfixture.h"
 
 #include "reports/pagerender.h"
-#include "support/textdiff.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace scorewell::test {
 namespace {
@@ -39,26 +36,12 @@ protected:
         load();
     }
 
-    // Compares the report's dump with its expected file; with
-    // SCOREWELL_UPDATE_GOLDEN set, writes the file instead.
+    // Compares the report's dump with its golden file.
     void expectGolden(const QString& name, ReportKind kind, ReportInputs inputs = {}) {
         inputs.playerFileName = QStringLiteral("Player.GLF");
         const ReportOutcome outcome = run(kind, inputs);
         ASSERT_TRUE(outcome.completed()) << name.toStdString();
-        const QString dump = dumpPages(outcome.pages);
-        QFile file(QDir(QStringLiteral(SCOREWELL_GOLDEN_DIR)).filePath(name + QStringLiteral(".txt")));
-        if (qEnvironmentVariableIsSet("SCOREWELL_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(dump.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        const QString expected = QString::fromUtf8(file.readAll());
-        if (dump != expected)
-            ADD_FAILURE() << "The " << name.toStdString() << " report is not its golden file "
-                          << "(SCOREWELL_UPDATE_GOLDEN=1 rewrites the files on purpose):\n"
-                          << unifiedDiff(expected, dump, QStringLiteral("golden/%1.txt").arg(name),
-                                         QStringLiteral("this run"));
+        expectGoldenFile(name, dumpPages(outcome.pages));
     }
 };
 
