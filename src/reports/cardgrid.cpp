@@ -106,8 +106,9 @@ void addSquare(Band& band, QRect square) {
     band.elements.push_back(BandElement::boxAt(square.x(), square.y(), square.width(), square.height()));
 }
 
-void addDot(Band& band, QPoint centre) {
-    band.elements.push_back(BandElement::boxAt(centre.x() - 20, centre.y() - 20, 40, 40, 0x000000));
+void addDot(Band& band, QPoint centre, bool filled) {
+    band.elements.push_back(BandElement::boxAt(centre.x() - 20, centre.y() - 20, 40, 40,
+                                               filled ? std::optional<QRgb>(0x000000) : std::nullopt));
 }
 
 void addLogo(Band& band, QPoint topLeft) {

@@ -58,7 +58,8 @@ int addNine(Band& band, int top, Nine nine, const std::vector<Row>& rows);
 // Shapes drawn with lines and boxes, so every page stays vector at any zoom.
 void addCircle(Band& band, QPoint centre, int radius);
 void addSquare(Band& band, QRect square);
-void addDot(Band& band, QPoint centre);
+// A stroke received: filled; one given back (a plus handicap): hollow.
+void addDot(Band& band, QPoint centre, bool filled = true);
 // A pin and flag on a green: the card's logo.
 void addLogo(Band& band, QPoint topLeft);
 // A signature line with its label above it.

@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <memory>
 
 namespace scorewell {
@@ -133,8 +134,10 @@ void addHoleMarks(Band& band, QRect cell, const Card& c, int hole) {
         if (toPar >= 1) addSquare(band, QRect(centre.x() - 120, centre.y() - 120, 240, 240));
         if (toPar >= 2) addSquare(band, QRect(centre.x() - 90, centre.y() - 90, 180, 180));
     }
-    for (int dot = 0; dot < c.received[h] && dot < 3; ++dot)
-        addDot(band, QPoint(cell.right() - 40, cell.top() + 45 + 60 * dot));
+    // A plus handicap gives strokes back: hollow dots.
+    const int dots = std::abs(c.received[h]);
+    for (int dot = 0; dot < dots && dot < 3; ++dot)
+        addDot(band, QPoint(cell.right() - 40, cell.top() + 45 + 60 * dot), c.received[h] > 0);
 }
 
 } // namespace

@@ -113,10 +113,20 @@ TEST_F(CardTest, RoundCards) {
 }
 
 TEST_F(CardTest, APlusHandicapGivesStrokesBackOnTheEasiestHoles) {
-    writeRounds({evenRound(blue, -1, 79990), evenRound(blue, -1, 79991), evenRound(blue, -1, 79992),
-                 markedRound(80000)});
+    // Three rounds of par give an index of +1.3 and a course handicap of +2.
+    writeRounds({evenRound(blue, 0, 79990), evenRound(blue, 0, 79991), evenRound(blue, 0, 79992), markedRound(80000)});
     load();
-    expectCard(QStringLiteral("round-card-plus"), 80000);
+    const ReportOutcome outcome = roundCard(80000);
+    ASSERT_TRUE(outcome.completed());
+    expectGoldenFile(QStringLiteral("round-card-plus"), dumpPages(outcome.pages));
+    const QStringList t = texts(outcome.pages.front());
+    EXPECT_EQ(t.value(t.indexOf(QStringLiteral("Course Handicap")) + 1), QStringLiteral("+2"));
+    // Given back on the two easiest holes (stroke index 17 and 18): hollow dots.
+    QStringList hollow;
+    for (const PageItem& item : outcome.pages.front().items)
+        if (item.kind == PageItem::Kind::Box && item.rect.size() == QSize(40, 40) && !item.fill)
+            hollow << dumpPage({{}, {item}});
+    EXPECT_EQ(hollow.size(), 2) << hollow.join(QString()).toStdString();
 }
 
 TEST_F(CardTest, TheCardIsMadeOutToThePlayerAndNamesWhatItCovers) {
