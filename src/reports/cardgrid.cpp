@@ -56,19 +56,18 @@ int addNine(Band& band, int top, Nine nine, const std::vector<Row>& rows) {
         height += row.height;
     band.elements.push_back(BandElement::boxAt(0, top, width, RowHeight, layout::LightGrey));
     band.elements.push_back(BandElement::boxAt(0, top, width, height));
-    const auto constant = [](QString text) { return [text] { return text; }; };
-    addCell(band, {0, top, LabelWidth, RowHeight}, constant(QStringLiteral("HOLE")), cardFont(9, true));
+    addCell(band, {0, top, LabelWidth, RowHeight}, fixedText(QStringLiteral("HOLE")), cardFont(9, true));
     for (int c = 0; c < 9; ++c)
-        addCell(band, holeColumn(c, top, RowHeight), constant(QString::number(holeIndex(nine, c) + 1)),
+        addCell(band, holeColumn(c, top, RowHeight), fixedText(QString::number(holeIndex(nine, c) + 1)),
                 cardFont(9, true));
     addCell(band, totalColumn(0, top, RowHeight),
-            constant(nine == Nine::Front ? QStringLiteral("OUT") : QStringLiteral("IN")), cardFont(9, true));
+            fixedText(nine == Nine::Front ? QStringLiteral("OUT") : QStringLiteral("IN")), cardFont(9, true));
     if (nine == Nine::Back)
-        addCell(band, totalColumn(1, top, RowHeight), constant(QStringLiteral("TOT")), cardFont(9, true));
+        addCell(band, totalColumn(1, top, RowHeight), fixedText(QStringLiteral("TOT")), cardFont(9, true));
     int y = top + RowHeight;
     for (const Row& row : rows) {
         band.elements.push_back(BandElement::lineAt(0, y, width, 0));
-        addCell(band, {0, y, LabelWidth, row.height}, constant(row.label), cardFont(8, true));
+        addCell(band, {0, y, LabelWidth, row.height}, fixedText(row.label), cardFont(8, true));
         for (int c = 0; c < 9; ++c)
             if (row.hole)
                 addCell(band, holeColumn(c, y, row.height),
@@ -124,8 +123,30 @@ void addLogo(Band& band, QPoint topLeft) {
 
 void addSignatureLine(Band& band, int x, int y, int width, const QString& label) {
     band.elements.push_back(BandElement::lineAt(x, y + 250, width, 0));
-    addText(
-        band, x, y + 270, width, [label] { return label; }, cardFont(8));
+    addText(band, x, y + 270, width, fixedText(label), cardFont(8));
+}
+
+ReportDefinition cardPage(const QString& title, std::function<QString()> subtitle, int detailHeight,
+                          const QString& footerText) {
+    ReportDefinition d;
+    d.paper = defaultPaperSize();
+    d.pageArea = QRect(0, 1700, Width, 8300);
+    d.header = Band{{0, 700}, {Width, 900}, {}};
+    addLogo(d.header, {0, 0});
+    addText(d.header, 550, 0, 5450, fixedText(title), cardFont(16, true));
+    addText(d.header, 550, 400, 5450, std::move(subtitle), cardFont(11));
+    d.detail = Band{{0, 0}, {Width, detailHeight}, {}};
+    d.footer = Band{{0, 10150}, {Width, 200}, {}};
+    if (!footerText.isEmpty()) addText(d.footer, 0, 0, 4000, fixedText(footerText), cardFont(8));
+    d.footer.elements.push_back(BandElement::pageNumberAt(5000, 0, 1000, 160).withFont(cardFont(8)).right());
+    return d;
+}
+
+void addFacts(Band& band, const std::vector<Fact>& facts) {
+    for (const Fact& fact : facts) {
+        addText(band, fact.x, 0, fact.width, fixedText(fact.label), cardFont(8));
+        addText(band, fact.x, 160, fact.width, fact.value, cardFont(10, true));
+    }
 }
 
 void centreOnPaper(ReportDefinition& definition) {
@@ -144,10 +165,9 @@ int addFigures(Band& band, int top, int columns, const std::vector<Figure>& figu
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const int x = static_cast<int>(i) / perColumn * columnWidth;
         const int y = top + static_cast<int>(i) % perColumn * LineHeight;
-        addText(band, x, y, columnWidth - valueWidth - 100, [text = figures[i].label] { return text; });
-        addCell(
-            band, {x + columnWidth - valueWidth - 100, y, valueWidth, 160},
-            [text = figures[i].value] { return text; }, cardFont(9, true));
+        addText(band, x, y, columnWidth - valueWidth - 100, fixedText(figures[i].label));
+        addCell(band, {x + columnWidth - valueWidth - 100, y, valueWidth, 160}, fixedText(figures[i].value),
+                cardFont(9, true));
     }
     return top + perColumn * LineHeight;
 }

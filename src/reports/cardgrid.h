@@ -41,6 +41,17 @@ struct Row {
 
 FontSpec cardFont(int points = 9, bool isBold = false);
 
+// A text that is the same on every page.
+inline std::function<QString()> fixedText(QString text) {
+    return [text = std::move(text)] { return text; };
+}
+
+// Strokes as a golfer writes a handicap: a plus handicap (strokes given
+// back, held negative) as "+2".
+inline QString handicapStrokesText(int strokes) {
+    return strokes < 0 ? QStringLiteral("+%1").arg(-strokes) : QString::number(strokes);
+}
+
 // A text centred in `cell`, read when the band prints.
 void addCell(Band& band, QRect cell, std::function<QString()> text, FontSpec font = cardFont());
 // A left-justified text at x, y, read when the band prints.
@@ -64,6 +75,21 @@ void addDot(Band& band, QPoint centre, bool filled = true);
 void addLogo(Band& band, QPoint topLeft);
 // A signature line with its label above it.
 void addSignatureLine(Band& band, int x, int y, int width, const QString& label);
+
+// A card's page: its header (the logo, `title` and the line below it),
+// an empty detail band of `detailHeight` and a footer with the page
+// number at the right and `footerText` at the left.
+ReportDefinition cardPage(const QString& title, std::function<QString()> subtitle, int detailHeight,
+                          const QString& footerText = {});
+
+// Small labels with a bold value below each, across the top of a card.
+struct Fact {
+    int x;
+    int width;
+    QString label;
+    std::function<QString()> value;
+};
+void addFacts(Band& band, const std::vector<Fact>& facts);
 
 // Places a card's header, detail and footer across the paper with equal
 // margins left and right.

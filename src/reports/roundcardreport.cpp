@@ -114,11 +114,6 @@ QString dateText(const FixedText<20>& date) {
     return day ? DayNumber::toDate(*day).toString(Qt::ISODate) : QString();
 }
 
-// A plus handicap reads "+2" as a golfer writes it.
-QString handicapText(int courseHandicap) {
-    return courseHandicap < 0 ? QStringLiteral("+%1").arg(-courseHandicap) : QString::number(courseHandicap);
-}
-
 // A hole's score against its par as a golfer marks it: a circle for a
 // birdie (two for an eagle or better), a square for a bogey (two for a
 // double bogey or worse); the strokes received as dots in the corner.
@@ -175,32 +170,15 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
     spec.RECORDSPERCYCLE = 1;
     spec.reader = std::make_unique<OneRoundReader>(session.files.SCOREWELL, session.error, round);
 
-    ReportDefinition& d = spec.layout;
-    d.paper = defaultPaperSize();
-    d.pageArea = QRect(0, 1700, Width, 8300);
-    d.header = Band{{0, 700}, {Width, 900}, {}};
-    addLogo(d.header, {0, 0});
-    const auto constant = [](QString text) { return [text] { return text; }; };
-    addText(d.header, 550, 0, 5450, constant(QStringLiteral("Round Card")), cardFont(16, true));
-    addText(d.header, 550, 400, 5450, constant(spec.title.mid(13)), cardFont(11));
-
-    d.detail = Band{{0, 0}, {Width, 8250}, {}};
-    Band& band = d.detail;
-    const struct {
-        int x;
-        int width;
-        const char* label;
-        QString value;
-    } facts[] = {
-        {0, 1400, "Player", player},
-        {1500, 1750, "Course", course},
-        {3300, 1350, "Tees", Text::trimRight(c->GLF.TEES.str())},
-        {4700, 1300, "Date", date},
-    };
-    for (const auto& fact : facts) {
-        addText(band, fact.x, 0, fact.width, constant(QLatin1String(fact.label)), cardFont(8));
-        addText(band, fact.x, 160, fact.width, constant(fact.value), cardFont(10, true));
-    }
+    spec.layout = cardPage(QStringLiteral("Round Card"), fixedText(spec.title.mid(13)), 8250,
+                           QStringLiteral("Scorewell - ") + player);
+    Band& band = spec.layout.detail;
+    addFacts(band, {
+                       {0, 1400, QStringLiteral("Player"), fixedText(player)},
+                       {1500, 1750, QStringLiteral("Course"), fixedText(course)},
+                       {3300, 1350, QStringLiteral("Tees"), fixedText(Text::trimRight(c->GLF.TEES.str()))},
+                       {4700, 1300, QStringLiteral("Date"), fixedText(date)},
+                   });
 
     const auto played = [c](int h) { return c->GLF.STROKES[static_cast<std::size_t>(h)] != 0; };
     const auto first = [](Nine nine) { return nine == Nine::Back ? 9 : 0; };
@@ -290,17 +268,17 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
         {label("Par 4 Average"), r.RPAR4.toString(2)},
         {label("Par 5 Average"), r.RPAR5.toString(2)},
     };
-    addText(band, 0, y, Width, constant(QStringLiteral("Totals and Averages")), cardFont(11, true));
+    addText(band, 0, y, Width, fixedText(QStringLiteral("Totals and Averages")), cardFont(11, true));
     y = addFigures(band, y + 230, 3, totals) + 100;
 
     // The handicap figures, on a rated tee only.
-    addText(band, 0, y, Width, constant(QStringLiteral("Handicap")), cardFont(11, true));
+    addText(band, 0, y, Width, fixedText(QStringLiteral("Handicap")), cardFont(11, true));
     y += 230;
     if (!c->rating) {
         addText(band, 0, y, Width,
-                constant(c->courseFound
-                             ? QStringLiteral("The tee is not rated: no handicap figures.")
-                             : QStringLiteral("The round's course is no longer in the course list.")),
+                fixedText(c->courseFound
+                              ? QStringLiteral("The tee is not rated: no handicap figures.")
+                              : QStringLiteral("The round's course is no longer in the course list.")),
                 cardFont(9));
     } else {
         const auto orDash = [](const std::optional<int>& v) {
@@ -315,7 +293,7 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
                        {label("PCC"), whole(c->GLF.PCC)},
                        {label("Index Before"), indexDisplayText(c->indexBefore)},
                        {label("Course Handicap"),
-                        c->courseHandicap ? handicapText(*c->courseHandicap) : QStringLiteral("-")},
+                        c->courseHandicap ? handicapStrokesText(*c->courseHandicap) : QStringLiteral("-")},
                        {label("Net Score"), orDash(net)},
                        {label("Adjusted Gross"), orDash(c->adjusted)},
                        {label("Score Differential"),
@@ -323,9 +301,6 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
                    });
     }
 
-    d.footer = Band{{0, 10150}, {Width, 200}, {}};
-    addText(d.footer, 0, 0, 4000, constant(QStringLiteral("Scorewell - ") + player), cardFont(8));
-    d.footer.elements.push_back(BandElement::pageNumberAt(5000, 0, 1000, 160).withFont(cardFont(8)).right());
     return spec;
 }
 

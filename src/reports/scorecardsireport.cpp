@@ -7,6 +7,7 @@
 #include "lists/handicaprounds.h"
 #include "lists/programsession.h"
 #include "reports/cardgrid.h"
+#include "reports/coursereports.h"
 
 #include <memory>
 
@@ -36,10 +37,6 @@ void work(TeeCard& t, const CourseRecord& COU, const std::optional<Decimal>& ind
     }
 }
 
-QString signedText(int value) {
-    return value < 0 ? QStringLiteral("+%1").arg(-value) : QString::number(value);
-}
-
 } // namespace
 
 ReportSpec makeScoreCardSIReport(ProgramSession& session, const QString& courseName) {
@@ -53,46 +50,25 @@ ReportSpec makeScoreCardSIReport(ProgramSession& session, const QString& courseN
     spec.title = QStringLiteral("Score Card - ") + saved;
     spec.files = {ReportFileId::Course};
     spec.warningName = QStringLiteral("Course");
-    spec.reader = std::make_unique<FileReportReader<CourseRecord>>(
-        session.files.COURSE, session.error,
-        std::vector<ReadStretch<CourseRecord>>{
-            {QStringLiteral("COU:KEYCOURSENAME"), [saved](const CourseRecord& COU) {
-                 return COU.DELETED == 0 && !saved.isEmpty() &&
-                        COU.COURSENAME.str().compare(saved, Qt::CaseInsensitive) == 0;
-             }}});
+    spec.reader = courseTeesReader(session, saved);
     spec.beforeDetail = [&s, t, index] { work(*t, s.COU, index); };
 
-    ReportDefinition& d = spec.layout;
-    d.paper = defaultPaperSize();
-    d.pageArea = QRect(0, 1700, Width, 8300);
-    const auto constant = [](QString text) { return [text] { return text; }; };
-    d.header = Band{{0, 700}, {Width, 900}, {}};
-    addLogo(d.header, {0, 0});
-    addText(d.header, 550, 0, 5450, constant(QStringLiteral("Score Card")), cardFont(16, true));
-    addText(
-        d.header, 550, 400, 5450, [t] { return Text::trimRight(t->COU.COURSENAME.str()); }, cardFont(11));
-
-    d.detail = Band{{0, 0}, {Width, 8200}, {}};
-    Band& band = d.detail;
-    const struct {
-        int x;
-        int width;
-        const char* label;
-        std::function<QString()> value;
-    } facts[] = {
-        {0, 1900, "Tees", [t] { return Text::trimRight(t->COU.TEES.str()); }},
-        {2000, 900, "Course Rating",
-         [t] { return t->rating ? t->rating->rating.toString(1) : QStringLiteral("-"); }},
-        {3000, 900, "Slope",
-         [t] { return t->rating ? QString::number(t->rating->slope) : QStringLiteral("-"); }},
-        {4000, 900, "Index", [index] { return indexDisplayText(index); }},
-        {5000, 1000, "Course Handicap",
-         [t] { return t->courseHandicap ? signedText(*t->courseHandicap) : QStringLiteral("-"); }},
-    };
-    for (const auto& fact : facts) {
-        addText(band, fact.x, 0, fact.width, constant(QLatin1String(fact.label)), cardFont(8));
-        addText(band, fact.x, 160, fact.width, fact.value, cardFont(10, true));
-    }
+    spec.layout = cardPage(
+        QStringLiteral("Score Card"), [t] { return Text::trimRight(t->COU.COURSENAME.str()); }, 8200);
+    Band& band = spec.layout.detail;
+    addFacts(band, {
+                       {0, 1900, QStringLiteral("Tees"), [t] { return Text::trimRight(t->COU.TEES.str()); }},
+                       {2000, 900, QStringLiteral("Course Rating"),
+                        [t] { return t->rating ? t->rating->rating.toString(1) : QStringLiteral("-"); }},
+                       {3000, 900, QStringLiteral("Slope"),
+                        [t] { return t->rating ? QString::number(t->rating->slope) : QStringLiteral("-"); }},
+                       {4000, 900, QStringLiteral("Index"), [index] { return indexDisplayText(index); }},
+                       {5000, 1000, QStringLiteral("Course Handicap"),
+                        [t] {
+                            return t->courseHandicap ? handicapStrokesText(*t->courseHandicap)
+                                                     : QStringLiteral("-");
+                        }},
+                   });
 
     const auto first = [](Nine nine) { return nine == Nine::Back ? 9 : 0; };
     const auto numbers = [&](QString label, std::function<int(int)> value, bool totals) {
@@ -124,7 +100,7 @@ ReportSpec makeScoreCardSIReport(ProgramSession& session, const QString& courseN
             QStringLiteral("HCP STROKES"), [t, hole](int h) { return t->received[hole(h)]; }, false);
         received.hole = [t, hole](int h) {
             const int v = t->received[hole(h)];
-            return v == 0 ? QString() : v < 0 ? QStringLiteral("+%1").arg(-v) : QString::number(v);
+            return v == 0 ? QString() : handicapStrokesText(v);
         };
         rows.push_back(std::move(received));
     }
@@ -137,8 +113,6 @@ ReportSpec makeScoreCardSIReport(ProgramSession& session, const QString& courseN
     addSignatureLine(band, 3200, y, 2800, QStringLiteral("Player"));
     addSignatureLine(band, 0, y + 600, 2800, QStringLiteral("Date"));
 
-    d.footer = Band{{0, 10150}, {Width, 200}, {}};
-    d.footer.elements.push_back(BandElement::pageNumberAt(5000, 0, 1000, 160).withFont(cardFont(8)).right());
     return spec;
 }
 

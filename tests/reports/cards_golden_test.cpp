@@ -42,14 +42,10 @@ protected:
     // bounds and lost, and bogeys home.
     ScorewellRecord markedRound(int date) const {
         ScorewellRecord r = evenRound(blue, 1, date);
-        r.STROKES[0] = 2;
-        r.STROKES[1] = 3;
-        r.STROKES[2] = 3;
-        r.STROKES[3] = 6;
+        const std::int16_t firstSix[] = {2, 3, 3, 6, 6, 7};
+        std::copy(std::begin(firstSix), std::end(firstSix), r.STROKES.begin());
         r.SAND[3] = 1;
-        r.STROKES[4] = 6;
         r.WATER[4] = 1;
-        r.STROKES[5] = 7;
         r.OOB[5] = 1;
         r.LOST[5] = 1;
         r.SAND[5] = 2;
@@ -114,7 +110,8 @@ TEST_F(CardTest, RoundCards) {
 
 TEST_F(CardTest, APlusHandicapGivesStrokesBackOnTheEasiestHoles) {
     // Three rounds of par give an index of +1.3 and a course handicap of +2.
-    writeRounds({evenRound(blue, 0, 79990), evenRound(blue, 0, 79991), evenRound(blue, 0, 79992), markedRound(80000)});
+    writeRounds({evenRound(blue, 0, 79990), evenRound(blue, 0, 79991), evenRound(blue, 0, 79992),
+                 markedRound(80000)});
     load();
     const ReportOutcome outcome = roundCard(80000);
     ASSERT_TRUE(outcome.completed());
