@@ -146,11 +146,20 @@ std::vector<RecordPosition> roundsMatching(const ProgramState& s, const QString&
     const QString name = Text::firstChars(course.trimmed(), 30);
     const std::optional<std::int32_t> day = DayNumber::fromDate(date);
     std::vector<RecordPosition> found;
-    for (const AllEntry& entry : s.ALLQUEUE) {
-        if (Text::trimRight(entry.COURSE.str()).compare(name, Qt::CaseInsensitive) != 0) continue;
-        if (!day || entry.DATE.isBlank() || DayNumber::fromText(entry.DATE.str()) != day) continue;
-        if (score && entry.SCORE != *score) continue;
+    const auto match = [&](const RoundListEntry& entry) {
+        if (Text::trimRight(entry.COURSE.str()).compare(name, Qt::CaseInsensitive) != 0) return;
+        if (!day || entry.DATE.isBlank() || DayNumber::fromText(entry.DATE.str()) != day) return;
+        if (score && entry.SCORE != *score) return;
         found.push_back(entry.POINTER);
+    };
+    // The live rounds hold each round's course name as its record does; the
+    // round list shows "Deleted" for a round whose course is gone.
+    if (s.liveRounds.valid()) {
+        for (const RoundFacts& round : s.liveRounds.rounds())
+            match(round.entry);
+    } else {
+        for (const AllEntry& entry : s.ALLQUEUE)
+            match(entry);
     }
     return found;
 }
@@ -163,14 +172,15 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
 
     ReportSpec spec;
     spec.name = QStringLiteral("ROUNDCARDREPORT");
-    spec.title = QStringLiteral("Round Card - %1 - %2 - %3").arg(player, course, date);
+    const QString covers = QStringLiteral("%1 - %2 - %3").arg(player, course, date);
+    spec.title = QStringLiteral("Round Card - ") + covers;
     spec.files = {ReportFileId::Course, ReportFileId::Scorewell};
     spec.warningName = QStringLiteral("Scorewell");
     spec.RECORDSTOPROCESS = 1;
     spec.RECORDSPERCYCLE = 1;
     spec.reader = std::make_unique<OneRoundReader>(session.files.SCOREWELL, session.error, round);
 
-    spec.layout = cardPage(QStringLiteral("Round Card"), fixedText(spec.title.mid(13)), 8250,
+    spec.layout = cardPage(QStringLiteral("Round Card"), fixedText(covers), 8250,
                            QStringLiteral("Scorewell - ") + player);
     Band& band = spec.layout.detail;
     addFacts(band, {
@@ -182,11 +192,13 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
 
     const auto played = [c](int h) { return c->GLF.STROKES[static_cast<std::size_t>(h)] != 0; };
     const auto first = [](Nine nine) { return nine == Nine::Back ? 9 : 0; };
-    // A row of per-hole numbers, blank on holes not played when `onlyPlayed`.
-    const auto numbers = [&](QString label, std::function<int(int)> value, bool onlyPlayed,
+    // A row of per-hole numbers: the round's blank on holes not played, the
+    // course's blank where it has none (its course is gone).
+    enum class From { Round, Course };
+    const auto numbers = [&](QString label, std::function<int(int)> value, From from,
                              int height = RowHeight) {
-        const auto counted = [value, onlyPlayed, played](int h) -> std::optional<int> {
-            if (onlyPlayed && !played(h)) return std::nullopt;
+        const auto counted = [value, from, played](int h) -> std::optional<int> {
+            if (from == From::Round ? !played(h) : value(h) == 0) return std::nullopt;
             return value(h);
         };
         return Row{std::move(label),
@@ -223,10 +235,10 @@ ReportSpec makeRoundCardReport(ProgramSession& session, RecordPosition round, co
     const auto notPar3 = [c](int h) { return c->COU.HAND[static_cast<std::size_t>(h)] != 3; };
     const int strokesRow = 2;
     const std::vector<Row> rows = {
-        numbers(QStringLiteral("PAR"), of(&Card::COU, &CourseRecord::HAND), false),
-        numbers(QStringLiteral("LENGTH"), of(&Card::COU, &CourseRecord::HOLELENGTH), false),
-        numbers(QStringLiteral("STROKES"), of(&Card::GLF, &ScorewellRecord::STROKES), true, 300),
-        numbers(QStringLiteral("PUTTS"), of(&Card::GLF, &ScorewellRecord::HOLEPUTTS), true),
+        numbers(QStringLiteral("PAR"), of(&Card::COU, &CourseRecord::HAND), From::Course),
+        numbers(QStringLiteral("LENGTH"), of(&Card::COU, &CourseRecord::HOLELENGTH), From::Course),
+        numbers(QStringLiteral("STROKES"), of(&Card::GLF, &ScorewellRecord::STROKES), From::Round, 300),
+        numbers(QStringLiteral("PUTTS"), of(&Card::GLF, &ScorewellRecord::HOLEPUTTS), From::Round),
         marks(QStringLiteral("FAIRWAY"), of(&Card::GLF, &ScorewellRecord::FAIRWAY), notPar3),
         marks(QStringLiteral("GREEN"), of(&Card::GLF, &ScorewellRecord::GREEN), always),
         marks(QStringLiteral("SAND"), of(&Card::GLF, &ScorewellRecord::SAND), always),

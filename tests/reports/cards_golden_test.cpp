@@ -139,6 +139,21 @@ TEST_F(CardTest, TheCardIsMadeOutToThePlayerAndNamesWhatItCovers) {
     EXPECT_EQ(t.value(t.indexOf(QStringLiteral("Course Handicap")) + 1), QStringLiteral("-"));
 }
 
+TEST_F(CardTest, ARoundWhoseCourseIsGoneShowsNoParsAndNoHandicapFigures) {
+    ScorewellRecord gone = markedRound(80000);
+    gone.NUMBER = 99;
+    writeRounds({gone});
+    load();
+    const ReportOutcome outcome = roundCard(80000);
+    ASSERT_EQ(outcome.pages.size(), 1u);
+    const QStringList t = texts(outcome.pages.front());
+    const qsizetype par = t.indexOf(QStringLiteral("PAR"));
+    ASSERT_GE(par, 0);
+    EXPECT_EQ(t.mid(par + 1, 10), QStringList(10, QString())); // the nine holes and OUT
+    EXPECT_TRUE(t.contains(QStringLiteral("The round's course is no longer in the course list.")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Course Rating")));
+}
+
 TEST_F(CardTest, RoundsAreMatchedByCourseDayAndScore) {
     ScorewellRecord other = evenRound(blue, 2, 80000);
     writeRounds({evenRound(blue, 1, 80000), other, evenRound(white, 1, 80001)});
