@@ -197,7 +197,7 @@ TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
     }
 }
 
-TEST_F(ReportsTest, TheCardsFollowTheSpecifiedReportsInTheReportsMenu) {
+TEST_F(ReportsTest, TheCardsFollowTheScoreCardInTheReportsMenu) {
     auto* reports = window().findChild<QMenu*>(QStringLiteral("REPORTSMENU"));
     ASSERT_NE(reports, nullptr);
     QStringList names;
