@@ -29,7 +29,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          &runHoles},
         {QStringLiteral("handicap"), {QStringLiteral("format")}, {}, {QStringLiteral("PLAYERFILE")}, &runHandicap},
         {QStringLiteral("report"),
-         {QStringLiteral("pdf"), QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("tab")},
+         {QStringLiteral("pdf"), QStringLiteral("course"), QStringLiteral("date"), QStringLiteral("score"),
+          QStringLiteral("tab")},
          {},
          {QStringLiteral("NAME"), QStringLiteral("[PLAYERFILE]")},
          &runReport},
@@ -104,6 +105,11 @@ QString helpText() {
         "        course-list                   every course and tee\n"
         "        course --course NAME          the holes of every tee of the course\n"
         "        score-card --course NAME      a blank score card per tee\n"
+        "        round-card --course NAME --date YYYY-MM-DD [--score N]\n"
+        "                                      the one round of that course and day\n"
+        "                                      on a golfer's card\n"
+        "        score-card-si --course NAME   a card per tee with stroke indexes\n"
+        "                                      (with PLAYERFILE: the strokes received)\n"
         "        handicap                      the Handicap Record: the last 20 scores,\n"
         "                                      the index and how it came about\n"
         "      The round reports, totals and handicap read PLAYERFILE; the course\n"

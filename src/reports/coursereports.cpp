@@ -94,6 +94,10 @@ void addCourseHoles(Band& band, const CourseRecord& COU, int top, int firstHole,
 
 } // namespace
 
+std::unique_ptr<ReportReader> courseTeesReader(ProgramSession& session, const QString& courseName) {
+    return byName(session, teesOf(courseName));
+}
+
 ReportSpec makeCourseListReport(ProgramSession& session) {
     const CourseRecord& COU = session.files.COURSE.buffer;
     ReportSpec spec = courseSpec("COURSELISTREPORT", QStringLiteral("Scorewell - Course List"));
@@ -140,7 +144,7 @@ ReportSpec makeCourseOnlyReport(ProgramSession& session, const QString& courseNa
     addCourseHoles(d.detail, COU, 430, 1, 63, {});
     addCourseHoles(d.detail, COU, 1430, 10, 63, {});
     d.footer = pageNumberFooter();
-    spec.reader = byName(session, teesOf(courseName));
+    spec.reader = courseTeesReader(session, courseName);
     return spec;
 }
 
@@ -159,7 +163,7 @@ ReportSpec makeScoreCardReport(ProgramSession& session, const QString& courseNam
     addCourseHoles(d.detail, COU, 430, 1, 40, blankRows);
     addCourseHoles(d.detail, COU, 4130, 10, 40, blankRows);
     d.footer = pageNumberFooter();
-    spec.reader = byName(session, teesOf(courseName));
+    spec.reader = courseTeesReader(session, courseName);
     return spec;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace scorewell {
 
 class ProgramSession;
@@ -15,5 +17,9 @@ ReportSpec makeCourseListReport(ProgramSession& session);
 ReportSpec makeCourseOnlyReport(ProgramSession& session, const QString& courseName);
 // SCORECARDREPORT: a blank score card of every live tee of that course, one a page.
 ReportSpec makeScoreCardReport(ProgramSession& session, const QString& courseName);
+
+// The read of those reports: every live tee of the course named
+// `courseName` (letters compared ignoring case), in name order.
+std::unique_ptr<ReportReader> courseTeesReader(ProgramSession& session, const QString& courseName);
 
 } // namespace scorewell

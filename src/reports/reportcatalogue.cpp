@@ -3,7 +3,10 @@
 #include "common/text.h"
 #include "lists/programsession.h"
 #include "lists/roundadd.h"
+#include "reports/cardgrid.h"
 #include "reports/coursereports.h"
+#include "reports/roundcardreport.h"
+#include "reports/scorecardsireport.h"
 #include "reports/handicaprecordreport.h"
 #include "reports/rounddetailreport.h"
 #include "reports/roundlistreports.h"
@@ -20,7 +23,7 @@ struct Named {
     const char* command;
 };
 
-constexpr std::array<Named, 9> Names{{
+constexpr std::array<Named, 11> Names{{
     {ReportKind::ByCourse, "by-course"},
     {ReportKind::ByScore, "by-score"},
     {ReportKind::ByDate, "by-date"},
@@ -29,6 +32,8 @@ constexpr std::array<Named, 9> Names{{
     {ReportKind::CourseList, "course-list"},
     {ReportKind::CourseOnly, "course"},
     {ReportKind::ScoreCard, "score-card"},
+    {ReportKind::RoundCard, "round-card"},
+    {ReportKind::ScoreCardSI, "score-card-si"},
     {ReportKind::HandicapRecord, "handicap"},
 }};
 
@@ -53,6 +58,10 @@ ReportSpec makeReportOnDefaultPaper(ReportKind kind, ProgramSession& session, co
     case ReportKind::CourseOnly:
         return makeCourseOnlyReport(session, inputs.courseName.value_or(selectedRoundsCourse(s)));
     case ReportKind::ScoreCard: return makeScoreCardReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
+    case ReportKind::RoundCard:
+        return makeRoundCardReport(session, s.CURRENTPOINTER, playerNameOf(playerFile));
+    case ReportKind::ScoreCardSI:
+        return makeScoreCardSIReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
     case ReportKind::HandicapRecord: return makeHandicapRecordReport(session, playerFile);
     }
     return makeTotalsReport(session);
@@ -64,6 +73,8 @@ ReportSpec makeReport(ReportKind kind, ProgramSession& session, const ReportInpu
     ReportSpec spec = makeReportOnDefaultPaper(kind, session, inputs);
     if (inputs.paper)
         spec.layout.paper = *inputs.paper;
+    if (kind == ReportKind::RoundCard || kind == ReportKind::ScoreCardSI)
+        card::centreOnPaper(spec.layout);
     return spec;
 }
 

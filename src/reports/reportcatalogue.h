@@ -12,7 +12,7 @@ namespace scorewell {
 
 class ProgramSession;
 
-// The reports.
+// The eight reports, the golfer's cards, then the handicap record.
 enum class ReportKind {
     ByCourse,   // COURSEREPORT
     ByDate,     // DATEREPORT
@@ -22,11 +22,14 @@ enum class ReportKind {
     CourseList, // COURSELISTREPORT
     CourseOnly, // COURSEONLYREPORT
     ScoreCard,  // SCORECARDREPORT
+    RoundCard,  // ROUNDCARDREPORT
+    ScoreCardSI, // SCORECARDSIREPORT
     HandicapRecord, // HANDICAPRECORDREPORT
 };
 
 // The selection a report prints, where the caller gives it. Left out, it
-// comes from the session as the main window left it.
+// comes from the session as the main window left it. ROUNDCARDREPORT
+// always prints the round the main window shows (CURRENTPOINTER).
 struct ReportInputs {
     // ROUNDREPORT: the course key of the rounds to print (REPORT:SAVE::GLF:COURSEKEY);
     // by default GLF:COURSEKEY of the round buffer.
@@ -48,7 +51,8 @@ struct ReportInputs {
 ReportSpec makeReport(ReportKind kind, ProgramSession& session, const ReportInputs& inputs = {});
 
 // The command-line names: "by-course", "by-score", "by-date", "round",
-// "totals", "course-list", "course", "score-card", "handicap".
+// "totals", "course-list", "course", "score-card", "round-card",
+// "score-card-si", "handicap".
 QString reportCommandName(ReportKind kind);
 std::optional<ReportKind> reportKindNamed(const QString& commandName);
 QStringList reportCommandNames();

@@ -59,6 +59,12 @@ TEST_F(ReportCommandTest, EveryReportWritesItsPagesAndLeavesTheDataFilesAsTheyWe
         {args({"report", "course-list", "--pdf", "out.pdf"}), 1, {q("- Course List"), q("Oak Hills"), q("6100")}},
         {args({"report", "course", "--course", "PINE VALLEY", "--pdf", "out.pdf"}), 1, {q("Pine Valley"), q("Tees:")}},
         {args({"report", "score-card", "--course", "Oak Hills", "--pdf", "out.pdf"}), 1, {q("L.Balls"), q("White")}},
+        {args({"report", "round-card", "--course", "PINE VALLEY", "--date", "2024-05-03", "--pdf", "out.pdf", "p.glf"}),
+         1, {q("Round Card"), q("p - Pine Valley - 2024-05-03"), q("OUT"), q("IN"), q("TOT"), q("Scorewell - p")}},
+        {args({"report", "score-card-si", "--course", "Oak Hills", "--pdf", "out.pdf"}), 1,
+         {q("STROKE INDEX"), q("OUT"), q("TOT"), q("PLAYER 4"), q("Marker")}},
+        {args({"report", "score-card-si", "--course", "Pine Valley", "--pdf", "out.pdf", "p.glf"}), 1,
+         {q("STROKE INDEX"), q("Course Handicap")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -81,6 +87,32 @@ TEST_F(ReportCommandTest, AReportWithNothingToPrintWritesNoFile) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(q("nothing to print"))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(path(q("out.pdf"))));
+}
+
+TEST_F(ReportCommandTest, TheRoundCardPrintsExactlyOneRound) {
+    write(q("same-day.csv"), roundsCsv({q("Pine Valley,Blue,2024-06-01,10,") + holes(QList<int>(18, 4)) + q(",") +
+                                            holes(QList<int>(18, 2)),
+                                        q("Pine Valley,Blue,2024-06-01,10,") + holes(QList<int>(18, 5)) + q(",") +
+                                            holes(QList<int>(18, 2))}));
+    ok(args({"import-rounds", "p.glf", "same-day.csv"}));
+    const struct {
+        QStringList options;
+        QString said; // on stderr, when refused
+    } cases[] = {
+        {args({"--date", "2024-06-01"}), q("2 rounds of \"Pine Valley\" on 2024-06-01")},
+        {args({"--date", "2024-06-02"}), q("no round of \"Pine Valley\" on 2024-06-02")},
+        {args({"--date", "2024-06-01", "--score", "73"}), q("no round of \"Pine Valley\" on 2024-06-01 with score 73")},
+        {args({"--date", "2024-06-01", "--score", "90"}), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+        QFile::remove(path(q("out.pdf")));
+        const CliResult r =
+            run(args({"report", "round-card", "--course", "Pine Valley", "--pdf", "out.pdf", "p.glf"}) + c.options);
+        EXPECT_EQ(r.exitCode, c.said.isEmpty() ? 0 : 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+        EXPECT_EQ(QFile::exists(path(q("out.pdf"))), c.said.isEmpty());
+    }
 }
 
 TEST_F(ReportCommandTest, TheReportIsNeverWrittenOverADataFile) {
@@ -118,6 +150,12 @@ TEST_F(ReportCommandTest, AWrongReportCommandLineIsAUsageError) {
         args({"report", "course", "--course", "Oak Hills", "--score", "72", "--pdf", "out.pdf"}),
         args({"report", "round", "--course", "Oak Hills", "--score", "72", "--tab", "Oak Hills", "--pdf", "out.pdf",
               "p.glf"}),
+        args({"report", "round-card", "--course", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "round-card", "--course", "Oak Hills", "--date", "2024-02-30", "--pdf", "out.pdf", "p.glf"}),
+        args({"report", "round-card", "--course", "Oak Hills", "--date", "2024-05-02", "--pdf", "out.pdf"}),
+        args({"report", "round", "--course", "Oak Hills", "--score", "72", "--date", "2024-05-02", "--pdf", "out.pdf",
+              "p.glf"}),
+        args({"report", "score-card-si", "--course", "Oak Hills", "--score", "72", "--pdf", "out.pdf"}),
     };
     for (const QStringList& arguments : wrong) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

@@ -2,10 +2,6 @@
 #include "reportfixture.h"
 
 #include "reports/pagerender.h"
-#include "support/textdiff.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace scorewell::test {
 namespace {
@@ -40,6 +36,7 @@ protected:
         load();
     }
 
+    // Compares the report's dump with its golden file.
     void expectGolden(const QString& name, ReportKind kind, ReportInputs inputs = {}) {
         inputs.playerFileName = QStringLiteral("Player.GLF");
         const ReportOutcome outcome = run(kind, inputs);

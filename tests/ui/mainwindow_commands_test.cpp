@@ -29,6 +29,7 @@ protected:
         p.ABOUTSCOREWELL = record("ABOUTSCOREWELL");
         p.DELETEWARNING = record("DELETEWARNING");
         p.CHOOSEPRINTCOURSE = record("CHOOSEPRINTCOURSE");
+        p.CHOOSESICARDCOURSE = record("CHOOSESICARDCOURSE");
         p.VIEWGRAPHIC = [this] { opened << QStringLiteral("VIEWGRAPHIC %1").arg(state().GRAPHICNUMBER); };
         p.REPORT = [this](ReportKind kind, QWidget*) {
             opened << QStringLiteral("REPORT %1").arg(static_cast<int>(kind));
@@ -77,6 +78,8 @@ TEST_F(CommandsTest, EachControlRunsItsOwnCommand) {
         {"COURSELISTREPORT", reportOf(ReportKind::CourseList)},
         {"COURSEONLYREPORT", reportOf(ReportKind::CourseOnly)},
         {"SCORECARDREPORT", QStringLiteral("CHOOSEPRINTCOURSE")},
+        {"ROUNDCARDREPORT", reportOf(ReportKind::RoundCard)},
+        {"SCORECARDSIREPORT", QStringLiteral("CHOOSESICARDCOURSE")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);

@@ -5,6 +5,7 @@
 #include "ui/reports/reportpreview.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -184,7 +185,7 @@ TEST_F(ReportsTest, SelectedCourseOfARoundWithoutCourseSaysThereIsNothingToPrint
 }
 
 TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
-    for (const char* item : {"ROUNDREPORT", "COURSEONLYREPORT"}) {
+    for (const char* item : {"ROUNDREPORT", "COURSEONLYREPORT", "ROUNDCARDREPORT"}) {
         clickRow(QStringLiteral("Meadow Links"));
         // Something else in the round buffer, as the statistics pass leaves it.
         ASSERT_TRUE(program->files().SCOREWELL.get(state().ALLQUEUE.front().POINTER));
@@ -194,6 +195,19 @@ TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
         EXPECT_TRUE(dump.contains(Meadow.name)) << item;
         EXPECT_FALSE(dump.contains(Augusta.name)) << item;
     }
+}
+
+TEST_F(ReportsTest, TheCardsFollowTheScoreCardInTheReportsMenu) {
+    auto* reports = window().findChild<QMenu*>(QStringLiteral("REPORTSMENU"));
+    ASSERT_NE(reports, nullptr);
+    QStringList names;
+    for (const QAction* action : reports->actions())
+        if (!action->isSeparator()) names << action->objectName();
+    const qsizetype card = names.indexOf(QStringLiteral("SCORECARDREPORT"));
+    ASSERT_GE(card, 0);
+    EXPECT_EQ(names.mid(card, 4), (QStringList{QStringLiteral("SCORECARDREPORT"), QStringLiteral("ROUNDCARDREPORT"),
+                                               QStringLiteral("SCORECARDSIREPORT"), QStringLiteral("TRENDS")}));
+    EXPECT_EQ(window().findChild<QAction*>(QStringLiteral("ROUNDCARDREPORT"))->text(), QStringLiteral("Print Round Card"));
 }
 
 TEST_F(ReportsTest, CancelInTheProgressWindowGivesNoPreview) {
@@ -253,6 +267,7 @@ TEST_F(ReportsTest, SelectedRoundReportsWithoutRoundsSayThereIsNothingToPrint) {
         const char* item;
         const char* says;
     } cases[] = {{"ROUNDREPORT", "There is no round to print."},
+                 {"ROUNDCARDREPORT", "There is no round to print."},
                  {"COURSEONLYREPORT", "There is no round selected, so there is no course to print."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

@@ -93,6 +93,8 @@ const std::map<MainControl, MainWindow::Command>& MainWindow::commandTable() {
         {C::COURSELISTREPORT, call(&MainWindow::report, C::COURSELISTREPORT)},
         {C::COURSEONLYREPORT, call(&MainWindow::report, C::COURSEONLYREPORT)},
         {C::SCORECARDREPORT, call(&MainWindow::report, C::SCORECARDREPORT)},
+        {C::ROUNDCARDREPORT, call(&MainWindow::report, C::ROUNDCARDREPORT)},
+        {C::SCORECARDSIREPORT, call(&MainWindow::report, C::SCORECARDSIREPORT)},
     };
     return table;
 }

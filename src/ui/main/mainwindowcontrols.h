@@ -59,6 +59,8 @@ enum class MainControl : int {
     IMAGEBUTTON3 = 598,
     ADDBUTTON3 = 599,
     FILERESTORE = 600, // File, Restore from Backup...
+    ROUNDCARDREPORT = 610,   // Reports, the golfer's card of the selected round
+    SCORECARDSIREPORT = 611, // Reports, a course's cards with stroke indexes
 };
 
 // What a control reports: accepted (a click, a menu item, a key) or a new

@@ -86,7 +86,10 @@ void MainWindow::buildMenus() {
                      separator,
                      {MainControl::COURSELISTREPORT, "COURSELISTREPORT", "Print Course List"},
                      {MainControl::COURSEONLYREPORT, "COURSEONLYREPORT", "Print Selected Course"},
-                     {MainControl::SCORECARDREPORT, "SCORECARDREPORT", "Print Score Card for Course"}});
+                     {MainControl::SCORECARDREPORT, "SCORECARDREPORT", "Print Score Card for Course"},
+                     separator,
+                     {MainControl::ROUNDCARDREPORT, "ROUNDCARDREPORT", "Print Round Card"},
+                     {MainControl::SCORECARDSIREPORT, "SCORECARDSIREPORT", "Print Score Card with Stroke Index"}});
     // Beyond the printed reports: the game over time, for the selected tab.
     reports->addSeparator();
     QAction* trends = reports->addAction(QStringLiteral("&Trends...\tCtrl T"));

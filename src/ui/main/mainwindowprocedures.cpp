@@ -32,10 +32,14 @@ MainWindowProcedures standardProcedures(MainWindow& w) {
         runReportWindows(w.session(), kind, {w.services().messages, w.services().chooser, printer}, w.globals(),
                          parent);
     };
-    p.CHOOSEPRINTCOURSE = [&w] {
-        CHOOSEPRINTCOURSE(w.state(), [&w](QWidget* chooser) { w.procedures().REPORT(ReportKind::ScoreCard, chooser); },
-                          &w);
+    // The print-course chooser, running `kind` on Okay.
+    const auto chooseCourseFor = [&w](ReportKind kind) {
+        return [&w, kind] {
+            CHOOSEPRINTCOURSE(w.state(), [&w, kind](QWidget* chooser) { w.procedures().REPORT(kind, chooser); }, &w);
+        };
     };
+    p.CHOOSEPRINTCOURSE = chooseCourseFor(ReportKind::ScoreCard);
+    p.CHOOSESICARDCOURSE = chooseCourseFor(ReportKind::ScoreCardSI);
     return p;
 }
 

@@ -32,6 +32,8 @@ struct MainWindowProcedures {
     std::function<void(ReportKind, QWidget* parent)> REPORT;
     // The score card's course chooser; it runs REPORT(ScoreCard) on Okay.
     std::function<void()> CHOOSEPRINTCOURSE;
+    // The same chooser for the score card with stroke index.
+    std::function<void()> CHOOSESICARDCOURSE;
 };
 
 MainWindowProcedures standardProcedures(MainWindow& window);

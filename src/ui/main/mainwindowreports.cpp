@@ -30,12 +30,16 @@ void MainWindow::report(MainControl control) {
         {MainControl::TOTALSREPORT, ReportKind::Totals, false, true, false},
         {MainControl::COURSELISTREPORT, ReportKind::CourseList, false, true, false},
         {MainControl::COURSEONLYREPORT, ReportKind::CourseOnly, true, true, false},
+        {MainControl::ROUNDCARDREPORT, ReportKind::RoundCard, true, true, true},
     };
     ProgramState& s = m_state;
     const Selection before = selection();
-    if (control == MainControl::SCORECARDREPORT) {
+    if (control == MainControl::SCORECARDREPORT || control == MainControl::SCORECARDSIREPORT) {
         s.PRINTED = 0;
-        m_procedures.CHOOSEPRINTCOURSE();
+        if (control == MainControl::SCORECARDREPORT)
+            m_procedures.CHOOSEPRINTCOURSE();
+        else
+            m_procedures.CHOOSESICARDCOURSE();
         if (s.PRINTED == 1) OPENCOURSE(s);
         DISPLAYSELECTION(s);
         reselect(before);
@@ -44,7 +48,7 @@ void MainWindow::report(MainControl control) {
     const auto command = std::find_if(std::begin(commands), std::end(commands),
                                       [control](const Command& c) { return c.control == control; });
     if (command == std::end(commands)) return;
-    if (command->kind == ReportKind::Round && s.ALLQUEUE.empty()) {
+    if ((command->kind == ReportKind::Round || command->kind == ReportKind::RoundCard) && s.ALLQUEUE.empty()) {
         sayNothingToPrint(QStringLiteral("There is no round to print."));
         return;
     }
