@@ -106,7 +106,7 @@ QString helpText() {
         "        score-card --course NAME      a blank score card per tee\n"
         "      The round reports and totals read PLAYERFILE; the course reports\n"
         "      only the course file. A report with nothing to print writes no file\n"
-        "      and fails with \"nothing to print\".\n"
+        "      and fails naming the course or round not found, else \"nothing to print\".\n"
         "  backups [PLAYERFILE]\n"
         "      The backups kept of PLAYERFILE (default: the player file the desktop\n"
         "      program opened last), newest first: DATE, ROUNDS, BEST (the lowest\n"
