@@ -1,6 +1,7 @@
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
 #include "cli/listoutput.h"
+#include "cli/openfailure.h"
 #include "data/backupstore.h"
 #include "data/records.h"
 #include "data/settings.h"
@@ -47,7 +48,8 @@ QString runRestore(const CommandLine& line) {
     const QString target = line.argument(1);
     if (const auto failure = BackupStore().restore(backup, target, recordFileSchema<ScorewellRecord>(),
                                                    momentOf(Clock::system())))
-        throw CommandFailure(failure->file, failure->reason);
+        // Both the backup and the file it replaces are player files.
+        throw CommandFailure(failure->file, openFailureReason(failure->reason, DataFileKind::Player));
     return QStringLiteral("Restored %1 from %2; the file as it was is kept in %3\n")
         .arg(target, backup, BackupStore().folderFor(target));
 }

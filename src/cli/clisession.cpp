@@ -3,6 +3,7 @@
 #include "cli/commandfailure.h"
 #include "cli/commandline.h"
 #include "cli/datafilesnapshot.h"
+#include "cli/openfailure.h"
 #include "data/filekind.h"
 #include "data/firstwritebackups.h"
 #include "data/recordfilelayout.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <type_traits>
 
 namespace scorewell::cli {
 
@@ -54,14 +56,15 @@ void CliSession::prepareRead(RecordFile<Record>& file, const QString& name, Sqli
     }
     const QString image = QStringLiteral("scorewell-%1-%2")
                               .arg(QString::number(reinterpret_cast<quintptr>(this)), QLatin1String(part));
+    constexpr DataFileKind kind =
+        std::is_same_v<Record, CourseRecord> ? DataFileKind::Course : DataFileKind::Player;
     if (const auto why = snapshotDataFile(name, image, holder))
-        throw CommandFailure(name, *why);
+        throw CommandFailure(name, openFailureReason(*why, kind));
     file.close();
     file.useMemoryImage(image);
     file.setPhysicalName(name);
     // The load carries on past a file it cannot open; a command stops there.
-    if (!file.open())
-        throw CommandFailure(name, error.text());
+    if (!file.open()) throw CommandFailure(name, openFailureReason(error.text(), kind));
     file.close();
 }
 
@@ -83,7 +86,7 @@ void CliSession::loadCoursesReadOnly() {
         purgeDeadRecords(state); // as the desktop program does once it shows the lists
     failOnMessages(m_courseFile);
     if (!files.COURSE.isOpen())
-        throw CommandFailure(m_courseFile, error.text());
+        throw CommandFailure(m_courseFile, openFailureReason(error.text(), DataFileKind::Course));
 }
 
 void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
@@ -93,7 +96,7 @@ void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
     if (m_reading == Reading::Copy)
         purgeDeadRecords(state);
     if (window.postedFileNew() > 0)
-        throw CommandFailure(playerFile, error.text());
+        throw CommandFailure(playerFile, openFailureReason(error.text(), DataFileKind::Player));
     failOnMessages(playerFile);
 }
 

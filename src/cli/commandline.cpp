@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "cli/commandfailure.h"
+#include "cli/nearestname.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,6 +15,19 @@ namespace {
 
 const QString CourseFileOption = QStringLiteral("course-file");
 const QString HelpFlag = QStringLiteral("help");
+
+// A name two edits from a command ("stat", "rpeort") is taken for a slip of the keys.
+constexpr int SuggestionReach = 2;
+
+QString unknownCommand(const QString& name, const std::vector<CommandSpec>& commands) {
+    QStringList names;
+    for (const CommandSpec& c : commands)
+        names.append(c.name);
+    const QString refusal = QStringLiteral("unknown command \"%1\"").arg(name);
+    if (const auto nearest = nearestName(name, names, SuggestionReach))
+        return refusal + QStringLiteral("; did you mean \"%1\"?").arg(*nearest);
+    return refusal;
+}
 
 } // namespace
 
@@ -85,8 +99,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const std::vector<C
     for (const CommandSpec& c : commands)
         if (c.name == name)
             line.m_command = &c;
-    if (!line.m_command)
-        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(name));
+    if (!line.m_command) throw UsageError(unknownCommand(name, commands));
     const CommandSpec& command = *line.m_command;
 
     for (const QString& option : given) {

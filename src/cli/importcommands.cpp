@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/csvrecords.h"
 #include "cli/importedround.h"
+#include "cli/openfailure.h"
 #include "cli/recordcolumns.h"
 #include "cli/roundsinfile.h"
 #include "data/coursefile.h"
@@ -117,7 +118,7 @@ QString runImportCourses(const CommandLine& line) {
     session.failOnMessages(name);
     CourseFile& file = files.COURSE;
     if (!file.isOpen())
-        throw CommandFailure(name, session.error.text());
+        throw CommandFailure(name, openFailureReason(session.error.text(), DataFileKind::Course));
 
     PassAfterHeader<CourseRecord> pass(file, session.error, PassAfterHeader<CourseRecord>::Transaction::Own);
     if (!pass.inTransaction())
@@ -168,7 +169,7 @@ QString runImportRounds(const CommandLine& line) {
     const auto open = [&] {
         bindPlayerFileName(files);
         if (!file.open() || !file.beginTransaction(1))
-            throw CommandFailure(player, session.error.text());
+            throw CommandFailure(player, openFailureReason(session.error.text(), DataFileKind::Player));
     };
     if (!missing) {
         open();

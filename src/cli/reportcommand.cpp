@@ -120,6 +120,18 @@ QString courseKeyOf(const QString& course, const QString& scoreText) {
     return round.COURSEKEY.str();
 }
 
+// Why a report printed nothing: a report of one course or of one course
+// and score names what it did not find; any other found no record at all.
+QString nothingFound(ReportKind kind, const CommandLine& line) {
+    const QString course = line.option(QStringLiteral("course"));
+    if (kind == ReportKind::CourseOnly || kind == ReportKind::ScoreCard)
+        return QStringLiteral("no course named \"%1\"").arg(course);
+    if (kind == ReportKind::Round)
+        return QStringLiteral("no round on \"%1\" with the score %2")
+            .arg(course, line.option(QStringLiteral("score")).trimmed());
+    return QStringLiteral("nothing to print");
+}
+
 // The PDF is written over whatever file OUT.pdf names: never over a data
 // file, through whatever name (a symbolic or hard link) it is given.
 void refuseDataFileAsOutput(const QString& pdf, const QStringList& dataFiles) {
@@ -180,8 +192,7 @@ QString runReport(const CommandLine& line) {
     const QString title = spec.title;
     const ReportOutcome outcome = scorewell::runReport(session.session, std::move(spec));
     session.failOnMessages(readFile);
-    if (!outcome.completed())
-        throw CommandFailure(readFile, QStringLiteral("nothing to print"));
+    if (!outcome.completed()) throw CommandFailure(readFile, nothingFound(*kind, line));
     if (const auto failure = writePdf(outcome.pages, pdf, title))
         throw CommandFailure(pdf, *failure);
     return QStringLiteral("%1: %2 %3\n")

@@ -6,6 +6,7 @@
 #include "messages/standardwarning.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace scorewell {
@@ -66,13 +67,15 @@ void ReportRun::open() {
         close();
         throw;
     }
-    RECORDSTOPROCESS = m_spec.RECORDSTOPROCESS;
     RECORDSPERCYCLE = m_spec.RECORDSPERCYCLE;
-    if (m_spec.oneDetail || RECORDSTOPROCESS <= 0) {
-        // Every record read counts for all of them: one record is the whole run.
-        RECORDSTOPROCESS = static_cast<std::int32_t>(std::max<long long>(1, m_spec.reader->records()));
-        m_perRecord = m_spec.oneDetail ? RECORDSTOPROCESS : 1;
-    }
+    // The read passes over every record after the header, so the bar counts
+    // against them and keeps pace with the work in a file of any size. The
+    // totals page counts every record for all of them: one record is the
+    // whole run.
+    const long long inFile = m_spec.reader->records();
+    RECORDSTOPROCESS = static_cast<std::int32_t>(std::clamp<long long>(
+        m_spec.oneDetail ? inFile : inFile - 1, 1, std::numeric_limits<std::int32_t>::max()));
+    m_perRecord = m_spec.oneDetail ? RECORDSTOPROCESS : 1;
     RECORDSPROCESSED = 0;
     PERCENTPROGRESS = 0;
     m_percentText = QStringLiteral("0% Completed");
@@ -99,21 +102,26 @@ void ReportRun::GETNEXTRECORD() {
     if (!m_spec.reader->fetch()) {
         if (files.error.number() != RecordNotAvailable)
             STANDARDWARNING(files.messages, files.error, 35, m_spec.warningName);
+        else if (RECORDSPROCESSED > 0)
+            showPercent(100); // the records the filter passed over, and superseded ones, were work too
         LOCALRESPONSE = 2;
         return;
     }
     LOCALRESPONSE = 1;
     RECORDSPROCESSED += m_perRecord;
     if (PERCENTPROGRESS < 100) {
-        // In whole numbers: 145 of 500 is 29 percent.
-        const long long percent = std::min<long long>(
-            100, static_cast<long long>(RECORDSPROCESSED) * 100 / std::max<std::int32_t>(1, RECORDSTOPROCESS));
-        PERCENTPROGRESS = static_cast<std::uint8_t>(percent);
-        if (PERCENTPROGRESS != m_thermometer) {
-            m_thermometer = PERCENTPROGRESS;
-            m_percentText = QStringLiteral("%1% Completed").arg(static_cast<int>(PERCENTPROGRESS), 3);
-            ++m_progressChanges;
-        }
+        // In whole numbers: 145 of 340 is 42 percent.
+        showPercent(static_cast<long long>(RECORDSPROCESSED) * 100 /
+                    std::max<std::int32_t>(1, RECORDSTOPROCESS));
+    }
+}
+
+void ReportRun::showPercent(long long percent) {
+    PERCENTPROGRESS = static_cast<std::uint8_t>(std::min<long long>(100, percent));
+    if (PERCENTPROGRESS != m_thermometer) {
+        m_thermometer = PERCENTPROGRESS;
+        m_percentText = QStringLiteral("%1% Completed").arg(static_cast<int>(PERCENTPROGRESS), 3);
+        ++m_progressChanges;
     }
 }
 

@@ -71,6 +71,8 @@ private:
     void openFiles();
     void GETNEXTRECORD();
     void VALIDATERECORD();
+    // PERCENTPROGRESS, the bar and its text, capped at 100.
+    void showPercent(long long percent);
     // One detail band and the fetch after it; false once the read has ended.
     bool printOne();
     void PROCEDURERETURN();

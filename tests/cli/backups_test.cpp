@@ -104,6 +104,7 @@ TEST_F(BackupsTest, AFailedBackupIsReportedAndTheWriteGoesOn) {
 
 TEST_F(BackupsTest, RestoreRefusesWhatIsNoBackupOfAPlayerFile) {
     importRounds(1);
+    writePicture(q("photo.png"));
     const FileState before = state(q("p.glf"));
     struct Case {
         QStringList arguments;
@@ -111,7 +112,8 @@ TEST_F(BackupsTest, RestoreRefusesWhatIsNoBackupOfAPlayerFile) {
     };
     const Case cases[] = {
         {args({"restore", "missing.backup", "p.glf"}), "missing.backup: File Not Found"},
-        {args({"restore", "CourseFl", "p.glf"}), "CourseFl: Invalid Record Declaration"},
+        {args({"restore", "CourseFl", "p.glf"}), "CourseFl: not a Scorewell player file"},
+        {args({"restore", "photo.png", "p.glf"}), "photo.png: not a Scorewell player file"},
         {args({"restore", "rounds.csv", "p.glf"}), "rounds.csv: "},
     };
     for (const Case& c : cases) {

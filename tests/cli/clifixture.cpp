@@ -116,6 +116,10 @@ void CliTest::write(const QString& name, const QString& text) const {
     writeBytes(name, text.toUtf8());
 }
 
+void CliTest::writePicture(const QString& name) const {
+    writeBytes(name, QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000"));
+}
+
 void CliTest::writeBytes(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

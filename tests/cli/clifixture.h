@@ -57,6 +57,8 @@ protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void write(const QString& name, const QString& text) const;
     void writeBytes(const QString& name, const QByteArray& bytes) const;
+    // A file that is no database: the first bytes of a PNG picture.
+    void writePicture(const QString& name) const;
     FileState state(const QString& name) const;
     // The names in the folder (and in the config folder), sorted.
     QStringList listing() const;

@@ -30,6 +30,28 @@ TEST_F(CliTest, AWrongCommandLineExitsWith2) {
     EXPECT_EQ(listing(), QStringList{q(".config")});
 }
 
+TEST_F(CliTest, AMistypedCommandIsAnsweredWithTheNearestCommand) {
+    const struct {
+        const char* typed;
+        const char* says;
+    } cases[] = {
+        {"stat", "unknown command \"stat\"; did you mean \"stats\"?"},
+        {"export-round", "unknown command \"export-round\"; did you mean \"export-rounds\"?"},
+        {"rpeort", "unknown command \"rpeort\"; did you mean \"report\"?"},
+        {"Holes", "unknown command \"Holes\"; did you mean \"holes\"?"},
+        {"stuts2", "unknown command \"stuts2\"; did you mean \"stats\"?"},
+        // Three edits away is another word, not a slip.
+        {"st", "unknown command \"st\""},
+        {"frobnicate", "unknown command \"frobnicate\""},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = run({q(c.typed), q("p.glf")});
+        EXPECT_EQ(r.exitCode, 2) << c.typed;
+        EXPECT_EQ(r.err,
+                  q("scorewell-cli: ") + q(c.says) + q(" (scorewell-cli --help lists the commands)\n"));
+    }
+}
+
 TEST_F(CliTest, HelpDescribesEveryCommand) {
     for (const QStringList& arguments : {args({"--help"}), args({"stats", "--help"}), args({"-h", "bogus"})}) {
         const CliResult r = run(arguments);
@@ -41,18 +63,31 @@ TEST_F(CliTest, HelpDescribesEveryCommand) {
 }
 
 TEST_F(CliTest, AFileThatCannotBeUsedIsNamedWithTheReason) {
-    importTwoCourses();
+    importCoursesAndARound();
     write(q("notes.glf"), q("not a database\n"));
+    writePicture(q("photo.png"));
     write(q("rounds.csv"), q("COURSE,TEES\n"));
+    write(q("courses.csv"), q("COURSENAME,TEES\nNew Links,Red\n"));
     struct Case {
         QStringList arguments;
         const char* err;
     };
     const Case cases[] = {
         {args({"stats", "missing.glf"}), "scorewell-cli: missing.glf: File Not Found\n"},
-        {args({"rounds", "notes.glf"}), "scorewell-cli: notes.glf: Invalid Record Declaration\n"},
-        {args({"courses", "--course-file", "notes.glf"}), "scorewell-cli: notes.glf: Invalid Record Declaration\n"},
-        {args({"import-rounds", "notes.glf", "rounds.csv"}), "scorewell-cli: notes.glf: Invalid Record Declaration\n"},
+        {args({"rounds", "notes.glf"}), "scorewell-cli: notes.glf: not a Scorewell player file\n"},
+        {args({"stats", "photo.png"}), "scorewell-cli: photo.png: not a Scorewell player file\n"},
+        {args({"report", "by-date", "--pdf", "out.pdf", "photo.png"}),
+         "scorewell-cli: photo.png: not a Scorewell player file\n"},
+        {args({"rounds", "CourseFl"}), "scorewell-cli: CourseFl: not a Scorewell player file\n"},
+        {args({"courses", "--course-file", "notes.glf"}),
+         "scorewell-cli: notes.glf: not a Scorewell course file\n"},
+        {args({"courses", "--course-file", "p.glf"}), "scorewell-cli: p.glf: not a Scorewell course file\n"},
+        {args({"import-rounds", "notes.glf", "rounds.csv"}),
+         "scorewell-cli: notes.glf: not a Scorewell player file\n"},
+        {args({"import-rounds", "CourseFl", "rounds.csv"}),
+         "scorewell-cli: CourseFl: not a Scorewell player file\n"},
+        {args({"import-courses", "--course-file", "photo.png", "courses.csv"}),
+         "scorewell-cli: photo.png: not a Scorewell course file\n"},
         {args({"import-courses", "nothing.csv"}), "scorewell-cli: nothing.csv: No such file or directory\n"},
     };
     for (const Case& c : cases) {

@@ -83,9 +83,9 @@ TEST_F(HostileFiles, AFileCarryingATriggerIsRefusedAndKeepsItsRounds) {
     }
     const CliResult r = run(args({"import-rounds", "p.glf", "first.csv"}));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, q("scorewell-cli: p.glf: Invalid Record Declaration\n"));
+    EXPECT_EQ(r.err, q("scorewell-cli: p.glf: not a Scorewell player file\n"));
     EXPECT_EQ(RawDatabase(path(q("p.glf"))).value(q("SELECT count(*) FROM SCOREWELL")), q("2"));
-    EXPECT_EQ(run(args({"stats", "p.glf"})).err, q("scorewell-cli: p.glf: Invalid Record Declaration\n"));
+    EXPECT_EQ(run(args({"stats", "p.glf"})).err, q("scorewell-cli: p.glf: not a Scorewell player file\n"));
 }
 
 // A cell is quoted as it stands, whatever it holds.

@@ -82,11 +82,31 @@ TEST_F(ReportCommandTest, EveryReportWritesItsPagesAndLeavesTheDataFilesAsTheyWe
     }
 }
 
-TEST_F(ReportCommandTest, AReportWithNothingToPrintWritesNoFile) {
-    const CliResult r = run(args({"report", "course", "--course", "Nowhere", "--pdf", "out.pdf"}));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(q("nothing to print"))) << r.err.toStdString();
-    EXPECT_FALSE(QFile::exists(path(q("out.pdf"))));
+TEST_F(ReportCommandTest, AReportWithNothingToPrintNamesWhatWasNotFoundAndWritesNoFile) {
+    write(q("none.csv"), roundsCsv({}));
+    ok(args({"import-rounds", "none.glf", "none.csv"}));
+    const struct {
+        QStringList arguments;
+        const char* err;
+    } cases[] = {
+        {args({"report", "course", "--course", "Nowhere", "--pdf", "out.pdf"}),
+         "CourseFl: no course named \"Nowhere\""},
+        {args({"report", "score-card", "--course", "Pine Rdge", "--pdf", "out.pdf"}),
+         "CourseFl: no course named \"Pine Rdge\""},
+        {args({"report", "round", "--course", "Pine Valley", "--score", "71", "--pdf", "out.pdf", "p.glf"}),
+         "p.glf: no round on \"Pine Valley\" with the score 71"},
+        {args({"report", "round", "--course", "Pine Rdge", "--score", "72", "--pdf", "out.pdf", "p.glf"}),
+         "p.glf: no round on \"Pine Rdge\" with the score 72"},
+        {args({"report", "totals", "--tab", "Oak Hils", "--pdf", "out.pdf", "p.glf"}),
+         "p.glf: no course tab \"Oak Hils\""},
+        {args({"report", "by-course", "--pdf", "out.pdf", "none.glf"}), "none.glf: nothing to print"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 1) << c.err;
+        EXPECT_EQ(r.err, q("scorewell-cli: ") + q(c.err) + q("\n"));
+        EXPECT_FALSE(QFile::exists(path(q("out.pdf"))));
+    }
 }
 
 TEST_F(ReportCommandTest, TheRoundCardPrintsExactlyOneRound) {

@@ -2,6 +2,7 @@
 
 #include "reports/roundlistreports.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -42,7 +43,6 @@ TEST_P(RunnerProgress, PrintsAtMostTwentyFiveDetailsATickAndCountsWholePercents)
     load();
     ReportRun run(session, byCourse());
     run.open();
-    EXPECT_EQ(run.percentText(), QStringLiteral("0% Completed"));
     while (!run.finished())
         run.step();
     EXPECT_EQ(run.ticks(), c.ticks);
@@ -58,13 +58,59 @@ TEST_P(RunnerProgress, PrintsAtMostTwentyFiveDetailsATickAndCountsWholePercents)
 
 INSTANTIATE_TEST_SUITE_P(Records, RunnerProgress,
                          ::testing::Values(ProgressCase{0, 0, "0% Completed", 0, 0},
-                                           ProgressCase{25, 1, "  5% Completed", 5, 2},
-                                           ProgressCase{26, 2, "  5% Completed", 5, 2},
-                                           ProgressCase{50, 2, " 10% Completed", 10, 3},
-                                           ProgressCase{145, 6, " 29% Completed", 29, 7},
+                                           ProgressCase{1, 1, "100% Completed", 1, 1},
+                                           ProgressCase{25, 1, "100% Completed", 25, 2},
+                                           ProgressCase{26, 2, "100% Completed", 26, 2},
+                                           ProgressCase{50, 2, "100% Completed", 50, 3},
+                                           ProgressCase{145, 6, "100% Completed", 100, 7},
                                            ProgressCase{500, 20, "100% Completed", 100, 23},
                                            ProgressCase{600, 24, "100% Completed", 100, 28}),
                          [](const auto& info) { return std::to_string(info.param.records) + "Records"; });
+
+// The bar counts against the records the read passes over: on a few hundred
+// rounds it keeps up with the details printed, and it shows 100 only once
+// the read is at its end, also when the file still holds superseded rounds
+// that the read passes over without printing.
+TEST_F(RunnerTest, TheBarTracksTheDetailsPrintedAndReachesOneHundredOnlyAtTheEnd) {
+    const CourseRecord course = courseRecord(QStringLiteral("Pine Valley"), QStringLiteral("White"), 1);
+    writeCourses({course});
+    const struct {
+        int live;
+        int superseded;
+    } cases[] = {{340, 0}, {130, 0}, {300, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.superseded);
+        std::vector<ScorewellRecord> rounds;
+        for (int i = 0; i < c.live + c.superseded; ++i) {
+            rounds.push_back(roundOn(course, 3 + i % 4, 80000 + i));
+            rounds.back().DELETED = i % 8 == 7 && i / 8 < c.superseded ? 1 : 0;
+        }
+        writeRounds(rounds);
+        OPENCOURSE(s);
+        OPENSCOREWELL(s); // as the lists are between a change and the next purge
+        ReportRun run(session, byCourse());
+        run.open();
+        int printed = 0;
+        int last = 0;
+        while (!run.finished()) {
+            run.step();
+            printed = std::min(printed + 25, c.live);
+            if (c.superseded == 0) {
+                // Whole percents, and the record read ahead for the next detail.
+                EXPECT_NEAR(run.thermometer(), 100.0 * printed / c.live, 1.0 + 100.0 / c.live) << printed;
+            }
+            EXPECT_GE(run.thermometer(), last) << printed;
+            if (printed < c.live) {
+                EXPECT_LT(run.thermometer(), 100) << printed;
+            }
+            last = run.thermometer();
+        }
+        EXPECT_EQ(printed, c.live);
+        EXPECT_EQ(run.percentText(), QStringLiteral("100% Completed"))
+            << run.RECORDSPROCESSED << " of " << run.RECORDSTOPROCESS;
+        EXPECT_TRUE(run.close().completed());
+    }
+}
 
 TEST_F(RunnerTest, ATimedTickPrintsWhatFitsInItsTimeAndTheSamePagesAsFixedTicks) {
     writeRoundsCount(600);
