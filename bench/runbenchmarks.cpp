@@ -10,7 +10,9 @@
 //   own-purge: (b) on the program's own file, with its own indexes;
 //   (c) (a) with each row read into a plain struct kept in a vector;
 //   strong-read: the same rows read the program's way, as many connections
-//       as it uses, each row handed to a function (references.h);
+//       as it uses, each row handed to a function (references.h); for the
+//       command line also as a process of its own (strongread.cpp), which
+//       starts and ends as scorewell-cli does;
 //   a Qt window with one label, and a bare Qt main window with a tree view
 //       of the rows read the strong way (strongwindow.cpp), from process
 //       start to the first paint, offscreen and, when the environment names
@@ -77,6 +79,8 @@ constexpr Ratio Ratios[] = {
      "the same bare Qt main window on the same display", 1.25},
     {"cli-stats/strong-read", "scorewell-cli stats, 32,767 positions, timed as a process",
      "strong-read of the same file", 1.3},
+    {"cli-stats/strong-process", "scorewell-cli stats, 32,767 positions, timed as a process",
+     "strong-read of the same file as a process of its own (bench/strongread.cpp)", 1.3},
     {"totals/bare-totals", "TOTALS, 10,000 counted rounds", "bare-totals: a plain loop over the same figures",
      2.0},
     {"load-1m-clean/strong-read", "load with nothing to purge, 800,000 live rounds", "strong-read", 1.1},
@@ -313,16 +317,23 @@ void cliStatsBenchmark(benchmark::State& st, const GeneratedFiles& files) {
                                 QFileInfo(files.courseFile).absoluteFilePath(), QStringLiteral("stats"),
                                 QFileInfo(files.loadFile).absoluteFilePath()};
     const int readers = programReaders();
+    // The same start for both: a process that reads the rows and prints.
+    const QString strongRead = QStringLiteral(SCOREWELL_STRONG_READ);
+    const QStringList strongArguments{QFileInfo(files.loadFile).absoluteFilePath(), QString::number(readers)};
     timedProcess(cli, arguments, folder);
+    timedProcess(strongRead, strongArguments, folder);
     int iteration = 0;
     for (auto _ : st) {
         std::optional<double> p;
         std::optional<Timing> strong;
+        std::optional<double> strongProcess;
         inTurns(
             iteration++,
             {[&] { p = timedProcess(cli, arguments, folder); },
-             [&] { strong = timedWithCpu([&] { return referenceStrongRead(files.loadFile, readers); }); }});
+             [&] { strong = timedWithCpu([&] { return referenceStrongRead(files.loadFile, readers); }); },
+             [&] { strongProcess = timedProcess(strongRead, strongArguments, folder); }});
         g_pairs.record(st, "cli-stats/strong-read", p, strong);
+        g_pairs.record(st, "cli-stats/strong-process", p, strongProcess);
     }
 }
 #endif

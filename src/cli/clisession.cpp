@@ -120,4 +120,11 @@ void CliSession::failOnMessages(const QString& file) {
     throw CommandFailure(file, box.title + QStringLiteral(": ") + box.text.trimmed());
 }
 
+void CliSession::closeFiles() {
+    files.SCOREWELL.close();
+    files.COURSE.close();
+    m_playerCopy.close();
+    m_courseCopy.close();
+}
+
 } // namespace scorewell::cli

@@ -59,6 +59,10 @@ public:
     // since the last call.
     void failOnMessages(const QString& file);
 
+    // Closes the data files and the in-memory copies, which gives up their
+    // connections and locks; the lists stay as they are.
+    void closeFiles();
+
 private:
     // Points `file` at the data file `name` as the session reads it: in
     // place, or at an in-memory copy held by `holder`.

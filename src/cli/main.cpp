@@ -1,5 +1,6 @@
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
+#include "cli/keptsession.h"
 #include "common/version.h"
 #include "messages/messageservice.h"
 
@@ -56,23 +57,9 @@ bool drawsReports(int argc, char** argv) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::unique_ptr<QCoreApplication> app;
-    if (drawsReports(argc, argv)) {
-        // The command line never shows a window, so it needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        standardHandler() = qInstallMessageHandler(quietQt);
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
+// Runs the command the arguments name and answers the exit status.
+int runCommandLine(const QStringList& arguments) {
     using namespace scorewell::cli;
-
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments == QStringList(QStringLiteral("--version"))) {
         write(stdout, QStringLiteral("scorewell-cli ") + scorewell::programVersion() + QLatin1Char('\n'));
         return 0;
@@ -98,4 +85,21 @@ int main(int argc, char** argv) {
         fail(QString::fromLocal8Bit(e.what()));
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsReports(argc, argv)) {
+        // The command line never shows a window, so it needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        standardHandler() = qInstallMessageHandler(quietQt);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Scorewell"));
+    return scorewell::cli::endProcess(runCommandLine(QCoreApplication::arguments().mid(1)));
 }

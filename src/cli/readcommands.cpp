@@ -1,6 +1,7 @@
 #include "cli/clisession.h"
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
+#include "cli/keptsession.h"
 #include "cli/listoutput.h"
 #include "cli/statisticsoutput.h"
 #include "lists/alltab.h"
@@ -20,7 +21,7 @@ ListStyle listStyle(const CommandLine& line) {
 
 QString runStats(const CommandLine& line) {
     const QString player = line.argument(0);
-    CliSession session(line.courseFile(), Reading::InPlace);
+    CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
     session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));
@@ -33,7 +34,7 @@ QString runRounds(const CommandLine& line) {
         line.choice(QStringLiteral("order"), {QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("date")});
     const ListStyle style = listStyle(line);
     const QString player = line.argument(0);
-    CliSession session(line.courseFile(), Reading::InPlace);
+    CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     ProgramState& s = session.state;
     s.LISTBYSCORE = order == QLatin1String("course") ? ByCourse : order == QLatin1String("score") ? ByScore : ByDate;
     session.loadCoursesReadOnly();
@@ -48,7 +49,7 @@ QString runRounds(const CommandLine& line) {
 
 QString runCourses(const CommandLine& line) {
     const ListStyle style = listStyle(line);
-    CliSession session(line.courseFile(), Reading::InPlace);
+    CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
     return courseListText(session.state.CQUEUE, style);
 }

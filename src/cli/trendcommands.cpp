@@ -1,6 +1,7 @@
 #include "cli/clisession.h"
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
+#include "cli/keptsession.h"
 #include "cli/trendoutput.h"
 #include "common/text.h"
 #include "trends/trendsources.h"
@@ -31,7 +32,7 @@ QString runTrends(const CommandLine& line) {
     const TrendFormat format = trendFormat(line);
     const QString player = line.argument(0);
     const QString tab = line.option(QStringLiteral("tab"), allTabText());
-    CliSession session(line.courseFile());
+    CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
     if (!isAllTab(tab) && session.window.tabIndexOf(tab) == 0)
@@ -46,7 +47,7 @@ QString runHoles(const CommandLine& line) {
     const QString course = requiredOption(line, QStringLiteral("course"));
     const QString tee = requiredOption(line, QStringLiteral("tee"));
     const QString player = line.argument(0);
-    CliSession session(line.courseFile());
+    CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
     const auto index = session.state.CQUEUE.findCourse(course, tee);
     if (!index)

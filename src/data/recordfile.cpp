@@ -557,19 +557,28 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
     if (!d->requireOpen() || d->refusedAfterUndo())
         return false;
     d->current = 0;
-    SqliteStatement* statement = d->prepared(d->deleteStatement, d->deleteSql);
-    if (!statement)
+    if (positions.empty()) {
+        m_error.clear();
+        return true;
+    }
+    // One statement for the lot: a purge deletes thousands of records, and a
+    // statement run per record costs as much again as the deleting.
+    QByteArray listed = "[";
+    for (const RecordPosition position : positions)
+        listed += QByteArray::number(position) + ',';
+    listed.back() = ']';
+    SqliteStatement statement;
+    if (const int rc = d->db.prepare(d->schema.deleteListedSql(), statement); rc != SQLITE_OK) {
+        d->fail(rc, Impl::Touches::Table);
         return false;
+    }
+    sqlite3_bind_text(statement.get(), 1, listed.constData(), static_cast<int>(listed.size()), SQLITE_STATIC);
     if (positions.size() > 1)
         d->bulkWriteAhead();
-    bool all = true;
-    for (const RecordPosition position : positions) {
-        sqlite3_bind_int64(statement->get(), 1, position);
-        if (!d->runWrite(*statement))
-            return false;
-        all = sqlite3_changes(d->db.get()) != 0 && all;
-    }
-    if (!all) {
+    if (!d->runWrite(statement))
+        return false;
+    // Each position counts once: one listed twice holds no record the second time.
+    if (static_cast<std::size_t>(sqlite3_changes(d->db.get())) != positions.size()) {
         m_error.set(RecordNotAvailable);
         return false;
     }

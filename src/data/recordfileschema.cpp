@@ -300,6 +300,10 @@ QByteArray RecordFileSchema::deleteSql() const {
     return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " = ?1";
 }
 
+QByteArray RecordFileSchema::deleteListedSql() const {
+    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " IN (SELECT value FROM json_each(?1))";
+}
+
 QByteArray RecordFileSchema::deleteAfterFirstSql(const QByteArray& condition) const {
     return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " > (SELECT min(" + PositionColumn + ") FROM " +
            m_table + ") AND (" + condition + ")";

@@ -64,6 +64,8 @@ public:
     QByteArray updateSql() const;  // position bound last
     QByteArray selectByPositionSql() const;
     QByteArray deleteSql() const;
+    // Deletes the rows whose positions ?1 lists as a JSON array.
+    QByteArray deleteListedSql() const;
     // Deletes the rows after the first (the header) for which the SQL
     // expression `condition` holds.
     QByteArray deleteAfterFirstSql(const QByteArray& condition) const;
