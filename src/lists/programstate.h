@@ -70,6 +70,9 @@ struct ProgramState {
     std::uint8_t PRINTED = 0;
 
     OverallStatistics totals; // TOT... and AVE...
+    // Counts the passes that computed `totals`: what is worked out from the
+    // same rounds (the Handicap Index) need not be again until it moves.
+    std::uint64_t statisticsPasses = 0;
     RoundStatistics round;    // RSTROKES ... RBOGIES of the last ROUNDADD
     std::int32_t I = 0;       // loop counter of the course lookup
 

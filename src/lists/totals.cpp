@@ -223,6 +223,7 @@ void LiveTotals::count() {
 namespace {
 
 void finishPass(ProgramState& s, TotalsPass& pass) {
+    ++s.statisticsPasses;
     if (!pass.readLastCourse(s))
         CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
     pass.finish(s);
@@ -260,10 +261,12 @@ void TOTALS(ProgramState& s) {
 }
 
 void refreshStatistics(ProgramState& s) {
-    if (s.ALLQUEUE.empty())
+    if (s.ALLQUEUE.empty()) {
         ZEROTOTALS(s);
-    else
+        ++s.statisticsPasses;
+    } else {
         TOTALS(s);
+    }
 }
 
 } // namespace scorewell

@@ -188,6 +188,7 @@ void MainWindow::showNoPlayerFile() {
     m_state.TABQUEUE.clear();
     m_state.liveRounds.invalidate();
     ZEROTOTALS(m_state);
+    ++m_state.statisticsPasses;
     setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" ()"));
     m_list->redisplay();
 }

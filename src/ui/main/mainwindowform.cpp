@@ -196,8 +196,13 @@ void MainWindow::buildForm() {
     m_panel = std::make_unique<StatisticsPanel>(*m_form, m_state, m_units);
     // While a report or a File command has a data file closed, the index
     // stays as last found: reading it then would only report the closed file.
-    m_panel->showIndexFrom([this, last = std::optional<Decimal>()]() mutable {
-        if (m_files.COURSE.isOpen() && m_files.SCOREWELL.isOpen()) last = currentIndexKeepingBuffers(m_state);
+    // It is worked out again only after the statistics were: choosing
+    // another round changes neither.
+    m_panel->showIndexFrom([this, last = std::optional<Decimal>(), pass = std::optional<std::uint64_t>()]() mutable {
+        if (pass != m_state.statisticsPasses && m_files.COURSE.isOpen() && m_files.SCOREWELL.isOpen()) {
+            last = currentIndexKeepingBuffers(m_state);
+            pass = m_state.statisticsPasses;
+        }
         return last;
     });
 
