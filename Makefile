@@ -4,12 +4,13 @@
 # make torture builds and kills and damages the data files through the command line
 #              (TORTURE="--kills 2000 --damage 4000 --jobs 4" for more cases)
 # make package builds the Debian package (in $(BUILD))
+# make format-check fails where the code is not laid out as .clang-format says
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Scorewell
 
-.PHONY: all deps configure build test run bench torture package format clean
+.PHONY: all deps configure build test run bench torture package format format-check clean
 
 # CMake's own makes would name every folder they enter and leave.
 MAKEFLAGS += --no-print-directory
@@ -84,8 +85,13 @@ package: build
 torture: build
 	tests/torture/run-torture --cli $(BUILD)/src/cli/scorewell-cli $(TORTURE)
 
+SOURCES = find src tests bench -name '*.cpp' -o -name '*.h'
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# Fails, naming the files, where the code is not laid out as .clang-format says.
+format-check:
+	@$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BENCHBUILD)

@@ -2,8 +2,8 @@
 
 #include "common/daynumber.h"
 #include "data/coursefile.h"
-#include "data/recordfilelayout.h"
 #include "data/playerfile.h"
+#include "data/recordfilelayout.h"
 #include "lists/loadlists.h"
 #include "lists/roundlifecycle.h"
 #include "lists/roundlist.h"
@@ -24,7 +24,9 @@ namespace {
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : m_engine(seed) {}
-    int between(int low, int high) { return low + static_cast<int>(m_engine() % static_cast<std::uint32_t>(high - low + 1)); }
+    int between(int low, int high) {
+        return low + static_cast<int>(m_engine() % static_cast<std::uint32_t>(high - low + 1));
+    }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
 private:
@@ -43,7 +45,8 @@ bool createWithHeader(RecordFile<Record>& file, const QString& path, const Recor
     return (file.create(header) && file.open()) || fail(path, error);
 }
 
-bool writeCourses(const QString& path, const GeneratorOptions& o, Dice& dice, std::vector<CourseRecord>& courses) {
+bool writeCourses(const QString& path, const GeneratorOptions& o, Dice& dice,
+                  std::vector<CourseRecord>& courses) {
     LastError error;
     CourseFile file(error);
     if (!createWithHeader(file, path, CourseRecord{}, error) || !file.beginTransaction(1))
@@ -52,22 +55,25 @@ bool writeCourses(const QString& path, const GeneratorOptions& o, Dice& dice, st
     for (int i = 0; i < o.courses; ++i) {
         CourseRecord& c = file.buffer;
         c.clear();
-        c.COURSENAME = QStringLiteral("Course %1 %2").arg(i / 2 + 1, 3, 10, QLatin1Char('0')).arg(QStringLiteral("Links"));
+        c.COURSENAME = QStringLiteral("Course %1 %2")
+                           .arg(i / 2 + 1, 3, 10, QLatin1Char('0'))
+                           .arg(QStringLiteral("Links"));
         c.TEES = QString::fromLatin1(tees[i % 2]);
         c.NUMBER = i + 1;
         c.SLOPE = Decimal(113);
         int par = 0;
         int length = 0;
         for (std::size_t h = 0; h < HoleCount; ++h) {
-            c.HAND[h] = static_cast<std::uint8_t>(h % 9 == 2 || h % 9 == 6 ? 3 : h % 9 == 3 || h % 9 == 7 ? 5 : 4);
+            c.HAND[h] = static_cast<std::uint8_t>(h % 9 == 2 || h % 9 == 6   ? 3
+                                                  : h % 9 == 3 || h % 9 == 7 ? 5
+                                                                             : 4);
             c.HOLELENGTH[h] = static_cast<std::int16_t>(c.HAND[h] * 90 + dice.between(-30, 60));
             par += c.HAND[h];
             length += c.HOLELENGTH[h];
         }
         c.RATING = Decimal(par);
         c.LENGTH = Decimal(length);
-        if (!file.add())
-            return fail(path, error);
+        if (!file.add()) return fail(path, error);
         courses.push_back(c);
     }
     return file.commit() || fail(path, error);
@@ -120,14 +126,13 @@ bool writeRounds(const QString& path, int positions, int supersededEvery, int co
     if (!createWithHeader(file, path, playerFileHeader(clock), error) || !file.beginTransaction(1))
         return fail(path, error);
     for (int position = 2; position <= positions; ++position) {
-        const CourseRecord& course = courses[static_cast<std::size_t>(dice.between(0, static_cast<int>(courses.size()) - 1))];
+        const CourseRecord& course =
+            courses[static_cast<std::size_t>(dice.between(0, static_cast<int>(courses.size()) - 1))];
         file.buffer = makeRound(course, dice, dice.chance(completePercent));
         file.buffer.DELETED = supersededEvery > 0 && position % supersededEvery == 0 ? 1 : 0;
-        if (!file.add())
-            return fail(path, error);
+        if (!file.add()) return fail(path, error);
         // Transactions of a size the page cache holds.
-        if (position % 20000 == 0 && (!file.commit() || !file.beginTransaction(1)))
-            return fail(path, error);
+        if (position % 20000 == 0 && (!file.commit() || !file.beginTransaction(1))) return fail(path, error);
     }
     return file.commit() || fail(path, error);
 }
@@ -136,8 +141,10 @@ bool writeRounds(const QString& path, int positions, int supersededEvery, int co
 
 GeneratedFiles namedFiles(const QString& folder, const GeneratorOptions& o) {
     const QDir dir(folder);
-    GeneratedFiles files{dir.filePath(QStringLiteral("CourseFl")), dir.filePath(QStringLiteral("Load32767.glf")),
-                         dir.filePath(QStringLiteral("Rounds10000.glf")), {}};
+    GeneratedFiles files{dir.filePath(QStringLiteral("CourseFl")),
+                         dir.filePath(QStringLiteral("Load32767.glf")),
+                         dir.filePath(QStringLiteral("Rounds10000.glf")),
+                         {}};
     if (o.millionPositions > 0)
         files.millionFile = dir.filePath(QStringLiteral("Load%1.glf").arg(o.millionPositions));
     return files;
@@ -157,16 +164,17 @@ bool generateFiles(const QString& folder, const GeneratorOptions& o, GeneratedFi
 bool generateOrReuseFiles(const QString& folder, const GeneratorOptions& o, GeneratedFiles& files) {
     // What the files depend on: a change of the generator or of the file
     // format makes them anew.
-    const QByteArray stamp = QStringLiteral("generator 2, file format %1, seed %2, %3 courses, %4 + %5 + %6 positions, "
-                                            "every %7th superseded\n")
-                                 .arg(RecordFileSchemaVersion)
-                                 .arg(o.seed)
-                                 .arg(o.courses)
-                                 .arg(o.loadPositions)
-                                 .arg(o.countedRounds)
-                                 .arg(o.millionPositions)
-                                 .arg(o.supersededEvery)
-                                 .toUtf8();
+    const QByteArray stamp =
+        QStringLiteral("generator 2, file format %1, seed %2, %3 courses, %4 + %5 + %6 positions, "
+                       "every %7th superseded\n")
+            .arg(RecordFileSchemaVersion)
+            .arg(o.seed)
+            .arg(o.courses)
+            .arg(o.loadPositions)
+            .arg(o.countedRounds)
+            .arg(o.millionPositions)
+            .arg(o.supersededEvery)
+            .toUtf8();
     QFile stampFile(QDir(folder).filePath(QStringLiteral("generated.txt")));
     if (stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == stamp) {
         files = namedFiles(folder, o);
@@ -174,8 +182,7 @@ bool generateOrReuseFiles(const QString& folder, const GeneratorOptions& o, Gene
     }
     stampFile.close();
     QFile::remove(stampFile.fileName());
-    if (!QDir().mkpath(folder) || !generateFiles(folder, o, files))
-        return false;
+    if (!QDir().mkpath(folder) || !generateFiles(folder, o, files)) return false;
     return stampFile.open(QIODevice::WriteOnly) && stampFile.write(stamp) == stamp.size();
 }
 

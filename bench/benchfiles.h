@@ -14,10 +14,10 @@ namespace scorewell::bench {
 
 // What the generator makes. The same seed always gives the same files.
 struct GeneratedFiles {
-    QString courseFile;   // 500 courses (250 names with two tees each)
-    QString loadFile;     // 32,767 record positions, a fifth of them superseded versions
-    QString roundsFile;   // 10,000 live rounds, every one a complete 18-hole round
-    QString millionFile;  // 1,000,000 positions, a fifth superseded; empty unless asked for
+    QString courseFile;  // 500 courses (250 names with two tees each)
+    QString loadFile;    // 32,767 record positions, a fifth of them superseded versions
+    QString roundsFile;  // 10,000 live rounds, every one a complete 18-hole round
+    QString millionFile; // 1,000,000 positions, a fifth superseded; empty unless asked for
 };
 
 struct GeneratorOptions {
@@ -25,7 +25,7 @@ struct GeneratorOptions {
     int loadPositions = 32767; // the header included
     int supersededEvery = 5;   // every fifth record is a superseded version
     int countedRounds = 10000;
-    int millionPositions = 0;  // 0: no such file
+    int millionPositions = 0; // 0: no such file
     std::uint32_t seed = 20240501;
 };
 

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     scorewell::bench::GeneratedFiles files;
-    if (!scorewell::bench::generateFiles(folder, {}, files))
-        return 1;
-    std::printf("%s\n%s\n%s\n", qPrintable(files.courseFile), qPrintable(files.loadFile), qPrintable(files.roundsFile));
+    if (!scorewell::bench::generateFiles(folder, {}, files)) return 1;
+    std::printf("%s\n%s\n%s\n", qPrintable(files.courseFile), qPrintable(files.loadFile),
+                qPrintable(files.roundsFile));
     return 0;
 }

@@ -31,8 +31,7 @@ constexpr double TargetPeakMiB = 100;
 // course, on as many days as the stored dates allow in a row.
 bool writeRounds(const QString& path, int rounds) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray header = "COURSE,TEES,DATE,MONEY";
     for (const char* series : {"STROKES", "PUTTS"})
         for (int h = 1; h <= 18; ++h)
@@ -72,12 +71,10 @@ double peakMiBOf(const std::vector<std::string>& arguments) {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
+    if (spawned != 0) return -1;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // KiB on Linux
 }
 
@@ -92,8 +89,7 @@ struct ImportFolder {
         courseFile = dir.filePath(QStringLiteral("CourseFl"));
         const QString courses = dir.filePath(QStringLiteral("courses.csv"));
         QFile file(courses);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
+        if (!file.open(QIODevice::WriteOnly)) return;
         QByteArray csv = "COURSENAME,TEES,RATING";
         for (int h = 1; h <= 18; ++h)
             csv += ",HAND" + QByteArray::number(h);
@@ -147,8 +143,7 @@ int main(int argc, char** argv) {
 
     const auto small = peaks.find("1000");
     const auto large = peaks.find("1000000");
-    if (small == peaks.end() || large == peaks.end())
-        return 1;
+    if (small == peaks.end() || large == peaks.end()) return 1;
     const bool met = large->second < TargetPeakMiB;
     std::printf("\n%-60s %10s %10s\n", "figure", "value", "target");
     std::printf("%-60s %10.1f %10s\n", "peak memory, import-rounds of 1,000 rounds (MiB)", small->second,

@@ -37,8 +37,10 @@ public:
         m_ok = m_db.open(path, flags) == SQLITE_OK;
         if (m_ok) {
             sqlite3_busy_timeout(m_db.get(), 1000);
-            m_ok = exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF") &&
-                   (m_db.useReadingCache() == SQLITE_OK || failed(m_db.get(), "cache"));
+            m_ok =
+                exec(
+                    "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF") &&
+                (m_db.useReadingCache() == SQLITE_OK || failed(m_db.get(), "cache"));
         } else {
             failed(m_db.get(), "open");
         }
@@ -49,8 +51,7 @@ public:
     bool exec(const char* sql) { return m_db.exec(sql) == SQLITE_OK || failed(m_db.get(), sql); }
 
     // Prepares the load's SELECT and calls row(statement) for each row.
-    template <class Row>
-    bool stepLoadSelect(Row row) {
+    template <class Row> bool stepLoadSelect(Row row) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(m_db.get(), loadSelect().constData(), static_cast<int>(loadSelect().size()),
                                SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
@@ -293,13 +294,11 @@ bool referenceStrongRead(const QString& playerFile, int readers) {
 bool addEveryDeclaredKey(const QString& playerFile) {
     const RecordFileSchema& schema = recordFileSchema<ScorewellRecord>();
     Connection db(playerFile);
-    if (!db.ok() || !db.exec("BEGIN IMMEDIATE") || db.db().useWholeFileCache() != SQLITE_OK)
-        return false;
+    if (!db.ok() || !db.exec("BEGIN IMMEDIATE") || db.db().useWholeFileCache() != SQLITE_OK) return false;
     for (int key = 0; key < static_cast<int>(schema.keys().size()); ++key) {
         QByteArray sql = schema.createIndexSql(key);
         sql.replace("CREATE INDEX ", "CREATE INDEX IF NOT EXISTS ");
-        if (!db.exec(sql.constData()))
-            return false;
+        if (!db.exec(sql.constData())) return false;
     }
     return db.exec("COMMIT");
 }

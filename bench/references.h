@@ -47,8 +47,8 @@ struct StrongRow {
 // Where each column of the load's SELECT lands in a row: its place among
 // the numbers or among the texts (a PlainRow wraps them round).
 struct BareColumns {
-    std::vector<bool> text;             // by result column; column 0 is the position
-    std::vector<std::size_t> slot;      // index among the numbers or the texts
+    std::vector<bool> text;        // by result column; column 0 is the position
+    std::vector<std::size_t> slot; // index among the numbers or the texts
     std::size_t numbers = 0;
     std::size_t texts = 0;
     int column(const char* name) const; // result column of a field, -1 when not read

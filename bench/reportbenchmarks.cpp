@@ -42,8 +42,8 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.error_message.empty() && run.counters.count("pages"))
                 rate[run.run_name.function_name] =
-                    run.counters.at("pages").value / (run.GetAdjustedRealTime() /
-                                                      benchmark::GetTimeUnitMultiplier(run.time_unit));
+                    run.counters.at("pages").value /
+                    (run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> rate;
@@ -54,8 +54,7 @@ void toItems(benchmark::State& st, const GeneratedFiles& files) {
     std::size_t pages = 0;
     for (auto _ : st)
         pages = runReport(loaded.session, makeReport(ReportKind::ByCourse, loaded.session)).pages.size();
-    if (pages < 1000)
-        st.SkipWithError("fewer than 1,000 pages");
+    if (pages < 1000) st.SkipWithError("fewer than 1,000 pages");
     st.counters["pages"] = static_cast<double>(pages);
 }
 
@@ -66,8 +65,7 @@ void toPdf(benchmark::State& st, const GeneratedFiles& files) {
     for (auto _ : st) {
         ReportSpec spec = makeReport(ReportKind::ByCourse, loaded.session);
         const ReportOutcome outcome = runReport(loaded.session, std::move(spec));
-        if (writePdf(outcome.pages, pdf))
-            st.SkipWithError("the PDF file could not be written");
+        if (writePdf(outcome.pages, pdf)) st.SkipWithError("the PDF file could not be written");
         pages = outcome.pages.size();
     }
     st.counters["pages"] = static_cast<double>(pages);
@@ -119,8 +117,12 @@ int main(int argc, char** argv) {
     BenchOptions options(argc, argv);
     GeneratedFiles files;
     if (!options.prepare(files)) return 1;
-    benchmark::RegisterBenchmark(Figures[0].benchmark, toItems, files)->Unit(benchmark::kMillisecond)->MinTime(3);
-    benchmark::RegisterBenchmark(Figures[1].benchmark, toPdf, files)->Unit(benchmark::kMillisecond)->MinTime(3);
+    benchmark::RegisterBenchmark(Figures[0].benchmark, toItems, files)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3);
+    benchmark::RegisterBenchmark(Figures[1].benchmark, toPdf, files)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3);
     benchmark::RegisterBenchmark("PdfAgainstPlain32767Positions", pdfAgainstPlain, files)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
@@ -132,12 +134,12 @@ int main(int argc, char** argv) {
     bool met = true;
     for (const Figure& f : Figures) {
         const auto found = reporter.rate.find(f.benchmark);
-        if (found == reporter.rate.end())
-            continue;
+        if (found == reporter.rate.end()) continue;
         const bool ok = f.target == 0 || found->second >= f.target;
         met = met && ok;
         std::printf("%-70s %12.0f %10s %s\n", f.what, found->second,
-                    f.target == 0 ? "-" : std::to_string(static_cast<int>(f.target)).c_str(), ok ? "" : "MISSED");
+                    f.target == 0 ? "-" : std::to_string(static_cast<int>(f.target)).c_str(),
+                    ok ? "" : "MISSED");
     }
     g_pairs.print(Ratios);
     return met ? 0 : 1;

@@ -113,13 +113,13 @@ bool programLoad(const GeneratedFiles& files, const QString& player, bool checkS
 
 // The same file as `dirty` once a load has purged it, made once.
 QString cleanCopyOf(const GeneratedFiles& files, const QString& dirty) {
-    const QString clean = QFileInfo(dirty).dir().filePath(QFileInfo(dirty).completeBaseName() + QStringLiteral("-clean.glf"));
+    const QString clean =
+        QFileInfo(dirty).dir().filePath(QFileInfo(dirty).completeBaseName() + QStringLiteral("-clean.glf"));
     const QString stamp = clean + QStringLiteral(".done");
     if (!QFile::exists(stamp) || QFileInfo(stamp).lastModified() < QFileInfo(dirty).lastModified()) {
         QFile::remove(stamp);
         freshCopy(dirty, QFileInfo(clean).fileName());
-        if (!programLoad(files, clean))
-            return {};
+        if (!programLoad(files, clean)) return {};
         QFile done(stamp);
         done.open(QIODevice::WriteOnly);
     }
@@ -188,8 +188,7 @@ void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const
         inTurns(iteration++, runs);
         g_pairs.record(st, toPlain, p, c);
         g_pairs.record(st, toStrong, p, strong);
-        if (toUnchecked)
-            g_pairs.record(st, toUnchecked, p, unchecked);
+        if (toUnchecked) g_pairs.record(st, toUnchecked, p, unchecked);
     }
 }
 
@@ -200,8 +199,7 @@ void millionPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
         st.PauseTiming();
         const QString player = freshCopy(files.millionFile, QStringLiteral("work-million.glf"));
         st.ResumeTiming();
-        if (!programLoad(files, player))
-            st.SkipWithError("nothing loaded");
+        if (!programLoad(files, player)) st.SkipWithError("nothing loaded");
     }
 }
 
@@ -219,7 +217,8 @@ void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const ch
     QTemporaryDir folder;
     const QString course = QDir(folder.path()).filePath(QStringLiteral("CourseFl"));
     const QString player = QDir(folder.path()).filePath(QStringLiteral("Load32767.glf"));
-    if (!folder.isValid() || !QFile::copy(files.courseFile, course) || !prepareDesktopFolder(folder.path(), player)) {
+    if (!folder.isValid() || !QFile::copy(files.courseFile, course) ||
+        !prepareDesktopFolder(folder.path(), player)) {
         st.SkipWithError("cannot prepare the folder");
         return;
     }
@@ -263,7 +262,8 @@ void windowBenchmark(benchmark::State& st, const GeneratedFiles& files, const ch
 // --- the routines on 10,000 rounds, against their own earlier figures
 
 struct LoadedRounds {
-    explicit LoadedRounds(const GeneratedFiles& files) : program(files.courseFile, settingsBeside(files.roundsFile)) {
+    explicit LoadedRounds(const GeneratedFiles& files)
+        : program(files.courseFile, settingsBeside(files.roundsFile)) {
         program.load(freshCopy(files.roundsFile, QStringLiteral("work-rounds.glf")));
     }
     BenchProgram program;
@@ -274,8 +274,7 @@ void totalsBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     ProgramState& s = loaded.program.state;
     for (auto _ : st)
         TOTALS(s);
-    if (s.totals.TOT18ROUNDS != 10000)
-        st.SkipWithError("not 10,000 counted rounds");
+    if (s.totals.TOT18ROUNDS != 10000) st.SkipWithError("not 10,000 counted rounds");
 }
 
 void editSaveBenchmark(benchmark::State& st, const GeneratedFiles& files) {
@@ -295,8 +294,7 @@ void editSaveBenchmark(benchmark::State& st, const GeneratedFiles& files) {
         s.SAVEROUND = 1;
         finishEditRound(s);
     }
-    if (!loaded.program.messages.shown().isEmpty())
-        st.SkipWithError("a save reported an error");
+    if (!loaded.program.messages.shown().isEmpty()) st.SkipWithError("a save reported an error");
 }
 
 void orderChangeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
@@ -327,11 +325,10 @@ void cliStatsBenchmark(benchmark::State& st, const GeneratedFiles& files) {
         std::optional<double> p;
         std::optional<Timing> strong;
         std::optional<double> strongProcess;
-        inTurns(
-            iteration++,
-            {[&] { p = timedProcess(cli, arguments, folder); },
-             [&] { strong = timedWithCpu([&] { return referenceStrongRead(files.loadFile, readers); }); },
-             [&] { strongProcess = timedProcess(strongRead, strongArguments, folder); }});
+        inTurns(iteration++,
+                {[&] { p = timedProcess(cli, arguments, folder); },
+                 [&] { strong = timedWithCpu([&] { return referenceStrongRead(files.loadFile, readers); }); },
+                 [&] { strongProcess = timedProcess(strongRead, strongArguments, folder); }});
         g_pairs.record(st, "cli-stats/strong-read", p, strong);
         g_pairs.record(st, "cli-stats/strong-process", p, strongProcess);
     }
@@ -370,11 +367,9 @@ void totalsAgainstBareBenchmark(benchmark::State& st, const GeneratedFiles& file
 // process before it started this program.
 int measureLoad(const char* courseFile, const char* playerFile) {
     const GeneratedFiles files{QString::fromLocal8Bit(courseFile), {}, {}, {}};
-    if (!programLoad(files, QString::fromLocal8Bit(playerFile)))
-        return 1;
+    if (!programLoad(files, QString::fromLocal8Bit(playerFile))) return 1;
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 1;
+    if (!status.open(QIODevice::ReadOnly)) return 1;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
             std::printf("peak-kib %lld\n", line.mid(6).trimmed().split(' ').value(0).toLongLong());
@@ -384,14 +379,12 @@ int measureLoad(const char* courseFile, const char* playerFile) {
 // Runs `args` in a child process that prints its peak resident size; that size in KiB.
 std::optional<long> peakOfChild(const std::vector<std::string>& args) {
     int out[2];
-    if (pipe(out) != 0)
-        return std::nullopt;
+    if (pipe(out) != 0) return std::nullopt;
     std::fflush(stdout); // the child must not write this process's buffered output again
     const pid_t pid = fork();
     if (pid == 0) {
         ::close(out[0]);
-        if (dup2(out[1], STDOUT_FILENO) < 0)
-            _exit(126);
+        if (dup2(out[1], STDOUT_FILENO) < 0) _exit(126);
         std::vector<char*> argv;
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -409,8 +402,7 @@ std::optional<long> peakOfChild(const std::vector<std::string>& args) {
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     const std::size_t at = said.find("peak-kib ");
-    if (at == std::string::npos)
-        return std::nullopt;
+    if (at == std::string::npos) return std::nullopt;
     return std::atol(said.c_str() + at + 9);
 }
 
@@ -433,8 +425,7 @@ public:
 // measurements of memory.
 std::regex benchmarkFilter(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0)
-            return std::regex(argv[i] + 19);
+        if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0) return std::regex(argv[i] + 19);
     return std::regex(".*");
 }
 
@@ -442,8 +433,7 @@ std::regex benchmarkFilter(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--measure-load") == 0)
-        return measureLoad(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--measure-load") == 0) return measureLoad(argv[2], argv[3]);
 
     BenchOptions benchOptions(argc, argv);
     QString folder = benchOptions.folder;
@@ -452,20 +442,20 @@ int main(int argc, char** argv) {
     const auto picked = [&](const char* name) { return std::regex_search(name, filter); };
 
     QTemporaryDir scratch;
-    if (folder.isEmpty())
-        folder = scratch.path();
+    if (folder.isEmpty()) folder = scratch.path();
     GeneratorOptions options;
     if (picked("LoadCleanMillionPositions") || picked("LoadPurgeMillionPositions") || picked("MemoryMillion"))
         options.millionPositions = MillionPositions;
     GeneratedFiles files;
     const auto started = std::chrono::steady_clock::now();
-    if (!generateOrReuseFiles(folder, options, files))
-        return 1;
+    if (!generateOrReuseFiles(folder, options, files)) return 1;
     std::printf("The files in %s, ready after %.1f s\n", qPrintable(folder), msSince(started) / 1000);
 
     benchmark::Initialize(&benchArgc, benchOptions.rest.data());
     benchmark::RegisterBenchmark("LoadPurge32767Positions", loadPurgeBenchmark, files)
-        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(12);
     benchmark::RegisterBenchmark("LoadClean32767Positions", loadCleanBenchmark, files, files.loadFile,
                                  "load-clean/ref-c", "load-clean/strong-read", "load-quickcheck/load")
         ->Unit(benchmark::kMillisecond)
@@ -496,8 +486,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(200);
-    benchmark::RegisterBenchmark("EditSaveRefresh10000Rounds", editSaveBenchmark, files)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("OrderChange10000Rounds", orderChangeBenchmark, files)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EditSaveRefresh10000Rounds", editSaveBenchmark, files)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OrderChange10000Rounds", orderChangeBenchmark, files)
+        ->Unit(benchmark::kMillisecond);
     if (!files.millionFile.isEmpty()) {
         benchmark::RegisterBenchmark("LoadCleanMillionPositions", loadCleanBenchmark, files,
                                      files.millionFile, "load-1m-clean/ref-c", "load-1m-clean/strong-read",
@@ -506,7 +498,8 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(3);
         benchmark::RegisterBenchmark("LoadPurgeMillionPositions", millionPurgeBenchmark, files)
-            ->Unit(benchmark::kMillisecond)->Iterations(1);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -527,8 +520,7 @@ int main(int argc, char** argv) {
     };
     for (const Limit& l : Limits) {
         const auto it = reporter.msPerIteration.find(l.benchmark);
-        if (it == reporter.msPerIteration.end())
-            continue;
+        if (it == reporter.msPerIteration.end()) continue;
         if (l.target)
             std::printf("  %-62s %10.2f ms  target <= %8.1f ms  %s\n", l.what, it->second, l.ms,
                         it->second <= l.ms ? "met" : "MISSED");
@@ -544,15 +536,18 @@ int main(int argc, char** argv) {
     };
     std::vector<Memory> memories;
     if (picked("Memory32767"))
-        memories.push_back({"Memory32767", "peak memory, load with a purge, 32,767 positions", files.loadFile, 60});
+        memories.push_back(
+            {"Memory32767", "peak memory, load with a purge, 32,767 positions", files.loadFile, 60});
     if (picked("MemoryMillion") && !files.millionFile.isEmpty())
-        memories.push_back({"MemoryMillion", "peak memory, load with a purge, 1,000,000 positions", files.millionFile, 1024});
+        memories.push_back({"MemoryMillion", "peak memory, load with a purge, 1,000,000 positions",
+                            files.millionFile, 1024});
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     for (const Memory& m : memories) {
         const std::string copy = freshCopy(m.file, QStringLiteral("memory-load.glf")).toStdString();
         if (const auto kib = peakOfChild({self, "--measure-load", files.courseFile.toStdString(), copy}))
-            std::printf("  %-62s %10.1f MB  target <= %8ld MB  %s\n", m.what, static_cast<double>(*kib) / 1024.0,
-                        m.limitMiB, *kib <= m.limitMiB * 1024 ? "met" : "MISSED");
+            std::printf("  %-62s %10.1f MB  target <= %8ld MB  %s\n", m.what,
+                        static_cast<double>(*kib) / 1024.0, m.limitMiB,
+                        *kib <= m.limitMiB * 1024 ? "met" : "MISSED");
         else
             std::printf("  %s: the measuring process failed\n", m.what);
     }

@@ -27,8 +27,7 @@ long long monotonicNs() {
 
 bool prepareDesktopFolder(const QString& folder, const QString& playerFile) {
     const QString config = QDir(folder).filePath(QStringLiteral("config"));
-    if (!QDir().mkpath(config))
-        return false;
+    if (!QDir().mkpath(config)) return false;
     QSettings ini(QDir(config).filePath(QStringLiteral("Scorewell.INI")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("CurrentFile/ScorewellFile"), playerFile);
     ini.sync();

@@ -8,9 +8,9 @@
 #include "data/firstwritebackups.h"
 #include "data/recordfilelayout.h"
 #include "data/structurecheck.h"
+#include "lists/alltab.h"
 #include "lists/coursetabs.h"
 #include "lists/loadlists.h"
-#include "lists/alltab.h"
 
 #include <QFileInfo>
 
@@ -21,8 +21,7 @@ namespace scorewell::cli {
 
 CliSession::CliSession(const QString& courseFile, Reading reading)
     : m_courseFile(courseFile), m_reading(reading), session(messages, Clock::system(), Settings::none()),
-      error(session.error),
-      files(session.files), state(session.state) {
+      error(session.error), files(session.files), state(session.state) {
     session.attachWindow(window);
     files.COURSE.setPhysicalName(courseFile);
     files.offerKeyRebuild = false; // a command reports damaged keys; it never rebuilds them
@@ -35,7 +34,8 @@ CliSession::CliSession(const QString& courseFile, Reading reading)
                 .toUtf8();
         std::fputs(line.constData(), stderr);
     };
-    FirstWriteBackups::install(files, std::make_shared<FirstWriteBackups>(BackupStore(), files.clock, report));
+    FirstWriteBackups::install(files,
+                               std::make_shared<FirstWriteBackups>(BackupStore(), files.clock, report));
 }
 
 template <class Record>
@@ -49,8 +49,7 @@ void CliSession::prepareRead(RecordFile<Record>& file, const QString& name, Sqli
         file.setPhysicalName(name);
         const bool readable = file.open();
         file.close();
-        if (readable)
-            return;
+        if (readable) return;
         // Whatever kept it from being read in place, the copy either gets
         // past it (rolling back a hot journal first) or says what it is.
     }
@@ -73,9 +72,10 @@ void CliSession::loadCoursesReadOnly() {
     bool missing = false;
     fileProblem(m_courseFile, missing);
     if (missing)
-        throw CommandFailure(QFileInfo(m_courseFile).absoluteFilePath(),
-                             QStringLiteral("%1; no course file there nor in %2 (--course-file names another)")
-                                 .arg(errorDescription(FileNotFound), CommandLine::dataFolderCourseFile()));
+        throw CommandFailure(
+            QFileInfo(m_courseFile).absoluteFilePath(),
+            QStringLiteral("%1; no course file there nor in %2 (--course-file names another)")
+                .arg(errorDescription(FileNotFound), CommandLine::dataFolderCourseFile()));
     // The player file's load checks its own structure; the course file's is checked here.
     StructureCheck structure(m_courseFile, RecordLayout<CourseRecord>::table);
     prepareRead(files.COURSE, m_courseFile, m_courseCopy, "courses");
@@ -93,19 +93,16 @@ void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
     prepareRead(files.SCOREWELL, playerFile, m_playerCopy, "player");
     files.SCOREWELLFILE = playerFile;
     OPENSCOREWELL(state);
-    if (m_reading == Reading::Copy)
-        purgeDeadRecords(state);
+    if (m_reading == Reading::Copy) purgeDeadRecords(state);
     if (window.postedFileNew() > 0)
         throw CommandFailure(playerFile, openFailureReason(error.text(), DataFileKind::Player));
     failOnMessages(playerFile);
 }
 
 void CliSession::selectTab(const QString& playerFile, const QString& name) {
-    if (isAllTab(name))
-        return;
+    if (isAllTab(name)) return;
     const int index = window.tabIndexOf(name);
-    if (index == 0)
-        throw CommandFailure(playerFile, QStringLiteral("no course tab \"%1\"").arg(name));
+    if (index == 0) throw CommandFailure(playerFile, QStringLiteral("no course tab \"%1\"").arg(name));
     window.selectTab(index);
     sheetNewSelection(state);
     window.runPostedEvents(state);
@@ -113,8 +110,7 @@ void CliSession::selectTab(const QString& playerFile, const QString& name) {
 }
 
 void CliSession::failOnMessages(const QString& file) {
-    if (messages.shown().isEmpty())
-        return;
+    if (messages.shown().isEmpty()) return;
     const MessageRequest box = messages.shown().first();
     messages.clearRecord();
     throw CommandFailure(file, box.title + QStringLiteral(": ") + box.text.trimmed());

@@ -67,7 +67,8 @@ private:
     // Points `file` at the data file `name` as the session reads it: in
     // place, or at an in-memory copy held by `holder`.
     template <class Record>
-    void prepareRead(RecordFile<Record>& file, const QString& name, SqliteConnection& holder, const char* part);
+    void prepareRead(RecordFile<Record>& file, const QString& name, SqliteConnection& holder,
+                     const char* part);
 
     QString m_courseFile;
     Reading m_reading;

@@ -22,7 +22,8 @@ private:
 // arguments; the program exits with 2.
 class UsageError : public std::runtime_error {
 public:
-    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit UsageError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:

@@ -32,15 +32,14 @@ QString unknownCommand(const QString& name, const std::vector<CommandSpec>& comm
 } // namespace
 
 QString CommandLine::dataFolderCourseFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Scorewell/CourseFl");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Scorewell/CourseFl");
 }
 
 QString CommandLine::courseFile() const {
-    if (m_options.contains(CourseFileOption))
-        return m_options.value(CourseFileOption);
+    if (m_options.contains(CourseFileOption)) return m_options.value(CourseFileOption);
     const QString here = QStringLiteral("CourseFl");
-    if (!QFileInfo::exists(here) && QFileInfo::exists(dataFolderCourseFile()))
-        return dataFolderCourseFile();
+    if (!QFileInfo::exists(here) && QFileInfo::exists(dataFolderCourseFile())) return dataFolderCourseFile();
     return here;
 }
 
@@ -85,20 +84,16 @@ CommandLine CommandLine::parse(const QStringList& arguments, const std::vector<C
             }
             line.m_options.insert(name, *value);
         } else {
-            if (value)
-                throw UsageError(QStringLiteral("option --%1 takes no value").arg(name));
+            if (value) throw UsageError(QStringLiteral("option --%1 takes no value").arg(name));
             line.m_flags.append(name);
         }
     }
-    if (line.m_help)
-        return line;
+    if (line.m_help) return line;
 
-    if (positional.isEmpty())
-        throw UsageError(QStringLiteral("no command given"));
+    if (positional.isEmpty()) throw UsageError(QStringLiteral("no command given"));
     const QString name = positional.takeFirst();
     for (const CommandSpec& c : commands)
-        if (c.name == name)
-            line.m_command = &c;
+        if (c.name == name) line.m_command = &c;
     if (!line.m_command) throw UsageError(unknownCommand(name, commands));
     const CommandSpec& command = *line.m_command;
 
@@ -112,11 +107,14 @@ CommandLine CommandLine::parse(const QStringList& arguments, const std::vector<C
                                  .arg(command.name, option, options.join(QStringLiteral(", --"))));
         }
     }
-    const qsizetype required = std::count_if(command.arguments.begin(), command.arguments.end(),
-                                             [](const QString& a) { return !a.startsWith(QLatin1Char('[')); });
+    const qsizetype required =
+        std::count_if(command.arguments.begin(), command.arguments.end(),
+                      [](const QString& a) { return !a.startsWith(QLatin1Char('[')); });
     if (positional.size() < required || positional.size() > command.arguments.size())
-        throw UsageError(QStringLiteral("%1 takes %2").arg(
-            command.name, command.arguments.isEmpty() ? QStringLiteral("no arguments") : command.arguments.join(QLatin1Char(' '))));
+        throw UsageError(QStringLiteral("%1 takes %2")
+                             .arg(command.name, command.arguments.isEmpty()
+                                                    ? QStringLiteral("no arguments")
+                                                    : command.arguments.join(QLatin1Char(' '))));
     line.m_arguments = positional;
     return line;
 }

@@ -18,12 +18,10 @@ std::optional<QString> CellText::whole(const QString& cell, long long min, long 
         return QStringLiteral("%1 is not a whole number from %2 to %3")
             .arg(quoted(cell), QString::number(min), QString::number(max));
     };
-    if (!digits.match(t).hasMatch())
-        return outOfRange();
+    if (!digits.match(t).hasMatch()) return outOfRange();
     bool ok = false;
     value = t.toLongLong(&ok);
-    if (!ok || value < min || value > max)
-        return outOfRange();
+    if (!ok || value < min || value > max) return outOfRange();
     return std::nullopt;
 }
 
@@ -37,15 +35,13 @@ std::optional<QString> CellText::text(const QString& cell, int width, QString& v
 std::optional<QString> CellText::date(const QString& cell, std::int32_t& dayNumber) {
     const QString t = cell.trimmed();
     dayNumber = 0;
-    if (t.isEmpty())
-        return std::nullopt;
+    if (t.isEmpty()) return std::nullopt;
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch m = iso.match(t);
-    const auto day = m.hasMatch() ? DayNumber::fromYmd(m.captured(1).toInt(), m.captured(2).toInt(),
-                                                        m.captured(3).toInt())
-                                  : std::nullopt;
-    if (!day)
-        return QStringLiteral("%1 is not a date of the form yyyy-mm-dd").arg(quoted(cell));
+    const auto day =
+        m.hasMatch() ? DayNumber::fromYmd(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
+                     : std::nullopt;
+    if (!day) return QStringLiteral("%1 is not a date of the form yyyy-mm-dd").arg(quoted(cell));
     // Stored dates are ordered by the text of their day numbers, which holds
     // only while they have five digits.
     if (*day < DayNumber::firstFiveDigit || *day > DayNumber::lastFiveDigit)
@@ -62,8 +58,7 @@ QString CellText::quoted(const QString& cell) {
 }
 
 QString CellText::isoDate(std::int32_t dayNumber) {
-    if (dayNumber <= 0)
-        return QString();
+    if (dayNumber <= 0) return QString();
     return DayNumber::toDate(dayNumber).toString(Qt::ISODate);
 }
 

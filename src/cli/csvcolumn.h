@@ -11,8 +11,7 @@ namespace scorewell::cli {
 // One column of an import or export file: its field name (without the
 // record prefix), how a cell is read into a record, and how the field is
 // written back. read() answers the reason when the text does not fit the field.
-template <class Record>
-struct CsvColumn {
+template <class Record> struct CsvColumn {
     QString name;
     std::function<std::optional<QString>(Record&, const QString&)> read;
     std::function<QString(const Record&)> write;

@@ -16,8 +16,7 @@ QString CsvFault::text() const {
 }
 
 bool CsvReader::fill() {
-    if (m_deviceAtEnd || m_check.fault())
-        return false;
+    if (m_deviceAtEnd || m_check.fault()) return false;
     if (m_at > 0) {
         m_text.remove(0, m_at);
         m_at = 0;
@@ -33,31 +32,25 @@ bool CsvReader::fill() {
             }
             m_deviceAtEnd = true;
         }
-        if (!m_carry.isEmpty())
-            piece.prepend(std::exchange(m_carry, {}));
+        if (!m_carry.isEmpty()) piece.prepend(std::exchange(m_carry, {}));
         qsizetype start = 0;
         const qsizetype clean = m_check.clean(piece, m_deviceAtEnd, start);
         m_text += QString::fromUtf8(piece.constData() + start, clean);
-        if (!m_check.fault())
-            m_carry = piece.mid(start + clean);
+        if (!m_check.fault()) m_carry = piece.mid(start + clean);
     }
     return m_text.size() > before;
 }
 
 bool CsvReader::have(qsizetype ahead) {
     while (m_at + ahead >= m_text.size())
-        if (!fill())
-            return false;
+        if (!fill()) return false;
     return true;
 }
 
 qsizetype CsvReader::lineBreak() {
-    if (!have())
-        return 0;
-    if (at() == QLatin1Char('\n'))
-        return 1;
-    if (at() == QLatin1Char('\r'))
-        return have(1) && at(1) == QLatin1Char('\n') ? 2 : 1;
+    if (!have()) return 0;
+    if (at() == QLatin1Char('\n')) return 1;
+    if (at() == QLatin1Char('\r')) return have(1) && at(1) == QLatin1Char('\n') ? 2 : 1;
     return 0;
 }
 
@@ -66,13 +59,11 @@ void CsvReader::fail(const QString& reason) {
     m_at = m_text.size();
     while (fill())
         m_at = m_text.size();
-    if (const auto& text = m_check.fault())
-        m_fault = CsvFault{text->line, text->column, text->reason};
+    if (const auto& text = m_check.fault()) m_fault = CsvFault{text->line, text->column, text->reason};
 }
 
 void CsvReader::failAtEnd(std::optional<CsvFault> otherwise) {
-    if (m_fault)
-        return; // a read error
+    if (m_fault) return; // a read error
     if (const auto& text = m_check.fault())
         m_fault = CsvFault{text->line, text->column, text->reason};
     else
@@ -145,8 +136,7 @@ std::optional<CsvRow> CsvReader::next() {
             return std::nullopt;
         }
         const bool blank = row.fields.size() == 1 && row.fields.first().trimmed().isEmpty();
-        if (!blank)
-            return row;
+        if (!blank) return row;
     }
     return std::nullopt;
 }

@@ -12,8 +12,7 @@
 namespace scorewell::cli {
 
 // A record read from one line of an import file.
-template <class Record>
-struct CsvRecord {
+template <class Record> struct CsvRecord {
     qint64 line = 0;
     Record record;
 };
@@ -30,8 +29,7 @@ public:
 
     // The next record; nothing at the end of the file or at a bad line.
     std::optional<CsvRecord<Record>> next() {
-        if (m_fault || (!m_headerRead && !readHeader()))
-            return std::nullopt;
+        if (m_fault || (!m_headerRead && !readHeader())) return std::nullopt;
         std::optional<CsvRow> row = m_rows.next();
         if (!row) {
             m_fault = m_rows.fault();
@@ -56,8 +54,7 @@ private:
         m_fault = CsvFault{line, 0, reason};
         while (m_rows.next()) {
         }
-        if (m_rows.fault())
-            m_fault = m_rows.fault();
+        if (m_rows.fault()) m_fault = m_rows.fault();
         return std::nullopt;
     }
 

@@ -6,8 +6,7 @@ QString CsvTable::quote(const QString& field) {
     const bool needsQuotes = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
                              field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')) ||
                              field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '));
-    if (!needsQuotes)
-        return field;
+    if (!needsQuotes) return field;
     QString quoted = field;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');

@@ -35,8 +35,7 @@ int sequenceLength(unsigned char lead, char32_t& code, char32_t& min) {
 bool decode(const QByteArray& bytes, qsizetype i, int length, char32_t min, char32_t& code) {
     for (int k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(bytes.at(i + k));
-        if ((next & 0xC0) != 0x80)
-            return false;
+        if ((next & 0xC0) != 0x80) return false;
         code = (code << 6) | (next & 0x3F);
     }
     return code >= min && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
@@ -46,14 +45,12 @@ bool decode(const QByteArray& bytes, qsizetype i, int length, char32_t min, char
 
 qsizetype CsvTextCheck::clean(const QByteArray& piece, bool last, qsizetype& start) {
     start = 0;
-    if (m_fault)
-        return 0;
+    if (m_fault) return 0;
     if (!m_started) {
         if (piece.size() < 3 && !last && QByteArray("\xEF\xBB\xBF").startsWith(piece))
             return 0; // too little yet to tell a byte-order mark
         m_started = true;
-        if (piece.startsWith("\xEF\xBB\xBF"))
-            start = 3;
+        if (piece.startsWith("\xEF\xBB\xBF")) start = 3;
     }
     qsizetype i = start;
     while (i < piece.size()) {
@@ -61,8 +58,7 @@ qsizetype CsvTextCheck::clean(const QByteArray& piece, bool last, qsizetype& sta
         char32_t code = 0;
         char32_t min = 0;
         const int length = sequenceLength(lead, code, min);
-        if (length > 0 && i + length > piece.size() && !last)
-            return i - start;
+        if (length > 0 && i + length > piece.size() && !last) return i - start;
         const auto fault = [&](const QString& reason) {
             m_fault = CsvTextFault{m_line, m_column, reason};
             return i - start;
@@ -70,10 +66,8 @@ qsizetype CsvTextCheck::clean(const QByteArray& piece, bool last, qsizetype& sta
         if (length == 0 || i + length > piece.size() || !decode(piece, i, length, min, code))
             return fault(QStringLiteral("the bytes are not UTF-8 text (byte 0x%1)")
                              .arg(lead, 2, 16, QLatin1Char('0')));
-        if (code == 0)
-            return fault(QStringLiteral("a NUL byte"));
-        if (code == 0xFEFF)
-            return fault(QStringLiteral("a byte-order mark inside the text"));
+        if (code == 0) return fault(QStringLiteral("a NUL byte"));
+        if (code == 0xFEFF) return fault(QStringLiteral("a byte-order mark inside the text"));
         i += length;
         if (code == U'\n') {
             ++m_line;

@@ -45,32 +45,30 @@ std::optional<QString> rollBackHotJournal(const QString& source) {
         sqlite3_busy_timeout(writer.get(), 1000);
         rc = writer.queryInt("PRAGMA schema_version", version);
     }
-    if (rc == SQLITE_OK)
-        return std::nullopt;
+    if (rc == SQLITE_OK) return std::nullopt;
     return writer ? writer.message() : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
 } // namespace
 
-std::optional<QString> snapshotDataFile(const QString& source, const QString& image, SqliteConnection& holder) {
+std::optional<QString> snapshotDataFile(const QString& source, const QString& image,
+                                        SqliteConnection& holder) {
     if (holder.openMemoryImage(image, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK)
         return holder.message();
     QString why;
     int rc = backup(source, holder, why);
     if ((rc & 0xff) == SQLITE_READONLY) {
         if (const auto failed = rollBackHotJournal(source))
-            return QStringLiteral("a change that a stopped program left unfinished (%1-journal) must be rolled back "
-                                  "before the file can be read, and that needs write access to the file and its "
-                                  "folder (%2): run the command once where both can be written")
+            return QStringLiteral(
+                       "a change that a stopped program left unfinished (%1-journal) must be rolled back "
+                       "before the file can be read, and that needs write access to the file and its "
+                       "folder (%2): run the command once where both can be written")
                 .arg(QFileInfo(source).fileName(), *failed);
         rc = backup(source, holder, why);
     }
-    if (rc == SQLITE_OK)
-        return std::nullopt;
-    if ((rc & 0xff) == SQLITE_NOTADB)
-        return errorDescription(InvalidRecordDeclaration);
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        return errorDescription(FileLocked);
+    if (rc == SQLITE_OK) return std::nullopt;
+    if ((rc & 0xff) == SQLITE_NOTADB) return errorDescription(InvalidRecordDeclaration);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return errorDescription(FileLocked);
     return why;
 }
 

@@ -17,6 +17,7 @@ namespace scorewell::cli {
 // changes no committed data. Answers the reason when no copy could be made.
 // `source` must be a regular file (fileProblem checked by the caller): a
 // pipe or device would hang the read.
-std::optional<QString> snapshotDataFile(const QString& source, const QString& image, SqliteConnection& holder);
+std::optional<QString> snapshotDataFile(const QString& source, const QString& image,
+                                        SqliteConnection& holder);
 
 } // namespace scorewell::cli

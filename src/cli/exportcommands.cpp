@@ -20,8 +20,7 @@ std::vector<Record> liveRecords(RecordFile<Record>& file, const LastError& error
     pass.read([&records](const Record& record, RecordPosition) { records.push_back(record); });
     pass.noteEnd();
     pass.noteStored(file.records());
-    if (pass.failure().failed())
-        throw CommandFailure(name, pass.failure().error().text());
+    if (pass.failure().failed()) throw CommandFailure(name, pass.failure().error().text());
     return records;
 }
 

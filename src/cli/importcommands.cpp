@@ -32,8 +32,7 @@ CommandFailure lineFailure(const QString& file, qint64 line, const QString& reas
 void openImportFile(QFile& file) {
     if (const QString why = notARegularFile(file.fileName()); !why.isEmpty())
         throw CommandFailure(file.fileName(), why);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandFailure(file.fileName(), file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) throw CommandFailure(file.fileName(), file.errorString());
 }
 
 // Reads the records of an import file one at a time, calling take(line,
@@ -46,8 +45,7 @@ void readImportFile(const QString& path, const std::vector<CsvColumn<Record>>& c
     CsvRecordReader<Record> records(rows, columns);
     while (auto read = records.next())
         take(read->line, read->record);
-    if (records.fault())
-        throw CommandFailure(path, records.fault()->text());
+    if (records.fault()) throw CommandFailure(path, records.fault()->text());
 }
 
 struct RoundCount {
@@ -63,15 +61,14 @@ long long positionsUsed(const QString& path) {
     const QByteArray table = RecordLayout<ScorewellRecord>::table;
     // The table's name is the layout's own; the value reaches SQL bound.
     const QByteArray sql = "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
-                           "coalesce((SELECT max(RECORDPOSITION) FROM " + table + "), 0))";
+                           "coalesce((SELECT max(RECORDPOSITION) FROM " +
+                           table + "), 0))";
     int rc = db.open(path, SQLITE_OPEN_READONLY);
-    if (rc == SQLITE_OK)
-        rc = db.prepare(sql, statement);
+    if (rc == SQLITE_OK) rc = db.prepare(sql, statement);
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text(statement.get(), 1, table.constData(), static_cast<int>(table.size()),
                                SQLITE_STATIC);
-    if (rc == SQLITE_OK && statement.step() == SQLITE_ROW)
-        return sqlite3_column_int64(statement.get(), 0);
+    if (rc == SQLITE_OK && statement.step() == SQLITE_ROW) return sqlite3_column_int64(statement.get(), 0);
     throw CommandFailure(path, db.message());
 }
 
@@ -121,8 +118,7 @@ QString runImportCourses(const CommandLine& line) {
         throw CommandFailure(name, openFailureReason(session.error.text(), DataFileKind::Course));
 
     PassAfterHeader<CourseRecord> pass(file, session.error, PassAfterHeader<CourseRecord>::Transaction::Own);
-    if (!pass.inTransaction())
-        throw CommandFailure(name, session.error.text());
+    if (!pass.inTransaction()) throw CommandFailure(name, session.error.text());
     // COURSENUMBER is the highest number among the live courses, as a load
     // leaves it; the numbers are then handed out as the course window does.
     ProgramState& s = session.state;
@@ -133,16 +129,13 @@ QString runImportCourses(const CommandLine& line) {
     });
     for (const CourseRecord& course : courses) {
         const auto number = handOutCourseNumber(s);
-        if (!number)
-            failInside(file, session.error, name);
+        if (!number) failInside(file, session.error, name);
         file.buffer = course;
         file.buffer.DELETED = 0;
         file.buffer.NUMBER = *number;
-        if (!file.add())
-            failInside(file, session.error, name);
+        if (!file.add()) failInside(file, session.error, name);
     }
-    if (!pass.commit())
-        failInside(file, session.error, name);
+    if (!pass.commit()) failInside(file, session.error, name);
     return QStringLiteral("Added %1 courses to %2\n").arg(courses.size()).arg(name);
 }
 
@@ -183,8 +176,7 @@ QString runImportRounds(const CommandLine& line) {
         RoundCount count;
         std::optional<CommandFailure> refused;
         readImportFile(csv, roundColumns(), [&](qint64 lineNumber, const ScorewellRecord& read) {
-            if (refused)
-                return;
+            if (refused) return;
             ScorewellRecord GLF = read;
             if (const auto why = completeImportedRound(session.state, GLF, keepUnknownCourses)) {
                 refused = lineFailure(csv, lineNumber, *why);
@@ -197,8 +189,7 @@ QString runImportRounds(const CommandLine& line) {
             ++count.added;
             take(GLF);
         });
-        if (refused)
-            throw *refused;
+        if (refused) throw *refused;
         return count;
     };
     const RoundCount checked = eachNewRound([](const ScorewellRecord&) {});
@@ -213,8 +204,7 @@ QString runImportRounds(const CommandLine& line) {
     try {
         added = eachNewRound([&](const ScorewellRecord& GLF) {
             file.buffer = GLF;
-            if (!file.add())
-                failInside(file, session.error, player);
+            if (!file.add()) failInside(file, session.error, player);
         });
     } catch (const CommandFailure&) {
         file.rollback();
@@ -224,8 +214,7 @@ QString runImportRounds(const CommandLine& line) {
         file.rollback();
         throw CommandFailure(csv, QStringLiteral("the file changed while it was read"));
     }
-    if (!file.commit())
-        failInside(file, session.error, player);
+    if (!file.commit()) failInside(file, session.error, player);
     file.close();
     QString said = QStringLiteral("Added %1 rounds to %2").arg(added.added).arg(player);
     if (const qint64 skipped = added.skipped; skipped > 0)

@@ -38,8 +38,9 @@ std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& G
     const auto found = s.CQUEUE.findCourse(GLF.COURSE, GLF.TEES);
     if (!found) {
         if (!keepUnknownCourse)
-            return QStringLiteral("no course \"%1\" with tee \"%2\" (a round whose course was deleted is taken, "
-                                  "under \"Deleted\", with --keep-unknown-courses)")
+            return QStringLiteral(
+                       "no course \"%1\" with tee \"%2\" (a round whose course was deleted is taken, "
+                       "under \"Deleted\", with --keep-unknown-courses)")
                 .arg(GLF.COURSE.str(), GLF.TEES.str());
         // Listed under "Deleted" by every load; its holes count against no pars.
         if (GLF.COURSE.isBlank())
@@ -64,8 +65,9 @@ std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& G
     GLF.COURSE = roundCourseName(course);
     GLF.TEES = roundTees(course);
     if (GLF.COURSE.isBlank())
-        return QStringLiteral("course number %1 (tee \"%2\") has no name in its first 40 characters, so the next "
-                              "load would drop its rounds")
+        return QStringLiteral(
+                   "course number %1 (tee \"%2\") has no name in its first 40 characters, so the next "
+                   "load would drop its rounds")
             .arg(QString::number(course.NUMBER), course.TEES.str());
     GLF.COURSERATING = rating;
     return finishImportedRound(s, GLF);

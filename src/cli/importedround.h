@@ -24,6 +24,7 @@ namespace scorewell::cli {
 // unless `keepUnknownCourse`: it is then stored as the desktop program lists
 // a round whose course was deleted, under "Deleted", keeping the name and
 // tee it was written with, with no course number and no par.
-std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& GLF, bool keepUnknownCourse = false);
+std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& GLF,
+                                             bool keepUnknownCourse = false);
 
 } // namespace scorewell::cli

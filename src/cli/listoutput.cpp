@@ -37,12 +37,12 @@ QString table(const QStringList& headers, const std::vector<QStringList>& rows) 
         widths.push_back(h.size());
     for (const QStringList& row : rows)
         for (qsizetype c = 0; c < row.size(); ++c)
-            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], row.at(c).size());
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], row.at(c).size());
     const auto line = [&](const QStringList& cells) {
         QString out;
         for (qsizetype c = 0; c < cells.size(); ++c) {
-            if (c > 0)
-                out += QStringLiteral("  ");
+            if (c > 0) out += QStringLiteral("  ");
             out += cells.at(c).leftJustified(widths[static_cast<std::size_t>(c)]);
         }
         while (out.endsWith(QLatin1Char(' ')))
@@ -55,9 +55,11 @@ QString table(const QStringList& headers, const std::vector<QStringList>& rows) 
     return out;
 }
 
-QString roundListText(const std::vector<const RoundListEntry*>& entries, std::uint8_t LISTBYSCORE, ListStyle style) {
+QString roundListText(const std::vector<const RoundListEntry*>& entries, std::uint8_t LISTBYSCORE,
+                      ListStyle style) {
     if (style == ListStyle::Csv) {
-        QString out = CsvTable::line({QStringLiteral("COURSE"), QStringLiteral("SCORE"), QStringLiteral("DATE")});
+        QString out =
+            CsvTable::line({QStringLiteral("COURSE"), QStringLiteral("SCORE"), QStringLiteral("DATE")});
         for (const RoundListEntry* e : entries)
             out += CsvTable::line({printable(e->COURSE.str()), QString::number(e->SCORE),
                                    CellText::isoDate(DayNumber::fromText(e->DATE).value_or(0))});
@@ -74,9 +76,15 @@ QString roundListText(const std::vector<const RoundListEntry*>& entries, std::ui
         for (const ListColumn& column : format) {
             const Picture picture(column.picture);
             switch (column.field) {
-            case ListField::Course: cells.append(printable(picture.format(e->COURSE.str()))); break;
-            case ListField::Score: cells.append(picture.format(static_cast<long long>(e->SCORE))); break;
-            case ListField::Date: cells.append(picture.format(e->DATE.str())); break;
+            case ListField::Course:
+                cells.append(printable(picture.format(e->COURSE.str())));
+                break;
+            case ListField::Score:
+                cells.append(picture.format(static_cast<long long>(e->SCORE)));
+                break;
+            case ListField::Date:
+                cells.append(picture.format(e->DATE.str()));
+                break;
             }
         }
         rows.push_back(cells);
@@ -86,20 +94,21 @@ QString roundListText(const std::vector<const RoundListEntry*>& entries, std::ui
 
 QString courseListText(const CourseList& courses, ListStyle style) {
     if (style == ListStyle::Csv) {
-        QString out = CsvTable::line({QStringLiteral("COURSENAME"), QStringLiteral("TEES"), QStringLiteral("RATING"),
-                                      QStringLiteral("LENGTH"), QStringLiteral("NUMBER")});
+        QString out =
+            CsvTable::line({QStringLiteral("COURSENAME"), QStringLiteral("TEES"), QStringLiteral("RATING"),
+                            QStringLiteral("LENGTH"), QStringLiteral("NUMBER")});
         for (const CourseEntry& c : courses)
-            out += CsvTable::line({printable(c.COURSENAME.str()), printable(c.TEES.str()), QString::number(c.RATING),
-                                   QString::number(c.LENGTH), QString::number(c.NUMBER)});
+            out += CsvTable::line({printable(c.COURSENAME.str()), printable(c.TEES.str()),
+                                   QString::number(c.RATING), QString::number(c.LENGTH),
+                                   QString::number(c.NUMBER)});
         return out;
     }
     std::vector<QStringList> rows;
     for (const CourseEntry& c : courses)
         rows.push_back({printable(c.COURSENAME.str()), printable(c.TEES.str()), QString::number(c.RATING),
-                        QString::number(c.LENGTH),
-                        QString::number(c.NUMBER)});
-    return table({QStringLiteral("Course Name"), QStringLiteral("Tee"), QStringLiteral("Par"), QStringLiteral("Length"),
-                  QStringLiteral("Number")},
+                        QString::number(c.LENGTH), QString::number(c.NUMBER)});
+    return table({QStringLiteral("Course Name"), QStringLiteral("Tee"), QStringLiteral("Par"),
+                  QStringLiteral("Length"), QStringLiteral("Number")},
                  rows);
 }
 

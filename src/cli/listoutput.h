@@ -20,7 +20,8 @@ QString table(const QStringList& headers, const std::vector<QStringList>& rows);
 // Round-list entries as the main window lists them for order LISTBYSCORE
 // (its columns, headers and pictures), or as CSV: COURSE,SCORE,DATE with
 // the date as yyyy-mm-dd.
-QString roundListText(const std::vector<const RoundListEntry*>& entries, std::uint8_t LISTBYSCORE, ListStyle style);
+QString roundListText(const std::vector<const RoundListEntry*>& entries, std::uint8_t LISTBYSCORE,
+                      ListStyle style);
 
 // The course list in its order: name, tee, par, length and course number.
 QString courseListText(const CourseList& courses, ListStyle style);

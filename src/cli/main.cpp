@@ -36,10 +36,8 @@ void fail(const QString& message) {
 // The GUI module speaks of the runtime folder, which the command line never
 // uses; everything else Qt says still goes to stderr.
 void quietQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths:")))
-        return;
-    if (standardHandler())
-        standardHandler()(type, context, message);
+    if (message.startsWith(QLatin1String("QStandardPaths:"))) return;
+    if (standardHandler()) standardHandler()(type, context, message);
 }
 
 // Whether the command draws a report. Reports measure and draw text, which
@@ -93,8 +91,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (drawsReports(argc, argv)) {
         // The command line never shows a window, so it needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         standardHandler() = qInstallMessageHandler(quietQt);
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

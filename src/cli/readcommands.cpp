@@ -30,13 +30,15 @@ QString runStats(const CommandLine& line) {
 }
 
 QString runRounds(const CommandLine& line) {
-    const QString order =
-        line.choice(QStringLiteral("order"), {QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("date")});
+    const QString order = line.choice(
+        QStringLiteral("order"), {QStringLiteral("course"), QStringLiteral("score"), QStringLiteral("date")});
     const ListStyle style = listStyle(line);
     const QString player = line.argument(0);
     CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     ProgramState& s = session.state;
-    s.LISTBYSCORE = order == QLatin1String("course") ? ByCourse : order == QLatin1String("score") ? ByScore : ByDate;
+    s.LISTBYSCORE = order == QLatin1String("course")  ? ByCourse
+                    : order == QLatin1String("score") ? ByScore
+                                                      : ByDate;
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
     session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));

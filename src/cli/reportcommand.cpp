@@ -2,12 +2,12 @@
 #include "cli/commandfailure.h"
 #include "cli/commands.h"
 #include "common/text.h"
+#include "lists/alltab.h"
 #include "lists/roundlist.h"
 #include "reports/pdfoutput.h"
 #include "reports/reportcatalogue.h"
 #include "reports/reportrun.h"
 #include "reports/roundcardreport.h"
-#include "lists/alltab.h"
 
 #include <QDate>
 #include <QFile>
@@ -20,29 +20,36 @@ namespace scorewell::cli {
 namespace {
 
 bool readsPlayerFile(ReportKind kind) {
-    return kind != ReportKind::CourseList && kind != ReportKind::CourseOnly && kind != ReportKind::ScoreCard &&
-           kind != ReportKind::ScoreCardSI;
+    return kind != ReportKind::CourseList && kind != ReportKind::CourseOnly &&
+           kind != ReportKind::ScoreCard && kind != ReportKind::ScoreCardSI;
 }
 
 // The stroke-index card reads a player file when given one, for the
 // golfer's strokes received.
-bool mayReadPlayerFile(ReportKind kind) { return kind == ReportKind::ScoreCardSI; }
+bool mayReadPlayerFile(ReportKind kind) {
+    return kind == ReportKind::ScoreCardSI;
+}
 
 // The selection options each report takes. Another one would be silently
 // ignored: "report by-course --tab NAME" would print every round.
 QStringList selectionOptions(ReportKind kind) {
     switch (kind) {
-    case ReportKind::Round: return {QStringLiteral("course"), QStringLiteral("score")};
-    case ReportKind::RoundCard: return {QStringLiteral("course"), QStringLiteral("date"), QStringLiteral("score")};
-    case ReportKind::Totals: return {QStringLiteral("tab")};
+    case ReportKind::Round:
+        return {QStringLiteral("course"), QStringLiteral("score")};
+    case ReportKind::RoundCard:
+        return {QStringLiteral("course"), QStringLiteral("date"), QStringLiteral("score")};
+    case ReportKind::Totals:
+        return {QStringLiteral("tab")};
     case ReportKind::CourseOnly:
     case ReportKind::ScoreCard:
-    case ReportKind::ScoreCardSI: return {QStringLiteral("course")};
+    case ReportKind::ScoreCardSI:
+        return {QStringLiteral("course")};
     case ReportKind::ByCourse:
     case ReportKind::ByDate:
     case ReportKind::ByScore:
     case ReportKind::CourseList:
-    case ReportKind::HandicapRecord: break;
+    case ReportKind::HandicapRecord:
+        break;
     }
     return {};
 }
@@ -55,7 +62,8 @@ void refuseOptionsNotTaken(const CommandLine& line, const QString& report, Repor
             throw UsageError(QStringLiteral("report %1 takes no --%2").arg(report, name));
 }
 
-QString requiredOption(const CommandLine& line, const QString& report, const QString& name, const QString& value) {
+QString requiredOption(const CommandLine& line, const QString& report, const QString& name,
+                       const QString& value) {
     const QString given = line.option(name);
     if (given.trimmed().isEmpty())
         throw UsageError(QStringLiteral("report %1 needs --%2 %3").arg(report, name, value));
@@ -89,8 +97,7 @@ CardRound cardRoundOf(const CommandLine& line, const QString& report) {
     r.course = requiredOption(line, report, QStringLiteral("course"), QStringLiteral("NAME"));
     r.date = dateOption(requiredOption(line, report, QStringLiteral("date"), QStringLiteral("YYYY-MM-DD")));
     const QString scoreText = line.option(QStringLiteral("score"));
-    if (!scoreText.isNull())
-        r.score = scoreOption(scoreText);
+    if (!scoreText.isNull()) r.score = scoreOption(scoreText);
     return r;
 }
 
@@ -100,12 +107,12 @@ RecordPosition roundForCard(const CardRound& r, const ProgramState& s, const QSt
     const QString which = QStringLiteral("\"%1\" on %2%3")
                               .arg(r.course.trimmed(), r.date.toString(Qt::ISODate),
                                    r.score ? QStringLiteral(" with score %1").arg(*r.score) : QString());
-    if (found.empty())
-        throw CommandFailure(playerFile, QStringLiteral("no round of %1").arg(which));
+    if (found.empty()) throw CommandFailure(playerFile, QStringLiteral("no round of %1").arg(which));
     if (found.size() > 1)
-        throw CommandFailure(playerFile, QStringLiteral("%1 rounds of %2: a round card prints one (give --score)")
-                                             .arg(found.size())
-                                             .arg(which));
+        throw CommandFailure(playerFile,
+                             QStringLiteral("%1 rounds of %2: a round card prints one (give --score)")
+                                 .arg(found.size())
+                                 .arg(which));
     return found.front();
 }
 
@@ -139,8 +146,8 @@ void refuseDataFileAsOutput(const QString& pdf, const QStringList& dataFiles) {
         std::error_code error;
         if (std::filesystem::equivalent(QFile::encodeName(pdf).toStdString(),
                                         QFile::encodeName(dataFile).toStdString(), error))
-            throw UsageError(
-                QStringLiteral("--pdf %1 is the data file %2: a report never writes over it").arg(pdf, dataFile));
+            throw UsageError(QStringLiteral("--pdf %1 is the data file %2: a report never writes over it")
+                                 .arg(pdf, dataFile));
     }
 }
 
@@ -161,18 +168,17 @@ QString runReport(const CommandLine& line) {
 
     ReportInputs inputs;
     if (*kind == ReportKind::Round)
-        inputs.courseKey = courseKeyOf(requiredOption(line, name, QStringLiteral("course"), QStringLiteral("NAME")),
-                                       requiredOption(line, name, QStringLiteral("score"), QStringLiteral("N")));
+        inputs.courseKey =
+            courseKeyOf(requiredOption(line, name, QStringLiteral("course"), QStringLiteral("NAME")),
+                        requiredOption(line, name, QStringLiteral("score"), QStringLiteral("N")));
     if (*kind == ReportKind::CourseOnly || *kind == ReportKind::ScoreCard || *kind == ReportKind::ScoreCardSI)
         inputs.courseName = requiredOption(line, name, QStringLiteral("course"), QStringLiteral("NAME"));
 
     std::optional<CardRound> cardRound;
-    if (*kind == ReportKind::RoundCard)
-        cardRound = cardRoundOf(line, name);
+    if (*kind == ReportKind::RoundCard) cardRound = cardRoundOf(line, name);
 
     QStringList dataFiles{line.courseFile()};
-    if (playerFileGiven)
-        dataFiles << line.argument(1);
+    if (playerFileGiven) dataFiles << line.argument(1);
     refuseDataFileAsOutput(pdf, dataFiles);
 
     CliSession session(line.courseFile());
@@ -193,8 +199,7 @@ QString runReport(const CommandLine& line) {
     const ReportOutcome outcome = scorewell::runReport(session.session, std::move(spec));
     session.failOnMessages(readFile);
     if (!outcome.completed()) throw CommandFailure(readFile, nothingFound(*kind, line));
-    if (const auto failure = writePdf(outcome.pages, pdf, title))
-        throw CommandFailure(pdf, *failure);
+    if (const auto failure = writePdf(outcome.pages, pdf, title)) throw CommandFailure(pdf, *failure);
     return QStringLiteral("%1: %2 %3\n")
         .arg(pdf)
         .arg(outcome.pages.size())

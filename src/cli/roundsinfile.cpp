@@ -30,13 +30,11 @@ RoundsInFile::RoundsInFile(ScorewellFile& file, const LastError& error, const QS
     PassAfterHeader<ScorewellRecord> pass(file, error, PassAfterHeader<ScorewellRecord>::Transaction::None);
     pass.read(fields, [this](const ScorewellRecord& round, RecordPosition position) {
         // Superseded versions and rounds the next load drops are not rounds of the file.
-        if (round.DELETED == 0 && !round.COURSE.isBlank())
-            m_rounds.emplace_back(hashOf(round), position);
+        if (round.DELETED == 0 && !round.COURSE.isBlank()) m_rounds.emplace_back(hashOf(round), position);
     });
     pass.noteEnd();
     pass.noteStored(file.records());
-    if (pass.failure().failed())
-        throw CommandFailure(name, pass.failure().error().text());
+    if (pass.failure().failed()) throw CommandFailure(name, pass.failure().error().text());
     std::sort(m_rounds.begin(), m_rounds.end());
 }
 
@@ -46,10 +44,8 @@ bool RoundsInFile::holds(const ScorewellRecord& round, ScorewellFile& file, cons
     auto it =
         std::lower_bound(m_rounds.begin(), m_rounds.end(), std::pair<std::uint64_t, RecordPosition>(hash, 0));
     for (; it != m_rounds.end() && it->first == hash; ++it) {
-        if (!file.get(it->second))
-            throw CommandFailure(name, error.text());
-        if (sameRound(file.buffer, round))
-            return true;
+        if (!file.get(it->second)) throw CommandFailure(name, error.text());
+        if (sameRound(file.buffer, round)) return true;
     }
     return false;
 }

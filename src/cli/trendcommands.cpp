@@ -4,8 +4,8 @@
 #include "cli/keptsession.h"
 #include "cli/trendoutput.h"
 #include "common/text.h"
-#include "trends/trendsources.h"
 #include "lists/alltab.h"
+#include "trends/trendsources.h"
 
 namespace scorewell::cli {
 

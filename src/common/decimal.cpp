@@ -21,7 +21,9 @@ constexpr std::array<i128, maxDigits + 1> Powers = [] {
     return p;
 }();
 
-constexpr i128 pow10(int n) { return Powers[static_cast<std::size_t>(n)]; }
+constexpr i128 pow10(int n) {
+    return Powers[static_cast<std::size_t>(n)];
+}
 
 // m * 10^n, or nullopt when that does not fit.
 std::optional<i128> scaledUp(i128 m, int n) {
@@ -64,8 +66,7 @@ Aligned align(i128 ma, int pa, i128 mb, int pb) {
 } // namespace
 
 Decimal Decimal::fromMantissaOutOfRange(__int128 mantissa, int places) {
-    if (places < 0)
-        return Decimal(scaledUp(mantissa, -places).value_or(0), 0);
+    if (places < 0) return Decimal(scaledUp(mantissa, -places).value_or(0), 0);
     while (places > maxPlaces) {
         mantissa /= 10;
         --places;
@@ -167,8 +168,7 @@ Decimal Decimal::operator/(const Decimal& o) const {
 
 Decimal Decimal::rounded(int places) const {
     places = std::clamp(places, 0, maxPlaces);
-    if (places == m_places)
-        return *this;
+    if (places == m_places) return *this;
     if (places > m_places) {
         if (const auto up = scaledUp(m_mantissa, places - m_places)) return fromMantissa(*up, places);
         return *this;

@@ -9,8 +9,7 @@ namespace scorewell {
 // Text of a fixed-width field. It is held trimmed of trailing blanks and cut
 // to its width in whole characters on assignment; comparisons ignore trailing blanks, exactly as
 // blank-padded fixed strings compare.
-template <int Width>
-class FixedText {
+template <int Width> class FixedText {
 public:
     static constexpr int width = Width;
 

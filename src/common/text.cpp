@@ -17,21 +17,20 @@ QString Text::trimLeft(const QString& text) {
 }
 
 QString Text::leftChars(const QString& text, int n) {
-    if (text.size() <= n)
-        return text;
+    if (text.size() <= n) return text;
     qsizetype units = 0;
     for (int chars = 0; chars < n && units < text.size(); ++chars)
-        units += text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate()
-                     ? 2
-                     : 1;
+        units +=
+            text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate()
+                ? 2
+                : 1;
     return text.left(units);
 }
 
 int Text::charCount(const QString& text) {
     int chars = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++chars)
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
     return chars;
 }
 

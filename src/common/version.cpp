@@ -2,6 +2,8 @@
 
 namespace scorewell {
 
-QString programVersion() { return QStringLiteral(SCOREWELL_VERSION); }
+QString programVersion() {
+    return QStringLiteral(SCOREWELL_VERSION);
+}
 
 } // namespace scorewell

@@ -150,7 +150,8 @@ std::optional<QString> openAs(SqliteConnection& db, const QString& path, const R
     case RecordFileSchema::Check::NotThisKind:
         return errorDescription(InvalidRecordDeclaration);
     case RecordFileSchema::Check::Newer:
-        return errorDescription(InvalidRecordDeclaration) + QStringLiteral(": made by a newer version of Scorewell");
+        return errorDescription(InvalidRecordDeclaration) +
+               QStringLiteral(": made by a newer version of Scorewell");
     case RecordFileSchema::Check::Failed:
         break;
     }

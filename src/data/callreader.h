@@ -19,12 +19,12 @@ namespace scorewell {
 // fields, without a visit of the whole layout that passes over the fields
 // the other calls hold. The first call also clears the fields the pass
 // does not read, so nothing of an earlier record stays in the buffer.
-template <class Record>
-class CallReader {
+template <class Record> class CallReader {
 public:
     CallReader(const std::uint8_t* chosen, const std::vector<int>& argumentOf, bool clearsOthers) {
         const Record probe{};
-        Planner planner{reinterpret_cast<const char*>(&probe), chosen, argumentOf.data(), clearsOthers, m_steps};
+        Planner planner{reinterpret_cast<const char*>(&probe), chosen, argumentOf.data(), clearsOthers,
+                        m_steps};
         RecordLayout<Record>::visit(probe, planner);
     }
 
@@ -51,15 +51,16 @@ private:
     using Take = decltype(Step::take);
 
     template <class Read>
-    static void readOne(const Step& step, sqlite3_value** values, std::optional<Misfit>& misfit, const Read& read) {
+    static void readOne(const Step& step, sqlite3_value** values, std::optional<Misfit>& misfit,
+                        const Read& read) {
         FieldReader<OneValue> reader{OneValue{values[step.argument]}, step.column, std::nullopt};
         read(reader);
-        if (reader.misfit && !misfit)
-            misfit = std::move(reader.misfit);
+        if (reader.misfit && !misfit) misfit = std::move(reader.misfit);
     }
     // The reads of every row's hole series, kept short.
     template <class T>
-    static void readIntegers(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+    static void readIntegers(const Step& step, sqlite3_value** values, void* field,
+                             std::optional<Misfit>& misfit) {
         T* value = static_cast<T*>(field);
         for (int i = 0; i < step.count; ++i) {
             sqlite3_value* held = values[step.argument + i];
@@ -74,8 +75,8 @@ private:
     }
     // A value out of range or of another type is left to the field reader, which notes it.
     template <class T>
-    [[gnu::cold, gnu::noinline]] static void readMisfit(const Step& series, int i, sqlite3_value** values, T& value,
-                                                        std::optional<Misfit>& misfit) {
+    [[gnu::cold, gnu::noinline]] static void readMisfit(const Step& series, int i, sqlite3_value** values,
+                                                        T& value, std::optional<Misfit>& misfit) {
         Step step = series;
         step.argument += i;
         step.column += i;
@@ -83,11 +84,13 @@ private:
         readOne(step, values, misfit, [&](auto& r) { r.integer(step.name, step.hole, value); });
     }
     template <int Width>
-    static void readText(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+    static void readText(const Step& step, sqlite3_value** values, void* field,
+                         std::optional<Misfit>& misfit) {
         readOne(step, values, misfit,
                 [&](auto& r) { r.text(step.name, step.hole, *static_cast<FixedText<Width>*>(field)); });
     }
-    static void readDecimal(const Step& step, sqlite3_value** values, void* field, std::optional<Misfit>& misfit) {
+    static void readDecimal(const Step& step, sqlite3_value** values, void* field,
+                            std::optional<Misfit>& misfit) {
         readOne(step, values, misfit,
                 [&](auto& r) { r.decimal(step.name, step.hole, *static_cast<Decimal*>(field), step.shape); });
     }
@@ -110,13 +113,11 @@ private:
                  bool joins = false) {
             const std::ptrdiff_t offset = reinterpret_cast<const char*>(&field) - base;
             if (!*chosen++) {
-                if (clearsOthers)
-                    steps.push_back({clearing, offset, 0, 0, name, hole, shape});
+                if (clearsOthers) steps.push_back({clearing, offset, 0, 0, name, hole, shape});
                 return;
             }
             const int at = column++;
-            if (argumentOf[at] < 0)
-                return;
+            if (argumentOf[at] < 0) return;
             // The next hole of a series read just before joins its step.
             if (joins && hole > 1 && !steps.empty()) {
                 Step& last = steps.back();
@@ -129,12 +130,10 @@ private:
             }
             steps.push_back({read, offset, argumentOf[at], at, name, hole, shape});
         }
-        template <class T>
-        void integer(const char* name, int hole, const T& value) {
+        template <class T> void integer(const char* name, int hole, const T& value) {
             add(value, &readIntegers<T>, &clear<T>, name, hole, {}, true);
         }
-        template <int Width>
-        void text(const char* name, int hole, const FixedText<Width>& value) {
+        template <int Width> void text(const char* name, int hole, const FixedText<Width>& value) {
             add(value, &readText<Width>, &clear<FixedText<Width>>, name, hole, {});
         }
         void decimal(const char* name, int hole, const Decimal& value, DecimalShape shape) {

@@ -6,8 +6,7 @@
 namespace scorewell {
 
 void CHECKOPEN(DataFiles& files, ScorewellFile& file, bool create) {
-    if (&file == &files.SCOREWELL && !file.isOpen())
-        bindPlayerFileName(files);
+    if (&file == &files.SCOREWELL && !file.isOpen()) bindPlayerFileName(files);
     CHECKOPEN(files.messages, files.error, file, create, playerFileHeader(files.clock));
 }
 

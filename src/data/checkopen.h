@@ -21,7 +21,8 @@ void CHECKOPEN(DataFiles& files, CourseFile& file, bool create);
 // send(option) and physicalName() that reports through `error`. `header`
 // is the header record a created file holds.
 template <class File, class Header>
-void CHECKOPEN(MessageService& messages, const LastError& error, File& file, bool create, const Header& header) {
+void CHECKOPEN(MessageService& messages, const LastError& error, File& file, bool create,
+               const Header& header) {
     const QString name = file.physicalName();
     file.open();
     if (error.number() == FileLocked) {
@@ -30,16 +31,16 @@ void CHECKOPEN(MessageService& messages, const LastError& error, File& file, boo
     }
     switch (error.number()) {
     case NoError:
-    case FileAlreadyOpen: return;
-    case FileNotFound:
-        if (!create)
-            STANDARDWARNING(messages, error, 4, name);
-        if (!file.create(header))
-            STANDARDWARNING(messages, error, 4, name);
-        if (!file.open())
-            STANDARDWARNING(messages, error, 5, name);
+    case FileAlreadyOpen:
         return;
-    case InvalidRecordDeclaration: STANDARDWARNING(messages, error, 1, name); break;
+    case FileNotFound:
+        if (!create) STANDARDWARNING(messages, error, 4, name);
+        if (!file.create(header)) STANDARDWARNING(messages, error, 4, name);
+        if (!file.open()) STANDARDWARNING(messages, error, 5, name);
+        return;
+    case InvalidRecordDeclaration:
+        STANDARDWARNING(messages, error, 1, name);
+        break;
     case KeyFileMustBeRebuilt:
         if (STANDARDWARNING(messages, error, 2, name) != 0) {
             if (!file.build())
@@ -48,7 +49,8 @@ void CHECKOPEN(MessageService& messages, const LastError& error, File& file, boo
                 file.open();
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (error.failed() && STANDARDWARNING(messages, error, 30, name) != 0)
         messages.stop(QStringLiteral("Disk Error"), 0);

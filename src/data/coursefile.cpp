@@ -5,8 +5,7 @@
 namespace scorewell {
 
 void openCourseFile(DataFiles& files) {
-    if (files.COURSE.open() || files.error.number() != FileNotFound)
-        return;
+    if (files.COURSE.open() || files.error.number() != FileNotFound) return;
     files.COURSE.close();
     files.COURSE.create(); // with its cleared header record, written before the file takes its name
     CHECKERROR(files.messages, files.error, QStringLiteral("Can't Create File"));

@@ -19,19 +19,19 @@ class FirstWriteBackups;
 // the services every file routine reports through. One per running program.
 struct DataFiles {
     DataFiles(LastError& error, MessageService& messages, Clock clock, Settings settings = Settings())
-        : error(error), messages(messages), clock(std::move(clock)), settings(std::move(settings)), SCOREWELL(error),
-          COURSE(error, QStringLiteral("CourseFl")) {}
+        : error(error), messages(messages), clock(std::move(clock)), settings(std::move(settings)),
+          SCOREWELL(error), COURSE(error, QStringLiteral("CourseFl")) {}
 
     LastError& error;
     MessageService& messages;
     Clock clock;
-    Settings settings;       // "Scorewell.INI"
+    Settings settings; // "Scorewell.INI"
 
     ScorewellFile SCOREWELL; // the player file, buffer GLF
     CourseFile COURSE;       // the course file, buffer COU
 
-    QString SCOREWELLFILE;   // path of the current player file, held whole
-    QString CHANGEFILE;      // target of Save Player File As, held whole
+    QString SCOREWELLFILE; // path of the current player file, held whole
+    QString CHANGEFILE;    // target of Save Player File As, held whole
     std::uint8_t NEWFILE = 0;
 
     // A load that finds damaged keys asks whether to rebuild them; without

@@ -33,12 +33,10 @@ struct FieldBinder {
     int index = 1;
     const char* badField = nullptr;
 
-    template <class T>
-    void integer(const char*, int, const T& value) {
+    template <class T> void integer(const char*, int, const T& value) {
         sqlite3_bind_int64(statement, index++, value);
     }
-    template <int Width>
-    void text(const char*, int, const FixedText<Width>& value) {
+    template <int Width> void text(const char*, int, const FixedText<Width>& value) {
         if (value.isBlank()) {
             sqlite3_bind_text(statement, index++, "", 0, SQLITE_STATIC);
             return;
@@ -49,17 +47,16 @@ struct FieldBinder {
     }
     void decimal(const char* name, int, const Decimal& value, DecimalShape shape) {
         auto mantissa = storedMantissa(value, shape.places);
-        if (mantissa && !fitsDigits(*mantissa, shape))
-            mantissa.reset();
-        if (!mantissa && !badField)
-            badField = name;
+        if (mantissa && !fitsDigits(*mantissa, shape)) mantissa.reset();
+        if (!mantissa && !badField) badField = name;
         sqlite3_bind_int64(statement, index++, mantissa.value_or(0));
     }
 
     // Why the bound record must not be written; empty when it may.
     QString refusal() const {
-        return badField ? QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(badField))
-                        : QString();
+        return badField
+                   ? QStringLiteral("The value of %1 does not fit its field").arg(QLatin1String(badField))
+                   : QString();
     }
 };
 

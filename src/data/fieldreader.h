@@ -39,11 +39,16 @@ inline QString columnName(const char* base, int hole) {
 // holds another type.
 inline QString storedTypeName(int type) {
     switch (type) {
-    case SQLITE_INTEGER: return QStringLiteral("an integer");
-    case SQLITE_FLOAT: return QStringLiteral("a real number");
-    case SQLITE_TEXT: return QStringLiteral("a text");
-    case SQLITE_BLOB: return QStringLiteral("a blob");
-    default: return QStringLiteral("no value");
+    case SQLITE_INTEGER:
+        return QStringLiteral("an integer");
+    case SQLITE_FLOAT:
+        return QStringLiteral("a real number");
+    case SQLITE_TEXT:
+        return QStringLiteral("a text");
+    case SQLITE_BLOB:
+        return QStringLiteral("a blob");
+    default:
+        return QStringLiteral("no value");
     }
 }
 
@@ -51,15 +56,13 @@ inline QString storedTypeName(int type) {
 // value its field cannot hold, or one of another type than its column's
 // (a tool that lifted STRICT can store a text in an integer column), is
 // noted (the first one) instead of being converted, wrapping or being cut.
-template <class Row>
-struct FieldReader {
+template <class Row> struct FieldReader {
     Row row;
     int index = 1;
     std::optional<Misfit> misfit;
 
     void note(int column, const char* base, int hole, const QString& value) {
-        if (!misfit)
-            misfit = Misfit{columnName(base, hole), value, column};
+        if (!misfit) misfit = Misfit{columnName(base, hole), value, column};
     }
 
     // False, with the value noted, when it is not of `type`.
@@ -71,8 +74,7 @@ struct FieldReader {
         return false;
     }
 
-    template <class T>
-    void integer(const char* base, int hole, T& value) {
+    template <class T> void integer(const char* base, int hole, T& value) {
         const int column = index++;
         if (!ofType(column, SQLITE_INTEGER, base, hole)) {
             value = T{};
@@ -83,8 +85,7 @@ struct FieldReader {
             note(column, base, hole, QString::number(stored));
         value = static_cast<T>(stored);
     }
-    template <int Width>
-    void text(const char* base, int hole, FixedText<Width>& value) {
+    template <int Width> void text(const char* base, int hole, FixedText<Width>& value) {
         // The file is UTF-8, so asking for the length first converts nothing;
         // most text fields are blank and need no further call.
         if (!ofType(index, SQLITE_TEXT, base, hole)) {
@@ -112,27 +113,23 @@ struct FieldReader {
         }
         const long long stored = row.integer(column);
         value = Decimal::fromMantissa(stored, shape.places);
-        if (!fitsDigits(stored, shape))
-            note(column, base, hole, value.toString());
+        if (!fitsDigits(stored, shape)) note(column, base, hole, value.toString());
     }
 };
 
 // Reads the chosen fields of a partial read from columns 1..n and clears
 // the others, so nothing of an earlier record stays in the buffer.
-template <class Row>
-struct ChosenFieldReader {
+template <class Row> struct ChosenFieldReader {
     FieldReader<Row> reader;
     const std::uint8_t* chosen; // the next field's flag
 
-    template <class T>
-    void integer(const char* name, int hole, T& value) {
+    template <class T> void integer(const char* name, int hole, T& value) {
         if (*chosen++)
             reader.integer(name, hole, value);
         else
             value = T{};
     }
-    template <int Width>
-    void text(const char* name, int hole, FixedText<Width>& value) {
+    template <int Width> void text(const char* name, int hole, FixedText<Width>& value) {
         if (*chosen++)
             reader.text(name, hole, value);
         else

@@ -19,7 +19,9 @@ struct FileChooserRequest {
 };
 
 // The filter of every player file dialog.
-inline QString playerFileFilter() { return QStringLiteral("Scorewell|*.GLF|ALL|*.*"); }
+inline QString playerFileFilter() {
+    return QStringLiteral("Scorewell|*.GLF|ALL|*.*");
+}
 
 // The file dialog seam: the desktop program shows the platform's dialog,
 // tests answer with a path. nullopt when the user cancels.

@@ -18,7 +18,9 @@ namespace scorewell {
 
 namespace {
 
-QString systemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemMessage(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 using FileIdentity = std::pair<dev_t, ino_t>;
 
@@ -55,21 +57,17 @@ HeldHere& heldHere() {
 // Acquired, or else Busy or Failed (with its reason in `failure`) and `fd`
 // closed.
 FileLock::Result lockOrClose(int fd, int operation, const QString& dataFile, QString* failure) {
-    if (::flock(fd, operation | LOCK_NB) == 0)
-        return FileLock::Result::Acquired;
+    if (::flock(fd, operation | LOCK_NB) == 0) return FileLock::Result::Acquired;
     const int error = errno;
     ::close(fd);
-    if (error == EWOULDBLOCK || error == EINTR)
-        return FileLock::Result::Busy;
-    if (failure)
-        *failure = QStringLiteral("%1 cannot be locked: %2").arg(dataFile, systemMessage(error));
+    if (error == EWOULDBLOCK || error == EINTR) return FileLock::Result::Busy;
+    if (failure) *failure = QStringLiteral("%1 cannot be locked: %2").arg(dataFile, systemMessage(error));
     return FileLock::Result::Failed;
 }
 
 bool identityOf(const QByteArray& path, FileIdentity& identity) {
-    struct stat info{};
-    if (::stat(path.constData(), &info) != 0)
-        return false;
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) return false;
     identity = {info.st_dev, info.st_ino};
     return true;
 }
@@ -91,8 +89,7 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
     const QByteArray data = QFile::encodeName(dataFile);
     FileIdentity identity{};
     const bool exists = identityOf(data, identity);
-    if (exists && heldHere().contains(identity))
-        return Result::Busy;
+    if (exists && heldHere().contains(identity)) return Result::Busy;
 
     const QString path = lockPathFor(dataFile);
     const QByteArray native = QFile::encodeName(path);
@@ -115,8 +112,8 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
         }
         if (const Result locked = lockOrClose(fd, LOCK_EX, dataFile, failure); locked != Result::Acquired)
             return locked;
-        struct stat held{};
-        struct stat named{};
+        struct stat held {};
+        struct stat named {};
         if (::fstat(fd, &held) == 0 && ::stat(native.constData(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             m_fd = fd;
@@ -125,8 +122,7 @@ FileLock::Result FileLock::acquire(const QString& dataFile, QString* failure) {
         }
         ::close(fd);
     }
-    if (m_fd < 0)
-        return Result::Busy;
+    if (m_fd < 0) return Result::Busy;
 
     // Another name of the same file (a hard link) has a sidecar of its own;
     // the file itself is common to every name.
@@ -155,14 +151,12 @@ FileLock::Result FileLock::acquireShared(const QString& dataFile, QString* failu
         return Result::Busy; // no descriptor opened, so none closed under SQLite's locks
     const int fd = ::open(data.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        if (failure)
-            *failure = QStringLiteral("%1 cannot be read: %2").arg(dataFile, systemMessage(errno));
+        if (failure) *failure = QStringLiteral("%1 cannot be read: %2").arg(dataFile, systemMessage(errno));
         return Result::Failed;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        if (failure)
-            *failure = QStringLiteral("%1 cannot be read: %2").arg(dataFile, systemMessage(errno));
+        if (failure) *failure = QStringLiteral("%1 cannot be read: %2").arg(dataFile, systemMessage(errno));
         ::close(fd);
         return Result::Failed;
     }
@@ -176,23 +170,21 @@ FileLock::Result FileLock::acquireShared(const QString& dataFile, QString* failu
 void FileLock::release() {
     if (m_dataFd >= 0) {
         FileIdentity identity{};
-        struct stat info{};
+        struct stat info {};
         if (::fstat(m_dataFd, &info) == 0) {
             identity = {info.st_dev, info.st_ino};
             heldHere().erase(identity);
         }
         ::close(std::exchange(m_dataFd, -1));
     }
-    if (m_fd < 0)
-        return;
+    if (m_fd < 0) return;
     ::unlink(QFile::encodeName(m_path).constData());
     ::close(std::exchange(m_fd, -1));
     m_path.clear();
 }
 
 void FileLock::clearStale(const QString& dataFile) {
-    if (!QFile::exists(lockPathFor(dataFile)))
-        return;
+    if (!QFile::exists(lockPathFor(dataFile))) return;
     FileLock lock;
     lock.acquire(dataFile); // taken only when nobody holds it; release() removes it
 }

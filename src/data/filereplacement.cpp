@@ -22,7 +22,8 @@ bool replaceFile(const QString& temporary, const QString& target, QString& failu
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(target);
     if (::rename(from.constData(), to.constData()) != 0) {
-        failure = QStringLiteral("Cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+        failure =
+            QStringLiteral("Cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
@@ -34,10 +35,11 @@ bool replaceFile(const QString& temporary, const QString& target, QString& failu
 }
 
 bool sameFile(const QString& a, const QString& b) {
-    struct stat sa{};
-    struct stat sb{};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 } // namespace scorewell

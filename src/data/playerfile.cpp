@@ -6,9 +6,13 @@
 
 namespace scorewell {
 
-QString examplePlayerFileName() { return QStringLiteral("Example.glf"); }
+QString examplePlayerFileName() {
+    return QStringLiteral("Example.glf");
+}
 
-QString defaultPlayerFileName() { return QStringLiteral("Player1.GLF"); }
+QString defaultPlayerFileName() {
+    return QStringLiteral("Player1.GLF");
+}
 
 void bindPlayerFileName(DataFiles& files) {
     files.SCOREWELL.close();
@@ -37,13 +41,11 @@ void createPlayerFile(DataFiles& files) {
 void choosePlayerFileAtStartup(DataFiles& files) {
     files.SCOREWELLFILE = files.settings.currentPlayerFile();
     files.NEWFILE = 0;
-    if (!files.SCOREWELLFILE.trimmed().isEmpty())
-        return;
+    if (!files.SCOREWELLFILE.trimmed().isEmpty()) return;
 
     files.SCOREWELLFILE = examplePlayerFileName();
     bindPlayerFileName(files);
-    if (files.SCOREWELL.open())
-        return;
+    if (files.SCOREWELL.open()) return;
 
     // An existing default file holds a player's rounds: open it rather than
     // creating it afresh over them.
@@ -58,11 +60,11 @@ void choosePlayerFileAtStartup(DataFiles& files) {
 }
 
 bool reopenPlayerFile(DataFiles& files) {
-    const bool openAlready = files.SCOREWELL.isOpen() && files.SCOREWELL.physicalName() == files.SCOREWELLFILE;
+    const bool openAlready =
+        files.SCOREWELL.isOpen() && files.SCOREWELL.physicalName() == files.SCOREWELLFILE;
     if (!openAlready) {
         bindPlayerFileName(files);
-        if (!files.SCOREWELL.open())
-            return false;
+        if (!files.SCOREWELL.open()) return false;
     }
     files.settings.setCurrentPlayerFile(files.SCOREWELLFILE);
     return true;

@@ -5,8 +5,8 @@
 namespace scorewell {
 
 // The default player files the program names itself, in the working directory.
-QString examplePlayerFileName();  // "Example.glf"
-QString defaultPlayerFileName();  // "Player1.GLF"
+QString examplePlayerFileName(); // "Example.glf"
+QString defaultPlayerFileName(); // "Player1.GLF"
 
 // Points SCOREWELL at SCOREWELLFILE; the file is closed first, since an
 // open file keeps the name it was opened under.

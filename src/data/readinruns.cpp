@@ -34,8 +34,8 @@ int openRunReader(SqliteConnection& reader, const QString& path) {
 // start counts the records of `table` too, and the others take more runs.
 template <class Record>
 void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& others, const RunSpans& spans,
-                        const QByteArray& table, const RunStatements& statements, const RunFields<Record>& fields,
-                        const RunVisitor<Record>& visit, ReadPass& pass) {
+                        const QByteArray& table, const RunStatements& statements,
+                        const RunFields<Record>& fields, const RunVisitor<Record>& visit, ReadPass& pass) {
     auto& done = pass.runs;
     done.assign(static_cast<std::size_t>(spans.count), {});
     std::atomic<std::size_t> nextRun = 0;
@@ -43,22 +43,20 @@ void readRunsSideBySide(SqliteConnection& first, std::vector<SqliteConnection>& 
     std::atomic<bool> counting = others.empty(); // one reader alone leaves the count to the caller
     const auto read = [&](SqliteConnection& db) {
         long long stored = 0;
-        if (!counting.exchange(true) && db.queryInt(("SELECT count(*) FROM " + table).constData(), stored) == SQLITE_OK)
+        if (!counting.exchange(true) &&
+            db.queryInt(("SELECT count(*) FROM " + table).constData(), stored) == SQLITE_OK)
             pass.stored = stored;
         RunReader<Record> reader(db, statements, fields);
         for (;;) {
             const std::size_t run = failed ? done.size() : nextRun.fetch_add(1);
-            if (run >= done.size())
-                break;
+            if (run >= done.size()) break;
             reader.read(spans.after(run), spans.after(run + 1), run, visit, done[run]);
-            if (!done[run].complete)
-                failed = true;
+            if (!done[run].complete) failed = true;
         }
     };
     std::vector<std::thread> threads;
     for (SqliteConnection& reader : others) {
-        if (!reader)
-            continue;
+        if (!reader) continue;
         try {
             threads.emplace_back([&read, &reader] { read(reader); });
         } catch (const std::system_error&) {
@@ -76,13 +74,11 @@ int positionBounds(SqliteConnection& db, const QByteArray& table, PositionBounds
     SqliteStatement statement;
     // Each in a query of its own, which SQLite answers from the ends of the
     // table's tree; together in one they would scan the table.
-    int rc = db.prepare("SELECT (SELECT min(RECORDPOSITION) FROM " + table + "), (SELECT max(RECORDPOSITION) FROM " +
-                            table + ")",
+    int rc = db.prepare("SELECT (SELECT min(RECORDPOSITION) FROM " + table +
+                            "), (SELECT max(RECORDPOSITION) FROM " + table + ")",
                         statement);
-    if (rc != SQLITE_OK)
-        return rc;
-    if ((rc = statement.step()) != SQLITE_ROW)
-        return rc;
+    if (rc != SQLITE_OK) return rc;
+    if ((rc = statement.step()) != SQLITE_ROW) return rc;
     bounds.reset();
     if (sqlite3_column_type(statement.get(), 0) != SQLITE_NULL)
         bounds.emplace(sqlite3_column_int64(statement.get(), 0), sqlite3_column_int64(statement.get(), 1));
@@ -90,18 +86,17 @@ int positionBounds(SqliteConnection& db, const QByteArray& table, PositionBounds
 }
 
 template <class Record>
-ReadPass readRuns(SqliteConnection& own, const QString& path, const RunSpans& spans, const ReadPlan<Record>& plan,
-                  const RunVisitor<Record>& visit) {
+ReadPass readRuns(SqliteConnection& own, const QString& path, const RunSpans& spans,
+                  const ReadPlan<Record>& plan, const RunVisitor<Record>& visit) {
     ReadPass pass;
     const RecordFileSchema& schema = recordFileSchema<Record>();
     std::vector<SqliteConnection> others(spans.readers(plan.readers) - 1);
     for (SqliteConnection& reader : others)
-        if (openRunReader(reader, path) != SQLITE_OK)
-            reader.close(); // the other readers take its share
+        if (openRunReader(reader, path) != SQLITE_OK) reader.close(); // the other readers take its share
     const std::vector<bool>& chosen = plan.fields.chosen();
     const RunFields<Record> runFields(chosen, plan.screen);
-    readRunsSideBySide<Record>(own, others, spans, schema.table(), runStatements(schema, chosen, runFields, own),
-                               runFields, visit, pass);
+    readRunsSideBySide<Record>(own, others, spans, schema.table(),
+                               runStatements(schema, chosen, runFields, own), runFields, visit, pass);
     return pass;
 }
 
@@ -114,13 +109,10 @@ PassAhead readAheadOf(const QString& path, const ReadPlan<Record>& plan, const R
     const std::optional<FileVersion> opened = fileUnder(path);
     SqliteConnection first;
     int rc = opened ? openRunReader(first, path) : SQLITE_CANTOPEN;
-    if (rc == SQLITE_OK)
-        rc = first.exec("BEGIN");
-    if (rc != SQLITE_OK || schema.check(first, rc) != RecordFileSchema::Check::Valid)
-        return ahead;
+    if (rc == SQLITE_OK) rc = first.exec("BEGIN");
+    if (rc != SQLITE_OK || schema.check(first, rc) != RecordFileSchema::Check::Valid) return ahead;
     PositionBounds bounds;
-    if (positionBounds(first, schema.table(), bounds) != SQLITE_OK || !bounds)
-        return ahead;
+    if (positionBounds(first, schema.table(), bounds) != SQLITE_OK || !bounds) return ahead;
     const std::optional<FileVersion> version = versionOf(first, path);
     if (!version || version->device != opened->device || version->inode != opened->inode ||
         version->changedAt != opened->changedAt)
@@ -132,30 +124,33 @@ PassAhead readAheadOf(const QString& path, const ReadPlan<Record>& plan, const R
     for (SqliteConnection& reader : others) {
         long long ignored = 0;
         if (openRunReader(reader, path) != SQLITE_OK || reader.exec("BEGIN") != SQLITE_OK ||
-            reader.queryInt(("SELECT count(*) FROM (SELECT 1 FROM " + schema.table() + " LIMIT 1)").constData(),
-                            ignored) != SQLITE_OK ||
+            reader.queryInt(
+                ("SELECT count(*) FROM (SELECT 1 FROM " + schema.table() + " LIMIT 1)").constData(),
+                ignored) != SQLITE_OK ||
             versionOf(reader, path) != version)
             return ahead;
     }
     const std::vector<bool>& chosen = plan.fields.chosen();
     const RunFields<Record> runFields(chosen, plan.screen);
-    readRunsSideBySide<Record>(first, others, spans, schema.table(), runStatements(schema, chosen, runFields, first),
-                               runFields, visit, ahead.pass);
+    readRunsSideBySide<Record>(first, others, spans, schema.table(),
+                               runStatements(schema, chosen, runFields, first), runFields, visit, ahead.pass);
     long long stored = 0;
     if (ahead.pass.stored < 0 &&
         first.queryInt(("SELECT count(*) FROM " + schema.table()).constData(), stored) == SQLITE_OK)
         ahead.pass.stored = stored;
-    if (ahead.pass.stored >= 0 &&
-        std::all_of(ahead.pass.runs.begin(), ahead.pass.runs.end(), [](const ReadRun& run) { return run.complete; }))
+    if (ahead.pass.stored >= 0 && std::all_of(ahead.pass.runs.begin(), ahead.pass.runs.end(),
+                                              [](const ReadRun& run) { return run.complete; }))
         ahead.version = version;
     return ahead;
 }
 
-template ReadPass readRuns(SqliteConnection&, const QString&, const RunSpans&, const ReadPlan<ScorewellRecord>&,
-                           const RunVisitor<ScorewellRecord>&);
+template ReadPass readRuns(SqliteConnection&, const QString&, const RunSpans&,
+                           const ReadPlan<ScorewellRecord>&, const RunVisitor<ScorewellRecord>&);
 template ReadPass readRuns(SqliteConnection&, const QString&, const RunSpans&, const ReadPlan<CourseRecord>&,
                            const RunVisitor<CourseRecord>&);
-template PassAhead readAheadOf(const QString&, const ReadPlan<ScorewellRecord>&, const RunVisitor<ScorewellRecord>&);
-template PassAhead readAheadOf(const QString&, const ReadPlan<CourseRecord>&, const RunVisitor<CourseRecord>&);
+template PassAhead readAheadOf(const QString&, const ReadPlan<ScorewellRecord>&,
+                               const RunVisitor<ScorewellRecord>&);
+template PassAhead readAheadOf(const QString&, const ReadPlan<CourseRecord>&,
+                               const RunVisitor<CourseRecord>&);
 
 } // namespace scorewell

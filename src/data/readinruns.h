@@ -51,8 +51,8 @@ int positionBounds(SqliteConnection& db, const QByteArray& table, PositionBounds
 // leaves its share to the others). The caller makes sure that every
 // connection reads what `own` does.
 template <class Record>
-ReadPass readRuns(SqliteConnection& own, const QString& path, const RunSpans& spans, const ReadPlan<Record>& plan,
-                  const RunVisitor<Record>& visit);
+ReadPass readRuns(SqliteConnection& own, const QString& path, const RunSpans& spans,
+                  const ReadPlan<Record>& plan, const RunVisitor<Record>& visit);
 
 // The pass of `plan` over the file `path` before it is opened, on
 // read-only connections of its own in read transactions that all hold one

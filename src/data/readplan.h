@@ -18,8 +18,7 @@ namespace scorewell {
 // at least `positionsPerRun` positions each, read side by side by `readers`
 // readers (none: one per run). With a `screen`, a record it passes over is
 // read no further than its tested fields.
-template <class Record>
-struct ReadPlan {
+template <class Record> struct ReadPlan {
     RecordFields<Record> fields;
     std::size_t runs = 1;
     int positionsPerRun = 1;
@@ -31,15 +30,14 @@ struct ReadPlan {
 // a run in position order, with the run's number and a buffer of the
 // reader's own. A record the screen passed over holds only its tested
 // fields; it goes to `passedOver` where one is given, else to `read` too.
-template <class Record>
-struct RunVisitor {
+template <class Record> struct RunVisitor {
     using Visit = std::function<void(std::size_t run, RecordPosition position, Record& record)>;
 
     RunVisitor(Visit read, Visit passedOver) : read(std::move(read)), passedOver(std::move(passedOver)) {}
     // One call for every record, passed over or not.
     template <class Read>
-        requires std::is_invocable_v<const Read&, std::size_t, RecordPosition, Record&>
-    RunVisitor(Read read) : read(std::move(read)) {}
+    requires std::is_invocable_v<const Read&, std::size_t, RecordPosition, Record&> RunVisitor(Read read)
+        : read(std::move(read)) {}
 
     void operator()(std::size_t run, RecordPosition position, Record& record, bool wasPassedOver) const {
         if (wasPassedOver && passedOver)

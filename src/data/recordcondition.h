@@ -20,11 +20,9 @@ concept BlankTestableField = std::integral<T> || std::same_as<T, Decimal> || req
 // buffer: a number is zero when the buffer's field would be (an 8-bit field
 // holding 256 is not), a text is blank when the first characters that fit
 // the field are all blanks.
-template <class Record>
-class RecordCondition {
+template <class Record> class RecordCondition {
 public:
-    template <BlankTestableField T>
-    static RecordCondition blank(T Record::*field) {
+    template <BlankTestableField T> static RecordCondition blank(T Record::*field) {
         RecordCondition c;
         c.m_test = [field](const Record& r) { return isBlank(r.*field); };
         const Record probe{};
@@ -34,10 +32,7 @@ public:
         return c;
     }
     // Not blank: a text with a character, a number that is not zero.
-    template <BlankTestableField T>
-    static RecordCondition set(T Record::*field) {
-        return !blank(field);
-    }
+    template <BlankTestableField T> static RecordCondition set(T Record::*field) { return !blank(field); }
 
     RecordCondition operator!() const {
         RecordCondition c;
@@ -66,8 +61,7 @@ public:
 private:
     RecordCondition() = default;
 
-    template <class T>
-    static bool isBlank(const T& value) {
+    template <class T> static bool isBlank(const T& value) {
         if constexpr (std::integral<T>)
             return value == 0;
         else if constexpr (std::same_as<T, Decimal>)
@@ -84,22 +78,17 @@ private:
         static QByteArray column(const char* base, int hole) {
             return hole > 0 ? QByteArray(base) + QByteArray::number(hole) : QByteArray(base);
         }
-        template <class T>
-        void integer(const char* base, int hole, const T& value) {
-            if (&value != target)
-                return;
+        template <class T> void integer(const char* base, int hole, const T& value) {
+            if (&value != target) return;
             // A stored number that does not fit its field is damage that the
             // read reports, so it never counts as blank here.
             sql = column(base, hole) + " = 0";
         }
-        template <int Width>
-        void text(const char* base, int hole, const FixedText<Width>& value) {
-            if (&value == target)
-                sql = "rtrim(" + column(base, hole) + ", ' ') = ''";
+        template <int Width> void text(const char* base, int hole, const FixedText<Width>& value) {
+            if (&value == target) sql = "rtrim(" + column(base, hole) + ", ' ') = ''";
         }
         void decimal(const char* base, int hole, const Decimal& value, DecimalShape) {
-            if (&value == target)
-                sql = column(base, hole) + " = 0"; // the stored mantissa
+            if (&value == target) sql = column(base, hole) + " = 0"; // the stored mantissa
         }
     };
 

@@ -7,8 +7,12 @@ namespace scorewell {
 void noteFailure(LastError& error, const SqliteConnection& db, int rc, bool touchesKeys) {
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: error.set(FileLocked); break;
-    case SQLITE_NOTADB: error.set(InvalidRecordDeclaration); break;
+    case SQLITE_LOCKED:
+        error.set(FileLocked);
+        break;
+    case SQLITE_NOTADB:
+        error.set(InvalidRecordDeclaration);
+        break;
     case SQLITE_CORRUPT:
         if (touchesKeys) {
             error.set(KeyFileMustBeRebuilt);

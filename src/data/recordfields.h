@@ -11,17 +11,12 @@ namespace scorewell {
 // member such as &ScorewellRecord::STROKES stands for all 18 of its fields),
 // for a read that needs only some of them. It is held as one flag per field
 // in layout order.
-template <class Record>
-class RecordFields {
+template <class Record> class RecordFields {
 public:
-    template <class... T>
-    explicit RecordFields(T Record::*... members) {
-        include(members...);
-    }
+    template <class... T> explicit RecordFields(T Record::*... members) { include(members...); }
 
     // This choice and the given members besides.
-    template <class... T>
-    RecordFields with(T Record::*... members) const {
+    template <class... T> RecordFields with(T Record::*... members) const {
         RecordFields more = *this;
         more.include(members...);
         return more;
@@ -44,26 +39,17 @@ private:
         void mark(const void* field) {
             const auto* at = static_cast<const char*>(field);
             const std::less<const char*> before;
-            if (index == chosen.size())
-                chosen.push_back(false);
+            if (index == chosen.size()) chosen.push_back(false);
             for (const auto& [begin, end] : members)
-                if (!before(at, begin) && before(at, end))
-                    chosen[index] = true;
+                if (!before(at, begin) && before(at, end)) chosen[index] = true;
             ++index;
         }
-        template <class T>
-        void integer(const char*, int, const T& value) {
-            mark(&value);
-        }
-        template <class T>
-        void text(const char*, int, const T& value) {
-            mark(&value);
-        }
+        template <class T> void integer(const char*, int, const T& value) { mark(&value); }
+        template <class T> void text(const char*, int, const T& value) { mark(&value); }
         void decimal(const char*, int, const Decimal& value, DecimalShape) { mark(&value); }
     };
 
-    template <class... T>
-    void include(T Record::*... members) {
+    template <class... T> void include(T Record::*... members) {
         const Record probe{};
         Marker marker{probe, {}, m_chosen};
         (marker.members.emplace_back(reinterpret_cast<const char*>(&(probe.*members)),
@@ -80,8 +66,7 @@ private:
 // only the tested fields read and the others cleared, so that a load reads
 // no further into the records it will not list. The tested fields must be
 // among those the pass reads.
-template <class Record>
-struct RecordScreen {
+template <class Record> struct RecordScreen {
     RecordFields<Record> tested;
     std::function<bool(const Record&)> passOver;
 };

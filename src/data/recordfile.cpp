@@ -22,15 +22,14 @@ constexpr int FileNotOpen = 37;
 
 } // namespace
 
-template <class Record>
-struct RecordFile<Record>::Impl {
+template <class Record> struct RecordFile<Record>::Impl {
     using Layout = RecordLayout<Record>;
 
     explicit Impl(LastError& error, QString name) : error(error), name(std::move(name)) {}
 
     LastError& error;
     QString name;
-    QString memoryImage; // the records live in this in-memory database, not in the file `name`
+    QString memoryImage;   // the records live in this in-memory database, not in the file `name`
     bool readOnly = false; // the file is read where it stands and never written
     const RecordFileSchema& schema = recordFileSchema<Record>();
     // The statements' SQL, built once: composing it costs more than
@@ -92,8 +91,7 @@ struct RecordFile<Record>::Impl {
     // commit fail with that failure until the caller rolls back or begins
     // anew: a write after it would commit on its own.
     bool refusedAfterUndo() {
-        if (!transactionUndone)
-            return false;
+        if (!transactionUndone) return false;
         error = undoneBy;
         return true;
     }
@@ -112,8 +110,7 @@ struct RecordFile<Record>::Impl {
 
     // Before a write that may change pages all over the file.
     void bulkWriteAhead() {
-        if (!wholeFileCache && db.inTransaction())
-            wholeFileCache = db.useWholeFileCache() == SQLITE_OK;
+        if (!wholeFileCache && db.inTransaction()) wholeFileCache = db.useWholeFileCache() == SQLITE_OK;
     }
 
     void transactionEnded() {
@@ -140,7 +137,8 @@ struct RecordFile<Record>::Impl {
     // in memory and for a file read in place (error set).
     bool refusesWholeFileWork() {
         if (!memoryImage.isEmpty())
-            failWith(QStringLiteral("%1 is held as a copy in memory, which is never written to disk").arg(name));
+            failWith(
+                QStringLiteral("%1 is held as a copy in memory, which is never written to disk").arg(name));
         else if (readOnly)
             failWith(QStringLiteral("%1 is open for reading only").arg(name));
         return !memoryImage.isEmpty() || readOnly;
@@ -158,8 +156,7 @@ struct RecordFile<Record>::Impl {
     }
 
     bool requireOpen() {
-        if (db)
-            return true;
+        if (db) return true;
         error.set(FileNotOpen);
         return false;
     }
@@ -200,12 +197,17 @@ struct RecordFile<Record>::Impl {
             currentIsPartial = !scan.chosen().empty();
             error.clear();
             return true;
-        case ScanStep::Is::End: error.set(RecordNotAvailable); return false;
-        case ScanStep::Is::NotPrepared: fail(step.rc, Touches::Table); return false;
+        case ScanStep::Is::End:
+            error.set(RecordNotAvailable);
+            return false;
+        case ScanStep::Is::NotPrepared:
+            fail(step.rc, Touches::Table);
+            return false;
         case ScanStep::Is::Failed:
             failInside(step.rc, scan.inKeyOrder() ? Touches::Keys : Touches::Table);
             return false;
-        case ScanStep::Is::Damaged: return failDamaged(step.position, *step.misfit);
+        case ScanStep::Is::Damaged:
+            return failDamaged(step.position, *step.misfit);
         }
         return false;
     }
@@ -241,8 +243,7 @@ struct RecordFile<Record>::Impl {
     // Before the first write: the changes in the write-ahead log go into
     // the file, which then goes back to the rollback journal.
     bool leaveWriteAheadMode() {
-        if (!writeAheadMode)
-            return true;
+        if (!writeAheadMode) return true;
         if (const int rc = db.leaveWriteAheadLog(); rc != SQLITE_OK) {
             fail(rc, Touches::Table);
             return false;
@@ -253,8 +254,7 @@ struct RecordFile<Record>::Impl {
 
     // Migrates inside the transaction just begun; a failure ends it.
     bool migrateInTransaction() {
-        if (!migrationDue)
-            return true;
+        if (!migrationDue) return true;
         if (const int rc = schema.migrate(db); rc != SQLITE_OK) {
             fail(rc, Touches::Table);
             db.exec("ROLLBACK");
@@ -270,14 +270,11 @@ struct RecordFile<Record>::Impl {
     bool runWrite(SqliteStatement& statement) {
         if (!written) {
             written = true;
-            if (beforeFirstWrite && memoryImage.isEmpty())
-                beforeFirstWrite(db, name);
+            if (beforeFirstWrite && memoryImage.isEmpty()) beforeFirstWrite(db, name);
         }
         const bool own = !db.inTransaction() && migrationDue;
-        if (!db.inTransaction())
-            scan.stop();
-        if (!db.inTransaction() && !leaveWriteAheadMode())
-            return false;
+        if (!db.inTransaction()) scan.stop();
+        if (!db.inTransaction() && !leaveWriteAheadMode()) return false;
         if (own) {
             if (const int rc = db.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) {
                 fail(rc, Touches::Table);
@@ -304,18 +301,16 @@ struct RecordFile<Record>::Impl {
 
     // Rewrites (with `fields`) or deletes (without) the current record.
     bool writeCurrent(SqliteStatement& slot, const QByteArray& sql, const Record* fields) {
-        if (!requireOpen() || refusedAfterUndo())
-            return false;
+        if (!requireOpen() || refusedAfterUndo()) return false;
         if (current == 0) {
             error.set(RecordNotAvailable);
             return false;
         }
         SqliteStatement* statement = prepared(slot, sql);
-        if (!statement || (fields && !bind(statement->get(), *fields)))
-            return false;
-        sqlite3_bind_int64(statement->get(), fields ? static_cast<int>(schema.fields().size()) + 1 : 1, current);
-        if (!runWrite(*statement))
-            return false;
+        if (!statement || (fields && !bind(statement->get(), *fields))) return false;
+        sqlite3_bind_int64(statement->get(), fields ? static_cast<int>(schema.fields().size()) + 1 : 1,
+                           current);
+        if (!runWrite(*statement)) return false;
         if (sqlite3_changes(db.get()) == 0) {
             error.set(RecordNotAvailable);
             return false;
@@ -327,8 +322,7 @@ struct RecordFile<Record>::Impl {
     void closeConnection() {
         if (db) {
             dropStatements();
-            if (db.inTransaction())
-                db.exec("ROLLBACK");
+            if (db.inTransaction()) db.exec("ROLLBACK");
             db.close();
         }
         wholeFileCache = false;
@@ -345,18 +339,15 @@ template <class Record>
 RecordFile<Record>::RecordFile(LastError& error, QString physicalName)
     : d(std::make_unique<Impl>(error, std::move(physicalName))), m_error(error) {}
 
-template <class Record>
-RecordFile<Record>::~RecordFile() {
+template <class Record> RecordFile<Record>::~RecordFile() {
     d->closeConnection();
 }
 
-template <class Record>
-void RecordFile<Record>::setPhysicalName(const QString& name) {
+template <class Record> void RecordFile<Record>::setPhysicalName(const QString& name) {
     d->name = name;
 }
 
-template <class Record>
-const QString& RecordFile<Record>::physicalName() const {
+template <class Record> const QString& RecordFile<Record>::physicalName() const {
     return d->name;
 }
 
@@ -364,40 +355,35 @@ template <class Record> bool RecordFile<Record>::usesMemoryImage() const {
     return !d->memoryImage.isEmpty();
 }
 
-template <class Record>
-void RecordFile<Record>::useMemoryImage(const QString& image) {
+template <class Record> void RecordFile<Record>::useMemoryImage(const QString& image) {
     d->closeConnection();
     d->memoryImage = image;
     d->readOnly = false;
 }
 
-template <class Record>
-void RecordFile<Record>::useReadOnly() {
+template <class Record> void RecordFile<Record>::useReadOnly() {
     d->closeConnection();
     d->memoryImage.clear();
     d->readOnly = true;
 }
 
-template <class Record>
-bool RecordFile<Record>::isReadOnly() const {
+template <class Record> bool RecordFile<Record>::isReadOnly() const {
     return d->readOnly;
 }
 
-template <class Record>
-bool RecordFile<Record>::isOpen() const {
+template <class Record> bool RecordFile<Record>::isOpen() const {
     return static_cast<bool>(d->db);
 }
 
-template <class Record>
-bool RecordFile<Record>::open() {
+template <class Record> bool RecordFile<Record>::open() {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
     if (d->memoryImage.isEmpty()) {
-        if (!d->isAFileToOpen())
-            return false;
-        if (!(d->readOnly ? d->builder.takeSharedLock(d->lock, d->name) : d->builder.takeLock(d->lock, d->name)))
+        if (!d->isAFileToOpen()) return false;
+        if (!(d->readOnly ? d->builder.takeSharedLock(d->lock, d->name)
+                          : d->builder.takeLock(d->lock, d->name)))
             return false;
     }
     if (!d->builder.connect(d->db, d->name, d->memoryImage, d->readOnly)) {
@@ -415,19 +401,16 @@ bool RecordFile<Record>::open() {
     return true;
 }
 
-template <class Record>
-void RecordFile<Record>::setBeforeFirstWrite(WriteHook hook) {
+template <class Record> void RecordFile<Record>::setBeforeFirstWrite(WriteHook hook) {
     d->beforeFirstWrite = std::move(hook);
 }
 
-template <class Record>
-bool RecordFile<Record>::create(const Record& header) {
+template <class Record> bool RecordFile<Record>::create(const Record& header) {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (d->refusesWholeFileWork())
-        return false;
+    if (d->refusesWholeFileWork()) return false;
     if (d->name.isEmpty()) {
         d->failWith(QStringLiteral("No file name given"));
         return false;
@@ -435,14 +418,12 @@ bool RecordFile<Record>::create(const Record& header) {
     return d->builder.create(d->name, header);
 }
 
-template <class Record>
-void RecordFile<Record>::close() {
+template <class Record> void RecordFile<Record>::close() {
     d->closeConnection();
     m_error.clear();
 }
 
-template <class Record>
-void RecordFile<Record>::setPhysicalOrder(Filter filter) {
+template <class Record> void RecordFile<Record>::setPhysicalOrder(Filter filter) {
     d->scan.setOrder(-1, std::move(filter));
     m_error.clear();
 }
@@ -453,8 +434,7 @@ void RecordFile<Record>::setPhysicalOrder(Filter filter, const RecordFields<Reco
     m_error.clear();
 }
 
-template <class Record>
-bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
+template <class Record> bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
     QString name = keyName.trimmed();
     if (const qsizetype colon = name.indexOf(QLatin1Char(':')); colon >= 0) {
         if (name.left(colon).compare(QLatin1String(RecordLayout<Record>::prefix), Qt::CaseInsensitive) != 0)
@@ -474,8 +454,7 @@ bool RecordFile<Record>::setKeyOrder(const QString& keyName, Filter filter) {
     return false;
 }
 
-template <class Record>
-bool RecordFile<Record>::next() {
+template <class Record> bool RecordFile<Record>::next() {
     return d->next(buffer);
 }
 
@@ -483,8 +462,7 @@ template <class Record>
 typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const ReadPlan<Record>& plan,
                                                                  const RunVisitor& visit) {
     Pass pass;
-    if (!d->requireOpen())
-        return pass;
+    if (!d->requireOpen()) return pass;
     d->scan.setOrder(-1, {}, plan.fields.chosen());
     d->scan.finish(); // a next() after the pass finds its end
     d->current = 0;
@@ -494,10 +472,10 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const ReadPlan<
         return pass;
     }
     m_error.set(RecordNotAvailable);
-    if (!bounds)
-        return pass; // not even a header
+    if (!bounds) return pass; // not even a header
 
-    const RunSpans spans(bounds->first, bounds->second, plan.runs, plan.positionsPerRun, d->othersReadTheSame());
+    const RunSpans spans(bounds->first, bounds->second, plan.runs, plan.positionsPerRun,
+                         d->othersReadTheSame());
     pass = readRuns(d->db, d->name, spans, plan, visit);
     for (const Run& run : pass.runs) {
         if (!run.complete) {
@@ -510,52 +488,44 @@ typename RecordFile<Record>::Pass RecordFile<Record>::readInRuns(const ReadPlan<
 }
 
 template <class Record>
-typename RecordFile<Record>::ReadAhead RecordFile<Record>::readAhead(const QString& path, const ReadPlan<Record>& plan,
-                                                                     const RunVisitor& visit) {
+typename RecordFile<Record>::ReadAhead
+RecordFile<Record>::readAhead(const QString& path, const ReadPlan<Record>& plan, const RunVisitor& visit) {
     return readAheadOf(path, plan, visit);
 }
 
-template <class Record>
-bool RecordFile<Record>::holdsVersion(const FileVersion& version) {
+template <class Record> bool RecordFile<Record>::holdsVersion(const FileVersion& version) {
     return d->db && d->othersReadTheSame() && versionOf(d->db, d->name) == version;
 }
 
-template <class Record>
-bool RecordFile<Record>::add() {
-    if (!d->requireOpen() || d->refusedAfterUndo())
-        return false;
+template <class Record> bool RecordFile<Record>::add() {
+    if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     SqliteStatement* statement = d->prepared(d->insertStatement, d->insertSql);
-    if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement))
-        return false;
+    if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement)) return false;
     d->current = static_cast<RecordPosition>(sqlite3_last_insert_rowid(d->db.get()));
     d->currentIsPartial = false;
     m_error.clear();
     return true;
 }
 
-template <class Record>
-bool RecordFile<Record>::put() {
+template <class Record> bool RecordFile<Record>::put() {
     if (d->currentIsPartial && d->current != 0) {
         // The fields the read left out would be written as blanks.
-        d->failWith(
-            QStringLiteral("Record %1 of %2 was read in part and cannot be rewritten").arg(d->current).arg(d->name));
+        d->failWith(QStringLiteral("Record %1 of %2 was read in part and cannot be rewritten")
+                        .arg(d->current)
+                        .arg(d->name));
         return false;
     }
     return d->writeCurrent(d->updateStatement, d->updateSql, &buffer);
 }
 
-template <class Record>
-bool RecordFile<Record>::remove() {
-    if (!d->writeCurrent(d->deleteStatement, d->deleteSql, nullptr))
-        return false;
+template <class Record> bool RecordFile<Record>::remove() {
+    if (!d->writeCurrent(d->deleteStatement, d->deleteSql, nullptr)) return false;
     d->current = 0;
     return true;
 }
 
-template <class Record>
-bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
-    if (!d->requireOpen() || d->refusedAfterUndo())
-        return false;
+template <class Record> bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
+    if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     d->current = 0;
     if (positions.empty()) {
         m_error.clear();
@@ -573,10 +543,8 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
         return false;
     }
     sqlite3_bind_text(statement.get(), 1, listed.constData(), static_cast<int>(listed.size()), SQLITE_STATIC);
-    if (positions.size() > 1)
-        d->bulkWriteAhead();
-    if (!d->runWrite(statement))
-        return false;
+    if (positions.size() > 1) d->bulkWriteAhead();
+    if (!d->runWrite(statement)) return false;
     // Each position counts once: one listed twice holds no record the second time.
     if (static_cast<std::size_t>(sqlite3_changes(d->db.get())) != positions.size()) {
         m_error.set(RecordNotAvailable);
@@ -586,37 +554,31 @@ bool RecordFile<Record>::removeAll(std::span<const RecordPosition> positions) {
     return true;
 }
 
-template <class Record>
-bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
-    if (!d->requireOpen() || d->refusedAfterUndo())
-        return false;
+template <class Record> bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
+    if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     d->current = 0;
     SqliteStatement statement;
-    if (const int rc = d->db.prepare(d->schema.deleteAfterFirstSql(condition.sql()), statement); rc != SQLITE_OK) {
+    if (const int rc = d->db.prepare(d->schema.deleteAfterFirstSql(condition.sql()), statement);
+        rc != SQLITE_OK) {
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
     d->bulkWriteAhead();
-    if (!d->runWrite(statement))
-        return false;
+    if (!d->runWrite(statement)) return false;
     m_error.clear();
     return true;
 }
 
-template <class Record>
-bool RecordFile<Record>::get(RecordPosition pos) {
-    if (!d->requireOpen())
-        return false;
+template <class Record> bool RecordFile<Record>::get(RecordPosition pos) {
+    if (!d->requireOpen()) return false;
     SqliteStatement* statement = d->prepared(d->getStatement, d->getSql);
-    if (!statement)
-        return false;
+    if (!statement) return false;
     sqlite3_bind_int64(statement->get(), 1, pos);
     const int rc = statement->step();
     if (rc == SQLITE_ROW) {
         const auto misfit = readWholeRecord(statement->get(), buffer);
         statement->reset();
-        if (misfit)
-            return d->failDamaged(pos, *misfit);
+        if (misfit) return d->failDamaged(pos, *misfit);
         d->current = pos;
         d->currentIsPartial = false;
         m_error.clear();
@@ -630,18 +592,14 @@ bool RecordFile<Record>::get(RecordPosition pos) {
     return false;
 }
 
-template <class Record>
-RecordPosition RecordFile<Record>::position() const {
+template <class Record> RecordPosition RecordFile<Record>::position() const {
     return d->current;
 }
 
-template <class Record>
-long long RecordFile<Record>::records() {
-    if (!d->requireOpen())
-        return 0;
+template <class Record> long long RecordFile<Record>::records() {
+    if (!d->requireOpen()) return 0;
     SqliteStatement* statement = d->prepared(d->countStatement, d->schema.countSql());
-    if (!statement)
-        return 0;
+    if (!statement) return 0;
     const int rc = statement->step();
     const long long count = rc == SQLITE_ROW ? sqlite3_column_int64(statement->get(), 0) : 0;
     statement->reset();
@@ -653,31 +611,25 @@ long long RecordFile<Record>::records() {
     return count;
 }
 
-template <class Record>
-bool RecordFile<Record>::copyTo(const QString& newName) {
+template <class Record> bool RecordFile<Record>::copyTo(const QString& newName) {
     if (d->db) {
         m_error.set(FileAlreadyOpen);
         return false;
     }
-    if (d->refusesWholeFileWork())
-        return false;
+    if (d->refusesWholeFileWork()) return false;
     return d->builder.copy(d->name, newName);
 }
 
-template <class Record>
-bool RecordFile<Record>::build() {
-    if (d->refusesWholeFileWork())
-        return false;
+template <class Record> bool RecordFile<Record>::build() {
+    if (d->refusesWholeFileWork()) return false;
     const bool wasOpen = static_cast<bool>(d->db);
     if (wasOpen && d->db.inTransaction()) {
         d->failWith(QStringLiteral("The keys of %1 cannot be rebuilt inside a transaction").arg(d->name));
         return false;
     }
     if (!wasOpen) {
-        if (!d->isAFileToOpen())
-            return false;
-        if (!d->builder.takeLock(d->lock, d->name))
-            return false;
+        if (!d->isAFileToOpen()) return false;
+        if (!d->builder.takeLock(d->lock, d->name)) return false;
     }
     d->dropStatements();
     d->db.close();
@@ -687,21 +639,17 @@ bool RecordFile<Record>::build() {
         // An open file stays open, on the rebuilt file with the same positions.
         const LastError rebuildError = m_error;
         const bool reopened = d->builder.connect(d->db, d->name, d->memoryImage);
-        if (!reopened)
-            d->lock.release();
-        if (!rebuilt)
-            m_error = rebuildError;
+        if (!reopened) d->lock.release();
+        if (!rebuilt) m_error = rebuildError;
         rebuilt = rebuilt && reopened;
     } else {
         d->lock.release();
     }
-    if (rebuilt)
-        m_error.clear();
+    if (rebuilt) m_error.clear();
     return rebuilt;
 }
 
-template <class Record>
-bool RecordFile<Record>::recordsReadable(QString& why) {
+template <class Record> bool RecordFile<Record>::recordsReadable(QString& why) {
     if (!d->requireOpen()) {
         why = m_error.text();
         return false;
@@ -709,8 +657,7 @@ bool RecordFile<Record>::recordsReadable(QString& why) {
     return RecordFileBuilder<Record>::recordsReadable(d->db, why);
 }
 
-template <class Record>
-void RecordFile<Record>::send(const QString& option) {
+template <class Record> void RecordFile<Record>::send(const QString& option) {
     const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
     if (name.compare(QLatin1String("Recover"), Qt::CaseInsensitive) == 0 && !d->db)
         FileLock::clearStale(d->name);
@@ -718,14 +665,11 @@ void RecordFile<Record>::send(const QString& option) {
     m_error.clear();
 }
 
-template <class Record>
-bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
-    if (!d->requireOpen())
-        return false;
+template <class Record> bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
+    if (!d->requireOpen()) return false;
     d->scan.stop();
     d->transactionUndone = false;
-    if (!d->leaveWriteAheadMode())
-        return false;
+    if (!d->leaveWriteAheadMode()) return false;
     sqlite3_busy_timeout(d->db.get(), std::max(0, timeoutSeconds) * 1000);
     const int rc = d->readOnly ? d->beginRead() : d->db.exec("BEGIN IMMEDIATE");
     sqlite3_busy_timeout(d->db.get(), BusyMilliseconds);
@@ -733,18 +677,15 @@ bool RecordFile<Record>::beginTransaction(int timeoutSeconds) {
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
-    if (!d->migrateInTransaction())
-        return false;
+    if (!d->migrateInTransaction()) return false;
     d->callerTransaction = true;
     d->changesAtBegin = sqlite3_total_changes64(d->db.get());
     m_error.clear();
     return true;
 }
 
-template <class Record>
-bool RecordFile<Record>::commit() {
-    if (!d->requireOpen())
-        return false;
+template <class Record> bool RecordFile<Record>::commit() {
+    if (!d->requireOpen()) return false;
     d->scan.stop();
     if (d->refusedAfterUndo()) {
         d->transactionUndone = false;
@@ -762,8 +703,7 @@ bool RecordFile<Record>::commit() {
     return true;
 }
 
-template <class Record>
-void RecordFile<Record>::rollback() {
+template <class Record> void RecordFile<Record>::rollback() {
     d->transactionUndone = false;
     d->callerTransaction = false;
     if (d->db && d->db.inTransaction()) {

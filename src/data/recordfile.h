@@ -24,8 +24,7 @@ class SqliteConnection;
 //
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
 // The file format is described in docs/FILE-FORMAT.md.
-template <class Record>
-class RecordFile {
+template <class Record> class RecordFile {
 public:
     // A filter over the fields for sequential reads: next() skips the
     // records for which it answers false.
@@ -64,12 +63,12 @@ public:
     bool isReadOnly() const;
     bool usesMemoryImage() const;
 
-    bool open();        // read/write, others denied write; 2 when missing
+    bool open(); // read/write, others denied write; 2 when missing
     // Makes a file (replacing an existing one) that holds only `header`, its
     // header record. The file is written whole under a temporary name and
     // then renamed, so no file of that name is ever without its header.
     bool create(const Record& header = Record{});
-    void close();       // harmless when not open
+    void close(); // harmless when not open
     bool isOpen() const;
 
     // next() then starts at the first record in physical (position) order.
@@ -82,7 +81,7 @@ public:
     // "COURSEKEYKEY"), ties by position; an OPT key leaves out the records
     // whose key is blank or zero. Meant for read-only passes.
     bool setKeyOrder(const QString& keyName, Filter filter = {});
-    bool next();                  // fills the buffer; 33 after the last (passing) record
+    bool next(); // fills the buffer; 33 after the last (passing) record
 
     using Run = ReadRun;
     using Pass = ReadPass;
@@ -113,9 +112,9 @@ public:
     // Whether the open file holds `version` inside the caller's transaction
     // with nothing written in it yet: a pass would read what was read at it.
     bool holdsVersion(const FileVersion& version);
-    bool add();                   // appends the buffer; it becomes current
-    bool put();                   // rewrites the current record from the buffer
-    bool remove();                // deletes the current record
+    bool add();    // appends the buffer; it becomes current
+    bool put();    // rewrites the current record from the buffer
+    bool remove(); // deletes the current record
     // Deletes the records at `positions` as get() and remove() of each would,
     // with one prepared statement: a position holding no record is passed
     // over and leaves 33. No record is current afterwards.
@@ -124,26 +123,26 @@ public:
     // order (the file's header) that meets `condition`. No record is current
     // afterwards.
     bool removeAfterHeader(const RecordCondition<Record>& condition);
-    bool get(RecordPosition pos); // reads by position; it becomes current
+    bool get(RecordPosition pos);    // reads by position; it becomes current
     RecordPosition position() const; // position of the current record (0 = none)
 
     // Copies the closed file to newName (replacing it); onto itself it is a
     // no-op.
     bool copyTo(const QString& newName);
-    bool build();                        // rebuilds damaged keys, open or closed
+    bool build(); // rebuilds damaged keys, open or closed
     // Reads every record of the open file without its keys, as build()
     // does: false, with the store's message in `why`, when some cannot be
     // read, so that a rebuild would not recover them.
     bool recordsReadable(QString& why);
-    void send(const QString& option);    // "Recover=10", "QUICKSCAN=on|off"
+    void send(const QString& option); // "Recover=10", "QUICKSCAN=on|off"
     long long records();
 
     // BEGIN IMMEDIATE (a read, for a file read in place), waiting up to
     // timeoutSeconds for another writer. A failing operation inside a
     // transaction rolls the whole of it back.
     bool beginTransaction(int timeoutSeconds = 1);
-    bool commit();                // a failed commit rolls back
-    void rollback();              // harmless without a transaction
+    bool commit();   // a failed commit rolls back
+    void rollback(); // harmless without a transaction
 
 private:
     struct Impl;

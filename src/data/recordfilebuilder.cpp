@@ -26,7 +26,8 @@ constexpr const char* writeAheadPragmas = "PRAGMA synchronous = FULL; PRAGMA tru
 
 // The position and the first `count` field columns (every one unless
 // told), in layout order.
-QByteArray allColumns(const RecordFileSchema& schema, std::size_t count = std::numeric_limits<std::size_t>::max()) {
+QByteArray allColumns(const RecordFileSchema& schema,
+                      std::size_t count = std::numeric_limits<std::size_t>::max()) {
     QByteArray columns = "RECORDPOSITION";
     count = std::min(count, schema.fields().size());
     for (std::size_t i = 0; i < count; ++i)
@@ -34,12 +35,13 @@ QByteArray allColumns(const RecordFileSchema& schema, std::size_t count = std::n
     return columns;
 }
 
-QString newerVersion() { return QStringLiteral("made by a newer version of Scorewell"); }
+QString newerVersion() {
+    return QStringLiteral("made by a newer version of Scorewell");
+}
 
 } // namespace
 
-template <class Record>
-bool RecordFileBuilder<Record>::takeLock(FileLock& target, const QString& path) {
+template <class Record> bool RecordFileBuilder<Record>::takeLock(FileLock& target, const QString& path) {
     QString failure;
     return lockTaken(target.acquire(path, &failure), failure);
 }
@@ -53,9 +55,14 @@ bool RecordFileBuilder<Record>::takeSharedLock(FileLock& target, const QString& 
 template <class Record>
 bool RecordFileBuilder<Record>::lockTaken(FileLock::Result result, const QString& failure) {
     switch (result) {
-    case FileLock::Result::Acquired: return true;
-    case FileLock::Result::Busy: m_error.set(FileLocked); return false;
-    case FileLock::Result::Failed: failWith(failure); return false;
+    case FileLock::Result::Acquired:
+        return true;
+    case FileLock::Result::Busy:
+        m_error.set(FileLocked);
+        return false;
+    case FileLock::Result::Failed:
+        failWith(failure);
+        return false;
     }
     return false;
 }
@@ -72,26 +79,22 @@ bool RecordFileBuilder<Record>::moveIntoPlace(const QString& temporary, const QS
     return true;
 }
 
-template <class Record>
-bool RecordFileBuilder<Record>::create(const QString& name, const Record& header) {
+template <class Record> bool RecordFileBuilder<Record>::create(const QString& name, const Record& header) {
     if (const QString why = notARegularFile(name); !why.isEmpty()) {
         failWith(why);
         return false;
     }
     FileLock lock;
-    if (!takeLock(lock, name))
-        return false;
+    if (!takeLock(lock, name)) return false;
     // Built beside the target and renamed over it, so a failed create leaves
     // the old file as it was.
     const QString temporary = temporaryFor(name);
     removeWithJournal(temporary);
-    if (!writeEmptyFile(temporary, &header))
-        return false;
+    if (!writeEmptyFile(temporary, &header)) return false;
     return moveIntoPlace(temporary, name);
 }
 
-template <class Record>
-bool RecordFileBuilder<Record>::copy(const QString& name, const QString& newName) {
+template <class Record> bool RecordFileBuilder<Record>::copy(const QString& name, const QString& newName) {
     if (name.isEmpty() || !QFileInfo::exists(name)) {
         m_error.set(FileNotFound);
         return false;
@@ -112,16 +115,13 @@ bool RecordFileBuilder<Record>::copy(const QString& name, const QString& newName
     }
     FileLock sourceLock;
     FileLock targetLock;
-    if (!takeLock(sourceLock, name) || !takeLock(targetLock, newName))
-        return false;
+    if (!takeLock(sourceLock, name) || !takeLock(targetLock, newName)) return false;
 
     SqliteConnection source;
-    if (!openSource(source, name))
-        return false;
+    if (!openSource(source, name)) return false;
 
     const QString temporary = temporaryFor(newName);
-    if (!copyInto(source, temporary))
-        return false;
+    if (!copyInto(source, temporary)) return false;
     source.close();
     return moveIntoPlace(temporary, newName);
 }
@@ -144,8 +144,7 @@ bool RecordFileBuilder<Record>::rebuild(const QString& name, const SqliteConnect
     return rebuilt;
 }
 
-template <class Record>
-bool RecordFileBuilder<Record>::lacksLaterFields(SqliteConnection& db) const {
+template <class Record> bool RecordFileBuilder<Record>::lacksLaterFields(SqliteConnection& db) const {
     long long version = RecordFileSchemaVersion;
     return db.queryInt("PRAGMA user_version", version) == SQLITE_OK &&
            m_schema.fieldCountAt(version) < m_schema.fields().size();
@@ -162,19 +161,13 @@ bool RecordFileBuilder<Record>::migrateNow(SqliteConnection& db, const QString& 
         }
     }
     int rc = db.inWriteAheadMode() ? db.leaveWriteAheadLog() : SQLITE_OK;
-    if (rc == SQLITE_OK)
-        rc = db.exec(connectionPragmas);
-    if (rc == SQLITE_OK)
-        rc = db.exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK)
-        rc = m_schema.migrate(db);
-    if (rc == SQLITE_OK)
-        rc = db.exec("COMMIT");
-    if (rc == SQLITE_OK)
-        return true;
+    if (rc == SQLITE_OK) rc = db.exec(connectionPragmas);
+    if (rc == SQLITE_OK) rc = db.exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = m_schema.migrate(db);
+    if (rc == SQLITE_OK) rc = db.exec("COMMIT");
+    if (rc == SQLITE_OK) return true;
     noteFailure(m_error, db, rc, false);
-    if (db.inTransaction())
-        db.exec("ROLLBACK");
+    if (db.inTransaction()) db.exec("ROLLBACK");
     return false;
 }
 
@@ -231,7 +224,8 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
     }
     switch (found) {
     case RecordFileSchema::Check::Valid:
-    case RecordFileSchema::Check::Older: break;
+    case RecordFileSchema::Check::Older:
+        break;
     case RecordFileSchema::Check::NotThisKind:
         m_error.set(InvalidRecordDeclaration);
         db.close();
@@ -251,13 +245,11 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
     }
     // A reader sets nothing that a change of journal mode would write.
     rc = db.exec(readOnly ? readerPragmas : db.inWriteAheadMode() ? writeAheadPragmas : connectionPragmas);
-    if (rc == SQLITE_OK)
-        rc = db.useReadingCache();
+    if (rc == SQLITE_OK) rc = db.useReadingCache();
     if (rc == SQLITE_OK) // fails for a reader of a file without its header: it cannot be written
         rc = ensureHeader(db, memoryImage.isEmpty() ? name : QString());
     if (rc != SQLITE_OK) {
-        if (!m_error.failed())
-            noteFailure(m_error, db, rc, false);
+        if (!m_error.failed()) noteFailure(m_error, db, rc, false);
         db.close();
         return false;
     }
@@ -269,18 +261,15 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString&
     const QByteArray table = m_schema.table();
     const QByteArray blank = RecordLayout<Record>::headerBlankColumn;
     SqliteStatement first;
-    int rc = db.prepare("SELECT RECORDPOSITION, rtrim(" + blank + ", ' ') = '' AND DELETED = 0 FROM " + table +
-                            " ORDER BY RECORDPOSITION LIMIT 1",
+    int rc = db.prepare("SELECT RECORDPOSITION, rtrim(" + blank + ", ' ') = '' AND DELETED = 0 FROM " +
+                            table + " ORDER BY RECORDPOSITION LIMIT 1",
                         first);
-    if (rc != SQLITE_OK)
-        return rc;
+    if (rc != SQLITE_OK) return rc;
     rc = first.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return rc;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
     const bool empty = rc == SQLITE_DONE;
     const long long firstPosition = empty ? 0 : sqlite3_column_int64(first.get(), 0);
-    if (!empty && sqlite3_column_int(first.get(), 1) != 0)
-        return SQLITE_OK;
+    if (!empty && sqlite3_column_int(first.get(), 1) != 0) return SQLITE_OK;
     first = {};
     // A header that seems missing may only be passed over by a damaged
     // tree: such a file is not written to.
@@ -290,8 +279,7 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString&
             failWith(found.damage);
         else if (found.is == StructureVerdict::Is::KeysDamaged)
             m_error.set(KeyFileMustBeRebuilt);
-        if (found.is != StructureVerdict::Is::Sound)
-            return SQLITE_CORRUPT;
+        if (found.is != StructureVerdict::Is::Sound) return SQLITE_CORRUPT;
     }
 
     QByteArray repair = "BEGIN IMMEDIATE; ";
@@ -301,13 +289,13 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString&
     } else {
         if (firstPosition == 1) {
             long long last = 0;
-            if ((rc = db.queryInt(("SELECT max(RECORDPOSITION) FROM " + table).constData(), last)) != SQLITE_OK)
+            if ((rc = db.queryInt(("SELECT max(RECORDPOSITION) FROM " + table).constData(), last)) !=
+                SQLITE_OK)
                 return rc;
-            if (last > std::numeric_limits<RecordPosition>::max() / 2)
-                return SQLITE_FULL;
+            if (last > std::numeric_limits<RecordPosition>::max() / 2) return SQLITE_FULL;
             const QByteArray shift = QByteArray::number(last);
-            repair += "UPDATE " + table + " SET RECORDPOSITION = RECORDPOSITION + " + shift + "; UPDATE " + table +
-                      " SET RECORDPOSITION = RECORDPOSITION - " + shift +
+            repair += "UPDATE " + table + " SET RECORDPOSITION = RECORDPOSITION + " + shift + "; UPDATE " +
+                      table + " SET RECORDPOSITION = RECORDPOSITION - " + shift +
                       " + 1; UPDATE sqlite_sequence SET seq = max(seq, " + QByteArray::number(last + 1) +
                       ") WHERE name = '" + table + "'; ";
             header = 1;
@@ -319,8 +307,7 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString&
                   ") WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM " + table + "); ";
     repair += m_schema.giveIdentitySql() + m_schema.headerChecksumSql() + "COMMIT";
     rc = db.exec(repair.constData());
-    if (rc != SQLITE_OK && db.inTransaction())
-        db.exec("ROLLBACK");
+    if (rc != SQLITE_OK && db.inTransaction()) db.exec("ROLLBACK");
     return rc;
 }
 
@@ -330,8 +317,7 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
     int rc = fresh.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc == SQLITE_OK)
         rc = fresh.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK)
-        rc = m_schema.createIn(fresh);
+    if (rc == SQLITE_OK) rc = m_schema.createIn(fresh);
     if (rc == SQLITE_OK && header) {
         SqliteStatement insert;
         rc = fresh.prepare(m_schema.insertSql(), insert);
@@ -352,8 +338,7 @@ bool RecordFileBuilder<Record>::writeEmptyFile(const QString& path, const Record
         if (rc == SQLITE_OK)
             rc = fresh.exec((m_schema.giveIdentitySql() + m_schema.headerChecksumSql()).constData());
     }
-    if (rc == SQLITE_OK)
-        rc = fresh.exec("COMMIT");
+    if (rc == SQLITE_OK) rc = fresh.exec("COMMIT");
     if (rc != SQLITE_OK) {
         m_error.setFileSystemError(fresh.message(), QString::number(rc));
         fresh.close();
@@ -371,10 +356,16 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
         switch (m_schema.check(source, rc)) {
         case RecordFileSchema::Check::Valid:
         case RecordFileSchema::Check::Older: // copied or rebuilt as it is
-        case RecordFileSchema::Check::KeysDamaged: return true;
-        case RecordFileSchema::Check::NotThisKind: m_error.set(InvalidRecordDeclaration); return false;
-        case RecordFileSchema::Check::Newer: m_error.set(InvalidRecordDeclaration, newerVersion()); return false;
-        case RecordFileSchema::Check::Failed: break;
+        case RecordFileSchema::Check::KeysDamaged:
+            return true;
+        case RecordFileSchema::Check::NotThisKind:
+            m_error.set(InvalidRecordDeclaration);
+            return false;
+        case RecordFileSchema::Check::Newer:
+            m_error.set(InvalidRecordDeclaration, newerVersion());
+            return false;
+        case RecordFileSchema::Check::Failed:
+            break;
         }
     }
     m_error.setFileSystemError(source.message(), QString::number(rc));
@@ -384,8 +375,7 @@ bool RecordFileBuilder<Record>::openSource(SqliteConnection& source, const QStri
 template <class Record>
 bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QString& path,
                                             const SqliteConnection& own) {
-    if (!writeEmptyFile(path))
-        return false;
+    if (!writeEmptyFile(path)) return false;
     // A file of an earlier version lacks the later fields: they take
     // their defaults in the rebuilt file, as a migration gives them.
     long long version = RecordFileSchemaVersion;
@@ -410,8 +400,8 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
     }
     attach = {};
     if (rc == SQLITE_OK) {
-        const QByteArray copy = "PRAGMA fresh.synchronous = FULL; BEGIN IMMEDIATE; INSERT INTO fresh." + table + " (" +
-                                columns + ") SELECT " + columns + " FROM main." + table +
+        const QByteArray copy = "PRAGMA fresh.synchronous = FULL; BEGIN IMMEDIATE; INSERT INTO fresh." +
+                                table + " (" + columns + ") SELECT " + columns + " FROM main." + table +
                                 " NOT INDEXED ORDER BY RECORDPOSITION; DELETE FROM fresh.sqlite_sequence; "
                                 "INSERT INTO fresh.sqlite_sequence (name, seq) SELECT name, seq FROM "
                                 "main.sqlite_sequence WHERE name = '" +
@@ -420,20 +410,16 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
     }
     if (rc != SQLITE_OK) {
         noteFailure(m_error, own, rc, false);
-        if (source.inTransaction())
-            source.exec("ROLLBACK");
+        if (source.inTransaction()) source.exec("ROLLBACK");
     }
     source.exec("DETACH DATABASE fresh");
     if (rc == SQLITE_OK && version < RecordFileSchemaVersion) {
         SqliteConnection fresh;
         rc = fresh.open(path, SQLITE_OPEN_READWRITE);
-        if (rc == SQLITE_OK)
-            rc = fresh.exec(m_schema.sealAllSql().constData());
-        if (rc != SQLITE_OK)
-            noteFailure(m_error, fresh, rc, false);
+        if (rc == SQLITE_OK) rc = fresh.exec(m_schema.sealAllSql().constData());
+        if (rc != SQLITE_OK) noteFailure(m_error, fresh, rc, false);
     }
-    if (rc != SQLITE_OK)
-        removeWithJournal(path);
+    if (rc != SQLITE_OK) removeWithJournal(path);
     return rc == SQLITE_OK;
 }
 
@@ -442,8 +428,7 @@ bool RecordFileBuilder<Record>::copyInto(SqliteConnection& source, const QString
     removeWithJournal(temporary);
     SqliteConnection target;
     int rc = target.open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (rc == SQLITE_OK)
-        rc = target.exec("PRAGMA synchronous = FULL");
+    if (rc == SQLITE_OK) rc = target.exec("PRAGMA synchronous = FULL");
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
         if (!backup) {
@@ -464,16 +449,14 @@ bool RecordFileBuilder<Record>::copyInto(SqliteConnection& source, const QString
     return true;
 }
 
-template <class Record>
-bool RecordFileBuilder<Record>::recordsReadable(SqliteConnection& db, QString& why) {
+template <class Record> bool RecordFileBuilder<Record>::recordsReadable(SqliteConnection& db, QString& why) {
     SqliteStatement all;
     int rc = db.prepare("SELECT " + allColumns(recordFileSchema<Record>()) + " FROM " +
                             recordFileSchema<Record>().table() + " NOT INDEXED",
                         all);
     while (rc == SQLITE_OK && (rc = all.step()) == SQLITE_ROW)
         rc = SQLITE_OK;
-    if (rc == SQLITE_DONE)
-        return true;
+    if (rc == SQLITE_DONE) return true;
     why = db.message();
     return false;
 }

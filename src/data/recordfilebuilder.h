@@ -12,8 +12,7 @@ namespace scorewell {
 // Makes, copies, rebuilds and opens the files of one record type, setting
 // `error` for what fails: the work on whole files, apart from the records
 // a RecordFile reads and writes.
-template <class Record>
-class RecordFileBuilder {
+template <class Record> class RecordFileBuilder {
 public:
     explicit RecordFileBuilder(LastError& error) : m_error(error) {}
 
@@ -40,7 +39,8 @@ public:
     // connection only reads, and a file that would have to be written first
     // (brought up to this version, given a header, a change left unfinished
     // rolled back) cannot be used.
-    bool connect(SqliteConnection& db, const QString& name, const QString& memoryImage, bool readOnly = false);
+    bool connect(SqliteConnection& db, const QString& name, const QString& memoryImage,
+                 bool readOnly = false);
     // Whether every record of `db` can be read without its keys, as a
     // rebuild reads them; when not, SQLite's message is in `why`.
     static bool recordsReadable(SqliteConnection& db, QString& why);

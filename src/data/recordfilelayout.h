@@ -37,24 +37,20 @@ struct KeyDeclaration {
 //   v.decimal(name, hole, member, shape)   (shape: the DecimalShape of the field)
 // where hole is 1..18 for a member of a numbered series (column name + hole)
 // and 0 for a single field. Record may be const for writing visitors.
-template <class Record>
-struct RecordLayout;
+template <class Record> struct RecordLayout;
 
 namespace layoutdetail {
-template <class V, class Series>
-void integers(V& v, const char* name, Series& series) {
+template <class V, class Series> void integers(V& v, const char* name, Series& series) {
     for (int i = 0; i < HoleCount; ++i)
         v.integer(name, i + 1, series[static_cast<std::size_t>(i)]);
 }
-template <class V, class Series>
-void texts(V& v, const char* name, Series& series) {
+template <class V, class Series> void texts(V& v, const char* name, Series& series) {
     for (int i = 0; i < HoleCount; ++i)
         v.text(name, i + 1, series[static_cast<std::size_t>(i)]);
 }
 } // namespace layoutdetail
 
-template <>
-struct RecordLayout<ScorewellRecord> {
+template <> struct RecordLayout<ScorewellRecord> {
     static constexpr const char* table = "SCOREWELL";
     static constexpr const char* prefix = "GLF";
     static constexpr std::int32_t applicationId = 0x53575046; // "SWPF", Scorewell player file
@@ -82,7 +78,7 @@ struct RecordLayout<ScorewellRecord> {
     }};
 
     template <class R, class V>
-        requires std::is_same_v<std::remove_const_t<R>, ScorewellRecord>
+    requires std::is_same_v<std::remove_const_t<R>, ScorewellRecord>
     static void visit(R& r, V& v) {
         using namespace layoutdetail;
         v.integer("DELETED", 0, r.DELETED);
@@ -125,8 +121,7 @@ struct RecordLayout<ScorewellRecord> {
     }
 };
 
-template <>
-struct RecordLayout<CourseRecord> {
+template <> struct RecordLayout<CourseRecord> {
     static constexpr const char* table = "COURSE";
     static constexpr const char* prefix = "COU";
     static constexpr std::int32_t applicationId = 0x53574346; // "SWCF", Scorewell course file
@@ -145,7 +140,7 @@ struct RecordLayout<CourseRecord> {
     }};
 
     template <class R, class V>
-        requires std::is_same_v<std::remove_const_t<R>, CourseRecord>
+    requires std::is_same_v<std::remove_const_t<R>, CourseRecord>
     static void visit(R& r, V& v) {
         using namespace layoutdetail;
         v.text("COURSENAME", 0, r.COURSENAME);

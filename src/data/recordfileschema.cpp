@@ -18,8 +18,7 @@ constexpr const char* ChecksumDefinition = "CHECKSUM INTEGER NOT NULL DEFAULT 0"
 template <class Row>
 int forEachRow(SqliteConnection& db, const QByteArray& sql, const QByteArray& parameter, Row row) {
     SqliteStatement statement;
-    if (const int rc = db.prepare(sql, statement); rc != SQLITE_OK)
-        return rc;
+    if (const int rc = db.prepare(sql, statement); rc != SQLITE_OK) return rc;
     sqlite3_bind_text(statement.get(), 1, parameter.constData(), static_cast<int>(parameter.size()),
                       SQLITE_TRANSIENT);
     int rc = SQLITE_OK;
@@ -38,13 +37,12 @@ QByteArray columnText(sqlite3_stmt* statement, int column) {
 RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
                                    std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added,
                                    const char* identityColumn)
-    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys), m_added(added),
-      m_identityColumn(identityColumn) {}
+    : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys),
+      m_added(added), m_identityColumn(identityColumn) {}
 
 std::size_t RecordFileSchema::fieldCountAt(long long version) const {
     for (const FieldsAdded& addition : m_added)
-        if (addition.version > version)
-            return static_cast<std::size_t>(columnOf(addition.firstColumn) - 1);
+        if (addition.version > version) return static_cast<std::size_t>(columnOf(addition.firstColumn) - 1);
     return m_fields.size();
 }
 
@@ -62,8 +60,8 @@ QByteArray RecordFileSchema::fieldChecksum(bool parameters) const {
 }
 
 QByteArray RecordFileSchema::checked() const {
-    return QByteArray("scorewell_verify(") + PositionColumn + ", " + ChecksumColumn + ", " + fieldChecksum(false) +
-           ")";
+    return QByteArray("scorewell_verify(") + PositionColumn + ", " + ChecksumColumn + ", " +
+           fieldChecksum(false) + ")";
 }
 
 QByteArray RecordFileSchema::sealAllSql() const {
@@ -71,8 +69,8 @@ QByteArray RecordFileSchema::sealAllSql() const {
 }
 
 QByteArray RecordFileSchema::headerChecksumSql() const {
-    return sealAllSql() + " WHERE " + PositionColumn + " = (SELECT min(" + PositionColumn + ") FROM " + m_table +
-           ");\n";
+    return sealAllSql() + " WHERE " + PositionColumn + " = (SELECT min(" + PositionColumn + ") FROM " +
+           m_table + ");\n";
 }
 
 QByteArray RecordFileSchema::giveIdentitySql() const {
@@ -84,8 +82,7 @@ QByteArray RecordFileSchema::giveIdentitySql() const {
 
 int RecordFileSchema::columnOf(const char* name) const {
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name == name)
-            return static_cast<int>(i) + 1;
+        if (m_fields[i].name == name) return static_cast<int>(i) + 1;
     return -1;
 }
 
@@ -102,8 +99,7 @@ QByteArray RecordFileSchema::optionalCondition(const KeyDeclaration& key) const 
     for (int part = 0; part < key.partCount; ++part) {
         const char* name = key.parts[static_cast<std::size_t>(part)];
         const bool text = m_fields[static_cast<std::size_t>(columnOf(name) - 1)].kind == ColumnKind::Text;
-        if (part > 0)
-            sql += " OR ";
+        if (part > 0) sql += " OR ";
         sql += name;
         sql += text ? " <> ''" : " <> 0";
     }
@@ -116,13 +112,11 @@ QByteArray RecordFileSchema::createIndexSql(int keyIndex) const {
     sql += key.name;
     sql += " ON " + m_table + " (";
     for (int part = 0; part < key.partCount; ++part) {
-        if (part > 0)
-            sql += ", ";
+        if (part > 0) sql += ", ";
         sql += keyPart(key, part);
     }
     sql += ")";
-    if (key.optional)
-        sql += " WHERE " + optionalCondition(key);
+    if (key.optional) sql += " WHERE " + optionalCondition(key);
     return sql;
 }
 
@@ -133,16 +127,13 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
     // The checksum sits after the fields version 3 knew: later fields are
     // appended after it, as a migration adds them.
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        if (i == fieldCountAt(3))
-            sql += QByteArray(",\n  ") + ChecksumDefinition;
+        if (i == fieldCountAt(3)) sql += QByteArray(",\n  ") + ChecksumDefinition;
         sql += ",\n  " + columnDefinition(m_fields[i]);
     }
-    if (fieldCountAt(3) == m_fields.size())
-        sql += QByteArray(",\n  ") + ChecksumDefinition;
+    if (fieldCountAt(3) == m_fields.size()) sql += QByteArray(",\n  ") + ChecksumDefinition;
     sql += "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
-        if (m_keys[static_cast<std::size_t>(key)].indexed)
-            sql += createIndexSql(key) + ";\n";
+        if (m_keys[static_cast<std::size_t>(key)].indexed) sql += createIndexSql(key) + ";\n";
     sql += "PRAGMA application_id = " + QByteArray::number(m_applicationId) + ";\n";
     sql += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion) + ";\n";
     return db.exec(sql.constData());
@@ -150,8 +141,7 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
 
 bool RecordFileSchema::isKeyName(const QByteArray& name) const {
     for (const KeyDeclaration& key : m_keys)
-        if (name == key.name)
-            return true;
+        if (name == key.name) return true;
     return false;
 }
 
@@ -159,18 +149,13 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     long long applicationId = 0;
     long long version = 0;
     rc = db.queryInt("PRAGMA application_id", applicationId);
-    if (rc == SQLITE_OK)
-        rc = db.queryInt("PRAGMA user_version", version);
-    if ((rc & 0xff) == SQLITE_NOTADB)
-        return Check::NotThisKind;
-    if (rc != SQLITE_OK)
-        return Check::Failed;
+    if (rc == SQLITE_OK) rc = db.queryInt("PRAGMA user_version", version);
+    if ((rc & 0xff) == SQLITE_NOTADB) return Check::NotThisKind;
+    if (rc != SQLITE_OK) return Check::Failed;
     // A later version may have changed anything: such a file is not read,
     // let alone written.
-    if (applicationId != m_applicationId || version < 1)
-        return Check::NotThisKind;
-    if (version > RecordFileSchemaVersion)
-        return Check::Newer;
+    if (applicationId != m_applicationId || version < 1) return Check::NotThisKind;
+    if (version > RecordFileSchemaVersion) return Check::Newer;
 
     struct Found {
         QByteArray name;
@@ -181,8 +166,7 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     rc = forEachRow(db, "SELECT name, type, pk FROM pragma_table_info(?1)", m_table, [&](sqlite3_stmt* s) {
         columns.push_back({columnText(s, 0), columnText(s, 1), sqlite3_column_int(s, 2)});
     });
-    if (rc != SQLITE_OK)
-        return Check::Failed;
+    if (rc != SQLITE_OK) return Check::Failed;
     const std::size_t fieldCount = fieldCountAt(version);
     // From version 3 on the checksum follows the fields version 3 knew.
     const bool checksummed = version >= 3;
@@ -192,7 +176,9 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         return Check::NotThisKind;
     if (checksummed && (columns[checksumAt].name != ChecksumColumn || columns[checksumAt].type != "INTEGER"))
         return Check::NotThisKind;
-    const auto columnOfField = [&](std::size_t i) { return checksummed && i + 1 >= checksumAt ? i + 2 : i + 1; };
+    const auto columnOfField = [&](std::size_t i) {
+        return checksummed && i + 1 >= checksumAt ? i + 2 : i + 1;
+    };
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const Column& expected = m_fields[i];
         const char* type = expected.kind == ColumnKind::Text ? "TEXT" : "INTEGER";
@@ -209,23 +195,20 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
         const QByteArray name = columnText(s, 1);
         const QByteArray table = columnText(s, 2);
         if (type == "table")
-            foreign = foreign || !(name == m_table || name == "sqlite_sequence" || name.startsWith("sqlite_stat"));
+            foreign =
+                foreign || !(name == m_table || name == "sqlite_sequence" || name.startsWith("sqlite_stat"));
         else if (type == "index" && table == m_table && isKeyName(name))
             indexes.insert(name, columnText(s, 3));
         else
             foreign = true;
     });
-    if (rc != SQLITE_OK)
-        return Check::Failed;
-    if (foreign)
-        return Check::NotThisKind;
+    if (rc != SQLITE_OK) return Check::Failed;
+    if (foreign) return Check::NotThisKind;
     // The keys that are read are indexes in every version.
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key) {
-        if (!m_keys[static_cast<std::size_t>(key)].indexed)
-            continue;
+        if (!m_keys[static_cast<std::size_t>(key)].indexed) continue;
         const auto found = indexes.constFind(QByteArray(m_keys[static_cast<std::size_t>(key)].name));
-        if (found == indexes.constEnd() || *found != createIndexSql(key))
-            return Check::KeysDamaged;
+        if (found == indexes.constEnd() || *found != createIndexSql(key)) return Check::KeysDamaged;
     }
     return version < RecordFileSchemaVersion ? Check::Older : Check::Valid;
 }
@@ -233,14 +216,12 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
 int RecordFileSchema::migrate(SqliteConnection& db) const {
     long long version = 0;
     int rc = db.inTransaction() ? db.queryInt("PRAGMA user_version", version) : SQLITE_MISUSE;
-    if (rc != SQLITE_OK || version >= RecordFileSchemaVersion)
-        return rc;
+    if (rc != SQLITE_OK || version >= RecordFileSchemaVersion) return rc;
     QByteArray steps;
     // 1 to 2: the keys nothing reads are no longer kept as indexes.
     if (version < 2)
         for (const KeyDeclaration& key : m_keys)
-            if (!key.indexed)
-                steps += "DROP INDEX IF EXISTS " + QByteArray(key.name) + ";\n";
+            if (!key.indexed) steps += "DROP INDEX IF EXISTS " + QByteArray(key.name) + ";\n";
     // 2 to 3: the fields of the course file's identity, the identity itself
     // and each record's checksum.
     if (version < 3) {
@@ -261,8 +242,7 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
 QByteArray RecordFileSchema::selectList(const std::vector<bool>* chosen) const {
     QByteArray sql = PositionColumn;
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (!chosen || (*chosen)[i])
-            sql += ", " + m_fields[i].name;
+        if (!chosen || (*chosen)[i]) sql += ", " + m_fields[i].name;
     return sql;
 }
 
@@ -284,16 +264,17 @@ QByteArray RecordFileSchema::insertSql() const {
 QByteArray RecordFileSchema::updateSql() const {
     QByteArray sql = "UPDATE " + m_table + " SET ";
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        if (i > 0)
-            sql += ", ";
+        if (i > 0) sql += ", ";
         sql += m_fields[i].name + " = ?" + QByteArray::number(static_cast<int>(i) + 1);
     }
     sql += QByteArray(", ") + ChecksumColumn + " = " + fieldChecksum(true);
-    return sql + " WHERE " + PositionColumn + " = ?" + QByteArray::number(static_cast<int>(m_fields.size()) + 1);
+    return sql + " WHERE " + PositionColumn + " = ?" +
+           QByteArray::number(static_cast<int>(m_fields.size()) + 1);
 }
 
 QByteArray RecordFileSchema::selectByPositionSql() const {
-    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1 AND " + checked();
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " = ?1 AND " +
+           checked();
 }
 
 QByteArray RecordFileSchema::deleteSql() const {
@@ -305,15 +286,17 @@ QByteArray RecordFileSchema::deleteListedSql() const {
 }
 
 QByteArray RecordFileSchema::deleteAfterFirstSql(const QByteArray& condition) const {
-    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " > (SELECT min(" + PositionColumn + ") FROM " +
-           m_table + ") AND (" + condition + ")";
+    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " > (SELECT min(" + PositionColumn +
+           ") FROM " + m_table + ") AND (" + condition + ")";
 }
 
-QByteArray RecordFileSchema::countSql() const { return "SELECT count(*) FROM " + m_table; }
+QByteArray RecordFileSchema::countSql() const {
+    return "SELECT count(*) FROM " + m_table;
+}
 
 QByteArray RecordFileSchema::physicalScanSql() const {
-    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + checked() +
-           " ORDER BY " + PositionColumn;
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
+           checked() + " ORDER BY " + PositionColumn;
 }
 
 QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) const {
@@ -326,15 +309,14 @@ QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) c
 }
 
 QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results) const {
-    return "SELECT " + results + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " + PositionColumn +
-           " <= ?2 AND " + checked() + " ORDER BY " + PositionColumn;
+    return "SELECT " + results + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
+           PositionColumn + " <= ?2 AND " + checked() + " ORDER BY " + PositionColumn;
 }
 
 std::vector<QByteArray> RecordFileSchema::selectColumns(const std::vector<bool>& chosen) const {
     std::vector<QByteArray> columns{PositionColumn};
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (chosen[i])
-            columns.push_back(m_fields[i].name);
+        if (chosen[i]) columns.push_back(m_fields[i].name);
     return columns;
 }
 
@@ -346,8 +328,7 @@ QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {
     parts += PositionColumn;
 
     QByteArray conditions = checked();
-    if (key.optional)
-        conditions += " AND " + optionalCondition(key);
+    if (key.optional) conditions += " AND " + optionalCondition(key);
     if (resume) {
         QByteArray bound;
         for (int i = 1; i <= key.partCount + 1; ++i)
@@ -355,8 +336,7 @@ QByteArray RecordFileSchema::keyScanSql(int keyIndex, bool resume) const {
         conditions += (conditions.isEmpty() ? "" : " AND ") + ("(" + parts + ") > (" + bound + ")");
     }
     QByteArray sql = "SELECT " + selectList() + " FROM " + m_table;
-    if (!conditions.isEmpty())
-        sql += " WHERE " + conditions;
+    if (!conditions.isEmpty()) sql += " WHERE " + conditions;
     return sql + " ORDER BY " + parts;
 }
 

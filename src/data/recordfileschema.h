@@ -61,7 +61,7 @@ public:
     Check check(SqliteConnection& db, int& rc) const;
 
     QByteArray insertSql() const;
-    QByteArray updateSql() const;  // position bound last
+    QByteArray updateSql() const; // position bound last
     QByteArray selectByPositionSql() const;
     QByteArray deleteSql() const;
     // Deletes the rows whose positions ?1 lists as a JSON array.
@@ -122,16 +122,13 @@ struct RecordFileColumns {
     std::vector<RecordFileSchema::Column> columns;
     static QByteArray name(const char* base, int hole) {
         QByteArray n(base);
-        if (hole > 0)
-            n += QByteArray::number(hole);
+        if (hole > 0) n += QByteArray::number(hole);
         return n;
     }
-    template <class T>
-    void integer(const char* base, int hole, const T&) {
+    template <class T> void integer(const char* base, int hole, const T&) {
         columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Integer});
     }
-    template <class T>
-    void text(const char* base, int hole, const T&) {
+    template <class T> void text(const char* base, int hole, const T&) {
         columns.push_back({name(base, hole), RecordFileSchema::ColumnKind::Text});
     }
     // Decimals are stored as the integer mantissa at the field's places.
@@ -141,15 +138,14 @@ struct RecordFileColumns {
 };
 
 // The schema of the table of `Record`, built on first use.
-template <class Record>
-const RecordFileSchema& recordFileSchema() {
+template <class Record> const RecordFileSchema& recordFileSchema() {
     using Layout = RecordLayout<Record>;
     static const RecordFileSchema schema = [] {
         RecordFileColumns collect;
         const Record blank{};
         Layout::visit(blank, collect);
-        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns), Layout::keys,
-                                Layout::added, Layout::identityColumn);
+        return RecordFileSchema(Layout::table, Layout::applicationId, std::move(collect.columns),
+                                Layout::keys, Layout::added, Layout::identityColumn);
     }();
     return schema;
 }

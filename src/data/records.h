@@ -14,8 +14,7 @@ using RecordPosition = std::int32_t;
 
 inline constexpr int HoleCount = 18;
 
-template <class T>
-using PerHole = std::array<T, HoleCount>;
+template <class T> using PerHole = std::array<T, HoleCount>;
 
 // One round of golf, or a superseded version, placeholder or header
 // (prefix GLF). Numbered series GLF:STROKES1..18 are arrays indexed by
@@ -40,12 +39,12 @@ struct ScorewellRecord {
     PerHole<std::uint8_t> FAIRWAY{};
     PerHole<FixedText<40>> CUST;
     FixedText<40> COURSE;
-    FixedText<20> DATE;         // digits of the day number, left-justified
-    Decimal COURSERATING;       // DECIMAL(2 bytes, 1 place): 3 digits
+    FixedText<20> DATE;   // digits of the day number, left-justified
+    Decimal COURSERATING; // DECIMAL(2 bytes, 1 place): 3 digits
     std::uint8_t SCORE = 0;
-    std::uint8_t PUTTS = 0;     // total putts of the round
+    std::uint8_t PUTTS = 0; // total putts of the round
     std::uint8_t SLOPE = 0;
-    Decimal HANDICAP;           // DECIMAL(3 bytes, 1 place): 5 digits
+    Decimal HANDICAP; // DECIMAL(3 bytes, 1 place): 5 digits
     std::int16_t MONEY = 0;
     std::int32_t CREATEDDATE = 0; // group CREATED
     std::int32_t CREATEDTIME = 0;
@@ -58,7 +57,7 @@ struct ScorewellRecord {
     // IDENTITY) and its path when that was recorded.
     FixedText<32> COURSEFILEIDENTITY;
     FixedText<255> COURSEFILE;
-    std::int8_t PCC = 0;            // playing conditions calculation, -1 to 3 strokes
+    std::int8_t PCC = 0;             // playing conditions calculation, -1 to 3 strokes
     std::uint8_t NOTFORHANDICAP = 0; // 1: the round is kept out of the Handicap Index
 
     void clear() { *this = ScorewellRecord{}; }
@@ -77,10 +76,10 @@ struct CourseRecord {
     FixedText<80> COURSENAME;
     std::int32_t NUMBER = 0;
     std::uint8_t DELETED = 0;
-    Decimal SLOPE;   // DECIMAL(2 bytes, 0 places): 3 digits
-    Decimal LENGTH;  // DECIMAL(3 bytes, 0 places): 5 digits
-    Decimal PAR;     // DECIMAL(2 bytes, 0 places): not used by the program
-    Decimal RATING;  // DECIMAL(2 bytes, 0 places): the course's par, CourseParShape
+    Decimal SLOPE;  // DECIMAL(2 bytes, 0 places): 3 digits
+    Decimal LENGTH; // DECIMAL(3 bytes, 0 places): 5 digits
+    Decimal PAR;    // DECIMAL(2 bytes, 0 places): not used by the program
+    Decimal RATING; // DECIMAL(2 bytes, 0 places): the course's par, CourseParShape
     FixedText<30> TEES;
     FixedText<50> CUSTOM;
     PerHole<std::int16_t> HOLELENGTH{}; // COU:LENGTH1..18

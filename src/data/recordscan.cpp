@@ -2,10 +2,8 @@
 
 namespace scorewell {
 
-template <class Record>
-void RecordScan<Record>::stop() {
-    if (!m_active)
-        return;
+template <class Record> void RecordScan<Record>::stop() {
+    if (!m_active) return;
     if (m_onRow && m_key >= 0) {
         m_lastSeenKey.clear();
         const KeyDeclaration& k = m_schema.keys()[static_cast<std::size_t>(m_key)];
@@ -19,16 +17,14 @@ void RecordScan<Record>::stop() {
     m_onRow = false;
 }
 
-template <class Record>
-void RecordScan<Record>::drop() {
+template <class Record> void RecordScan<Record>::drop() {
     stop();
     m_physicalScan = {};
     m_partialScans.clear();
     m_keyScans.clear();
 }
 
-template <class Record>
-void RecordScan<Record>::setOrder(int key, Filter filter, std::vector<bool> chosen) {
+template <class Record> void RecordScan<Record>::setOrder(int key, Filter filter, std::vector<bool> chosen) {
     stop();
     m_key = key;
     m_filter = std::move(filter);
@@ -39,17 +35,15 @@ void RecordScan<Record>::setOrder(int key, Filter filter, std::vector<bool> chos
     m_finished = false;
 }
 
-template <class Record>
-int RecordScan<Record>::prepared(SqliteStatement& statement, const QByteArray& sql) {
+template <class Record> int RecordScan<Record>::prepared(SqliteStatement& statement, const QByteArray& sql) {
     return statement ? SQLITE_OK : m_db.prepare(sql, statement);
 }
 
-template <class Record>
-int RecordScan<Record>::start() {
+template <class Record> int RecordScan<Record>::start() {
     if (m_key < 0) {
         SqliteStatement& statement = m_chosen.empty() ? m_physicalScan : m_partialScans[m_chosen];
-        if (const int rc =
-                prepared(statement, m_chosen.empty() ? m_schema.physicalScanSql() : m_schema.physicalScanSql(m_chosen));
+        if (const int rc = prepared(statement, m_chosen.empty() ? m_schema.physicalScanSql()
+                                                                : m_schema.physicalScanSql(m_chosen));
             rc != SQLITE_OK)
             return rc;
         sqlite3_bind_int64(statement.get(), 1, m_lastSeen);
@@ -59,8 +53,7 @@ int RecordScan<Record>::start() {
     KeyStatements& statements = m_keyScans[m_key];
     const bool resume = m_lastSeen != 0;
     SqliteStatement& statement = resume ? statements.resume : statements.first;
-    if (const int rc = prepared(statement, m_schema.keyScanSql(m_key, resume)); rc != SQLITE_OK)
-        return rc;
+    if (const int rc = prepared(statement, m_schema.keyScanSql(m_key, resume)); rc != SQLITE_OK) return rc;
     if (resume) {
         int index = 1;
         for (const OwnedValue& value : m_lastSeenKey)
@@ -71,10 +64,8 @@ int RecordScan<Record>::start() {
     return SQLITE_OK;
 }
 
-template <class Record>
-ScanStep RecordScan<Record>::next(Record& buffer) {
-    if (m_finished)
-        return {};
+template <class Record> ScanStep RecordScan<Record>::next(Record& buffer) {
+    if (m_finished) return {};
     for (;;) {
         if (!m_active) {
             if (const int rc = start(); rc != SQLITE_OK)
@@ -101,8 +92,7 @@ ScanStep RecordScan<Record>::next(Record& buffer) {
             Record candidate;
             if (auto misfit = readRow(row, candidate))
                 return {ScanStep::Is::Damaged, SQLITE_OK, position, std::move(misfit)};
-            if (!m_filter(candidate))
-                continue;
+            if (!m_filter(candidate)) continue;
             buffer = std::move(candidate);
         } else if (auto misfit = readRow(row, buffer)) {
             return {ScanStep::Is::Damaged, SQLITE_OK, position, std::move(misfit)};
@@ -113,8 +103,7 @@ ScanStep RecordScan<Record>::next(Record& buffer) {
 
 template <class Record>
 std::optional<Misfit> RecordScan<Record>::readRow(sqlite3_stmt* row, Record& record) const {
-    if (m_chosen.empty())
-        return readWholeRecord(row, record);
+    if (m_chosen.empty()) return readWholeRecord(row, record);
     ChosenFieldReader<StatementRow> reader{FieldReader<StatementRow>{StatementRow{row}, 1, std::nullopt},
                                            m_chosenFlags.data()};
     RecordLayout<Record>::visit(record, reader);

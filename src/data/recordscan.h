@@ -19,8 +19,7 @@
 namespace scorewell {
 
 // Every field of `record` from the row of `statement` after its position.
-template <class Record>
-std::optional<Misfit> readWholeRecord(sqlite3_stmt* statement, Record& record) {
+template <class Record> std::optional<Misfit> readWholeRecord(sqlite3_stmt* statement, Record& record) {
     FieldReader<StatementRow> reader{StatementRow{statement}, 1, std::nullopt};
     RecordLayout<Record>::visit(record, reader);
     return reader.misfit;
@@ -45,8 +44,7 @@ struct ScanStep {
 // of a key. It steps one statement; when that statement has to be reset
 // (a transaction boundary, a write outside a transaction), the next step
 // resumes after the last row seen.
-template <class Record>
-class RecordScan {
+template <class Record> class RecordScan {
 public:
     using Filter = std::function<bool(const Record&)>;
 

@@ -6,11 +6,9 @@ std::optional<RowCalls> planRowCalls(const std::vector<QByteArray>& columns, con
                                      int mostArguments, const char* function) {
     const int perCall = mostArguments - 1; // after the call's number
     const auto count = static_cast<int>(columns.size());
-    if (perCall < 1 || static_cast<int>(first.size()) > perCall)
-        return std::nullopt;
+    if (perCall < 1 || static_cast<int>(first.size()) > perCall) return std::nullopt;
     for (const int column : first)
-        if (column < 0 || column >= count)
-            return std::nullopt;
+        if (column < 0 || column >= count) return std::nullopt;
 
     // The first call: the columns asked for, then the others in order as room allows.
     std::vector<std::vector<int>> calls(1, first);
@@ -18,10 +16,8 @@ std::optional<RowCalls> planRowCalls(const std::vector<QByteArray>& columns, con
     for (const int column : first)
         placed[static_cast<std::size_t>(column)] = true;
     for (int column = 0; column < count; ++column) {
-        if (placed[static_cast<std::size_t>(column)])
-            continue;
-        if (static_cast<int>(calls.back().size()) == perCall)
-            calls.emplace_back();
+        if (placed[static_cast<std::size_t>(column)]) continue;
+        if (static_cast<int>(calls.back().size()) == perCall) calls.emplace_back();
         calls.back().push_back(column);
     }
 

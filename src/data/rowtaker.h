@@ -17,12 +17,10 @@ namespace scorewell {
 // calls of a row function.
 enum class Taken { Nothing, PassedOver, Whole, Damaged };
 
-template <class Record, class Row>
-class RowTaker {
+template <class Record, class Row> class RowTaker {
 public:
     explicit RowTaker(const RunFields<Record>& fields) : m_fields(fields) {
-        if (fields.passOver)
-            m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
+        if (fields.passOver) m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
     }
     RowTaker(const RowTaker&) = delete;
     RowTaker& operator=(const RowTaker&) = delete;
@@ -35,15 +33,12 @@ public:
         m_passedOver = m_tested && m_tested->read(row) && (*m_fields.passOver)(m_screened);
     }
     // A piece of the row read into the record by `read(record, misfit)`.
-    template <class Read>
-    void read(const Read& read) {
-        if (m_passedOver)
-            return;
+    template <class Read> void read(const Read& read) {
+        if (m_passedOver) return;
         std::optional<Misfit> found;
         read(m_record, found);
         // The first misfit in column order, whichever piece held it.
-        if (found && (!m_misfit || found->at < m_misfit->at))
-            m_misfit = std::move(found);
+        if (found && (!m_misfit || found->at < m_misfit->at)) m_misfit = std::move(found);
     }
     // The whole row of a statement.
     void read(const Row& row) {
@@ -58,8 +53,7 @@ public:
 
     // Hands the row taken to `visit`, or notes why it cannot be; false when
     // the run ends there. Either way the next row may be taken.
-    template <class Run, class Visit>
-    bool hand(std::size_t run, const Visit& visit, Run& result) {
+    template <class Run, class Visit> bool hand(std::size_t run, const Visit& visit, Run& result) {
         const Taken was = std::exchange(taken, Taken::Nothing);
         if (was == Taken::Damaged) {
             result.error.setFileSystemError(damagedRecord(position, *m_misfit), QString());

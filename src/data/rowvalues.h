@@ -55,16 +55,16 @@ class RowFunction {
 public:
     using Call = void (*)(void* target, sqlite3_context* context, int count, sqlite3_value** values);
 
-    RowFunction(SqliteConnection& db, const char* name, Call call, void* target) : m_db(db.get()), m_name(name) {
+    RowFunction(SqliteConnection& db, const char* name, Call call, void* target)
+        : m_db(db.get()), m_name(name) {
         auto slot = std::make_unique<Slot>(Slot{call, target});
         m_slot = slot.get();
         // SQLite owns the slot from here on, and frees it when it fails too.
-        m_ok = m_db && sqlite3_create_function_v2(m_db, m_name, -1, Flags, slot.release(), &invoke, nullptr, nullptr,
-                                                  &Slot::free) == SQLITE_OK;
+        m_ok = m_db && sqlite3_create_function_v2(m_db, m_name, -1, Flags, slot.release(), &invoke, nullptr,
+                                                  nullptr, &Slot::free) == SQLITE_OK;
     }
     ~RowFunction() {
-        if (!m_ok)
-            return;
+        if (!m_ok) return;
         m_slot->target = nullptr;
         sqlite3_create_function_v2(m_db, m_name, -1, Flags, nullptr, nullptr, nullptr, nullptr, nullptr);
     }

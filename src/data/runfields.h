@@ -18,22 +18,18 @@ inline std::vector<std::uint8_t> flagsOf(const std::vector<bool>& chosen) {
 // What the readers of a pass in runs read of each record: the chosen
 // fields, screened first on the tested ones. A screen that tests a field
 // the pass does not read is left out, so it never judges a cleared field.
-template <class Record>
-struct RunFields {
+template <class Record> struct RunFields {
     std::vector<std::uint8_t> chosen;
     std::vector<std::uint8_t> tested;
     const std::function<bool(const Record&)>* passOver = nullptr;
 
     RunFields(const std::vector<bool>& chosenFields, const RecordScreen<Record>* screen)
         : chosen(flagsOf(chosenFields)) {
-        if (!screen || !screen->passOver)
-            return;
+        if (!screen || !screen->passOver) return;
         const std::vector<bool>& testedFields = screen->tested.chosen();
-        if (testedFields.size() != chosenFields.size())
-            return;
+        if (testedFields.size() != chosenFields.size()) return;
         for (std::size_t i = 0; i < testedFields.size(); ++i)
-            if (testedFields[i] && !chosenFields[i])
-                return;
+            if (testedFields[i] && !chosenFields[i]) return;
         tested = flagsOf(testedFields);
         passOver = &screen->passOver;
     }
@@ -42,8 +38,7 @@ struct RunFields {
 // The tested fields of a screen, read straight from their columns of a
 // partial read (the chosen fields in layout order) into one record kept
 // for them, which holds nothing else.
-template <class Record, class Row>
-class TestedFields {
+template <class Record, class Row> class TestedFields {
 public:
     TestedFields(Record& record, const std::uint8_t* chosen, const std::uint8_t* tested) {
         Binder binder{m_reads, chosen, tested};
@@ -73,21 +68,18 @@ private:
         int take() {
             const bool isChosen = *chosen++ != 0;
             const bool isTested = *tested++ != 0;
-            if (!isChosen)
-                return 0;
+            if (!isChosen) return 0;
             const int at = column++;
             return isTested ? at : 0;
         }
-        template <class T>
-        void integer(const char* name, int hole, T& value) {
+        template <class T> void integer(const char* name, int hole, T& value) {
             if (const int at = take())
                 reads.push_back([at, name, hole, &value](FieldReader<Row>& r) {
                     r.index = at;
                     r.integer(name, hole, value);
                 });
         }
-        template <int Width>
-        void text(const char* name, int hole, FixedText<Width>& value) {
+        template <int Width> void text(const char* name, int hole, FixedText<Width>& value) {
             if (const int at = take())
                 reads.push_back([at, name, hole, &value](FieldReader<Row>& r) {
                     r.index = at;

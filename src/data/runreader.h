@@ -36,16 +36,13 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
     std::vector<int> first{0};
     int column = 1;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (!chosen[i])
-            continue;
-        if (!fields.tested.empty() && fields.tested[i])
-            first.push_back(column);
+        if (!chosen[i]) continue;
+        if (!fields.tested.empty() && fields.tested[i]) first.push_back(column);
         ++column;
     }
     statements.calls = planRowCalls(schema.selectColumns(chosen), first,
                                     sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, -1), RowFunctionName);
-    if (statements.calls)
-        statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results);
+    if (statements.calls) statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results);
     return statements;
 }
 
@@ -53,8 +50,7 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
 // statement: the first argument numbers the call, and the answer is
 // whether the row goes on to the next call. Nothing may be thrown back
 // through SQLite: a failure becomes the statement's error.
-template <class Record>
-struct ArgumentTaker {
+template <class Record> struct ArgumentTaker {
     ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {
         for (std::size_t call = 0; call < calls.argumentOf.size(); ++call)
             readers.emplace_back(fields.chosen.data(), calls.argumentOf[call], call == 0);
@@ -75,8 +71,7 @@ struct ArgumentTaker {
             return;
         }
         try {
-            if (number == 0)
-                taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
+            if (number == 0) taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
             taker.read([&](Record& record, std::optional<Misfit>& found) {
                 self.readers[number].read(values, record, found);
             });
@@ -98,16 +93,14 @@ struct ArgumentTaker {
 // One reader of a pass in runs: it prepares its statement for its first
 // run and reuses it for the others. Each row reaches it through the calls
 // of the row function where that can be had, else as the statement's result.
-template <class Record>
-class RunReader {
+template <class Record> class RunReader {
 public:
     RunReader(SqliteConnection& db, const RunStatements& statements, const RunFields<Record>& fields)
         : m_db(db), m_statements(statements), m_fromStatement(fields) {
         if (statements.calls) {
             m_fromArguments.emplace(fields, *statements.calls);
             m_function.emplace(db, RowFunctionName, &ArgumentTaker<Record>::call, &*m_fromArguments);
-            if (!*m_function)
-                m_function.reset();
+            if (!*m_function) m_function.reset();
         }
     }
 
@@ -141,8 +134,7 @@ public:
                 m_fromStatement.end();
                 handed = m_fromStatement.hand(run, visit, result);
             }
-            if (!handed)
-                return;
+            if (!handed) return;
         }
         if (rc != SQLITE_DONE) {
             noteFailure(result.error, m_db, rc, false);

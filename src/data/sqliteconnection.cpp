@@ -14,11 +14,9 @@ namespace {
 
 int openWith(sqlite3*& db, const QByteArray& name, int flags) {
     const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (db)
-        sqlite3_extended_result_codes(db, 1);
+    if (db) sqlite3_extended_result_codes(db, 1);
     // Every read and write of a record computes its checksum in SQL.
-    if (rc == SQLITE_OK)
-        return registerRecordChecksum(db);
+    if (rc == SQLITE_OK) return registerRecordChecksum(db);
     return rc;
 }
 
@@ -28,8 +26,7 @@ int openWith(sqlite3*& db, const QByteArray& name, int flags) {
 // which no database opens). QFileInfo would keep a name that starts with
 // ':' as it is, taking it for a Qt resource.
 QString absolutePath(const QString& path) {
-    if (path.startsWith(QLatin1Char('/')))
-        return path;
+    if (path.startsWith(QLatin1Char('/'))) return path;
     return QDir::currentPath() + QLatin1Char('/') + path;
 }
 
@@ -46,8 +43,7 @@ int SqliteConnection::openMemoryImage(const QString& image, int flags) {
 }
 
 void SqliteConnection::close() {
-    if (m_db)
-        sqlite3_close_v2(std::exchange(m_db, nullptr));
+    if (m_db) sqlite3_close_v2(std::exchange(m_db, nullptr));
 }
 
 void SqliteConnection::leaveWriteAheadMode() {
@@ -72,17 +68,16 @@ bool SqliteConnection::inWriteAheadMode() {
 }
 
 int SqliteConnection::leaveWriteAheadLog() {
-    if (!inWriteAheadMode())
-        return SQLITE_OK;
+    if (!inWriteAheadMode()) return SQLITE_OK;
     int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = exec("PRAGMA journal_mode = DELETE");
-    if (rc == SQLITE_OK && inWriteAheadMode())
-        rc = SQLITE_BUSY; // another connection still has it open
+    if (rc == SQLITE_OK) rc = exec("PRAGMA journal_mode = DELETE");
+    if (rc == SQLITE_OK && inWriteAheadMode()) rc = SQLITE_BUSY; // another connection still has it open
     return rc;
 }
 
-int SqliteConnection::exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+int SqliteConnection::exec(const char* sql) {
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+}
 
 int SqliteConnection::prepare(const QByteArray& sql, SqliteStatement& statement) {
     sqlite3_stmt* raw = nullptr;
@@ -94,8 +89,7 @@ int SqliteConnection::prepare(const QByteArray& sql, SqliteStatement& statement)
 
 int SqliteConnection::queryInt(const char* sql, long long& value) {
     SqliteStatement statement;
-    if (const int rc = prepare(QByteArray(sql), statement); rc != SQLITE_OK)
-        return rc;
+    if (const int rc = prepare(QByteArray(sql), statement); rc != SQLITE_OK) return rc;
     const int rc = statement.step();
     if (rc == SQLITE_ROW) {
         value = sqlite3_column_int64(statement.get(), 0);
@@ -107,14 +101,13 @@ int SqliteConnection::queryInt(const char* sql, long long& value) {
 QString SqliteConnection::cutShort(const QString& path) {
     long long pages = 0;
     long long pageSize = 0;
-    if (queryInt("PRAGMA page_count", pages) != SQLITE_OK || queryInt("PRAGMA page_size", pageSize) != SQLITE_OK)
+    if (queryInt("PRAGMA page_count", pages) != SQLITE_OK ||
+        queryInt("PRAGMA page_size", pageSize) != SQLITE_OK)
         return {};
     const long long size = QFileInfo(absolutePath(path)).size();
-    if (size >= pages * pageSize)
-        return {};
+    if (size >= pages * pageSize) return {};
     // In write-ahead mode the pages the log holds are not in the file yet.
-    if (QFileInfo(absolutePath(path) + QStringLiteral("-wal")).size() > 0 && inWriteAheadMode())
-        return {};
+    if (QFileInfo(absolutePath(path) + QStringLiteral("-wal")).size() > 0 && inWriteAheadMode()) return {};
     return QStringLiteral("the file is cut short: it holds %1 bytes of the %2 its %3 pages take")
         .arg(QString::number(size), QString::number(pages * pageSize), QString::number(pages));
 }
@@ -128,10 +121,8 @@ int SqliteConnection::useWholeFileCache() {
     long long pages = 0;
     long long pageSize = 0;
     int rc = queryInt("PRAGMA page_count", pages);
-    if (rc == SQLITE_OK)
-        rc = queryInt("PRAGMA page_size", pageSize);
-    if (rc != SQLITE_OK)
-        return rc;
+    if (rc == SQLITE_OK) rc = queryInt("PRAGMA page_size", pageSize);
+    if (rc != SQLITE_OK) return rc;
     // A little room besides: the journal's bookkeeping and pages that split.
     const long long kib = std::max<long long>(ReadingCacheKiB, pages * pageSize / 1024 * 9 / 8 + 1024);
     const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kib);

@@ -12,7 +12,8 @@ public:
     SqliteStatement() = default;
     explicit SqliteStatement(sqlite3_stmt* statement) : m_statement(statement) {}
     ~SqliteStatement() { sqlite3_finalize(m_statement); }
-    SqliteStatement(SqliteStatement&& other) noexcept : m_statement(std::exchange(other.m_statement, nullptr)) {}
+    SqliteStatement(SqliteStatement&& other) noexcept
+        : m_statement(std::exchange(other.m_statement, nullptr)) {}
     SqliteStatement& operator=(SqliteStatement&& other) noexcept {
         std::swap(m_statement, other.m_statement);
         return *this;
@@ -25,8 +26,7 @@ public:
 
     int step() { return sqlite3_step(m_statement); }
     void reset() {
-        if (m_statement)
-            sqlite3_reset(m_statement);
+        if (m_statement) sqlite3_reset(m_statement);
     }
 
 private:

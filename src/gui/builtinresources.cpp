@@ -22,15 +22,12 @@ namespace scorewell {
 
 QString builtinResourcePath(QStringView name) {
     registerBuiltinResources();
-    if (name.isEmpty() || name.contains(u'/'))
-        return {};
+    if (name.isEmpty() || name.contains(u'/')) return {};
     const QString exact = QStringLiteral(":/") + name.toString();
-    if (QFile::exists(exact))
-        return exact;
+    if (QFile::exists(exact)) return exact;
     const QStringList entries = QDir(QStringLiteral(":/")).entryList(QDir::Files);
     for (const QString& entry : entries) {
-        if (name.compare(entry, Qt::CaseInsensitive) == 0)
-            return QStringLiteral(":/") + entry;
+        if (name.compare(entry, Qt::CaseInsensitive) == 0) return QStringLiteral(":/") + entry;
     }
     return {};
 }
@@ -39,12 +36,14 @@ QByteArray pictureFormat(const QByteArray& head) {
     static const struct {
         QByteArray signature;
         const char* format;
-    } known[] = {{QByteArrayLiteral("\x89PNG\r\n\x1a\n"), "png"}, {QByteArrayLiteral("\xff\xd8\xff"), "jpeg"},
-                 {QByteArrayLiteral("GIF87a"), "gif"},           {QByteArrayLiteral("GIF89a"), "gif"},
-                 {QByteArrayLiteral("\0\0\1\0"), "ico"},          {QByteArrayLiteral("BM"), "bmp"}};
+    } known[] = {{QByteArrayLiteral("\x89PNG\r\n\x1a\n"), "png"},
+                 {QByteArrayLiteral("\xff\xd8\xff"), "jpeg"},
+                 {QByteArrayLiteral("GIF87a"), "gif"},
+                 {QByteArrayLiteral("GIF89a"), "gif"},
+                 {QByteArrayLiteral("\0\0\1\0"), "ico"},
+                 {QByteArrayLiteral("BM"), "bmp"}};
     for (const auto& entry : known)
-        if (head.startsWith(entry.signature))
-            return entry.format;
+        if (head.startsWith(entry.signature)) return entry.format;
     return {};
 }
 
@@ -55,8 +54,7 @@ namespace {
 // when the format is not one pictureFormat knows.
 std::unique_ptr<QImageReader> builtinReader(QFile& file) {
     const QByteArray format = file.open(QIODevice::ReadOnly) ? pictureFormat(file.read(8)) : QByteArray();
-    if (format.isEmpty())
-        return nullptr;
+    if (format.isEmpty()) return nullptr;
     file.seek(0);
     auto reader = std::make_unique<QImageReader>(&file, format);
     reader->setAutoDetectImageFormat(false);
@@ -67,8 +65,7 @@ std::unique_ptr<QImageReader> builtinReader(QFile& file) {
 
 QImage builtinPicture(QStringView name) {
     const QString path = builtinResourcePath(name);
-    if (path.isEmpty())
-        return {};
+    if (path.isEmpty()) return {};
     QFile file(path);
     const auto reader = builtinReader(file);
     return reader ? reader->read() : QImage(path);
@@ -76,18 +73,15 @@ QImage builtinPicture(QStringView name) {
 
 QIcon builtinIcon(QStringView name) {
     const QString path = builtinResourcePath(name);
-    if (path.isEmpty())
-        return {};
+    if (path.isEmpty()) return {};
     QFile file(path);
     const auto reader = builtinReader(file);
-    if (!reader)
-        return QIcon(path);
+    if (!reader) return QIcon(path);
     // Every picture in the file, as QIcon(path) would take them.
     QIcon icon;
     do {
         const QImage image = reader->read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     } while (reader->jumpToNextImage());
     return icon;
 }

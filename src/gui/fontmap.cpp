@@ -9,8 +9,8 @@ QFont mappedFamily(FontFace face) {
     switch (face) {
     case FontFace::Arial: {
         QFont font(QStringLiteral("Liberation Sans"));
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                          QStringLiteral("DejaVu Sans")});
+        font.setFamilies(
+            {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
         font.setStyleHint(QFont::SansSerif);
         return font;
     }
@@ -30,18 +30,15 @@ QFont mappedFamily(FontFace face) {
 }
 
 FontFace fontFaceNamed(QStringView designName) {
-    if (designName.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
-        return FontFace::Arial;
-    if (designName.compare(QLatin1String("Impact"), Qt::CaseInsensitive) == 0)
-        return FontFace::Impact;
+    if (designName.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) return FontFace::Arial;
+    if (designName.compare(QLatin1String("Impact"), Qt::CaseInsensitive) == 0) return FontFace::Impact;
     return FontFace::SansSerif;
 }
 
 QFont mappedFont(FontFace face, qreal points, int style) {
     QFont font = mappedFamily(face);
     font.setPointSizeF(points);
-    if (face != FontFace::Impact)
-        font.setBold((style & Bold) != 0);
+    if (face != FontFace::Impact) font.setBold((style & Bold) != 0);
     font.setItalic((style & Italic) != 0);
     return font;
 }

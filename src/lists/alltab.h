@@ -7,10 +7,14 @@
 namespace scorewell {
 
 // The first tab of the sheet, control 32, which lists every round.
-inline QString allTabText() { return QStringLiteral("ALL"); }
+inline QString allTabText() {
+    return QStringLiteral("ALL");
+}
 
 // Whether a tab text names the tab ALL (trailing blanks ignored, as the
 // tab texts compare).
-inline bool isAllTab(const QString& text) { return FixedText<80>(text) == allTabText(); }
+inline bool isAllTab(const QString& text) {
+    return FixedText<80>(text) == allTabText();
+}
 
 } // namespace scorewell

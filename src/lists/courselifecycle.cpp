@@ -57,7 +57,8 @@ std::optional<std::int32_t> handOutCourseNumber(ProgramState& s) {
         if (highest == std::numeric_limits<std::int32_t>::max()) {
             // A number past the last would wrap to the most negative one.
             s.files.error.setFileSystemError(
-                QStringLiteral("every course number up to %1 has been handed out; no new course can be numbered")
+                QStringLiteral(
+                    "every course number up to %1 has been handed out; no new course can be numbered")
                     .arg(highest),
                 QString());
         } else {

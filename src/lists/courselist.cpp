@@ -9,8 +9,7 @@ namespace scorewell {
 namespace {
 
 bool coursesBefore(const CourseEntry& a, const CourseEntry& b) {
-    if (a.COURSENAME != b.COURSENAME)
-        return a.COURSENAME < b.COURSENAME;
+    if (a.COURSENAME != b.COURSENAME) return a.COURSENAME < b.COURSENAME;
     return a.TEES < b.TEES;
 }
 
@@ -21,7 +20,9 @@ QString cut30(const QString& text) {
 
 // Name and tee: looked up without composing a string, since TOTALS looks up
 // every round it counts.
-std::pair<QString, QString> lookupKey(const QString& course, const QString& tees) { return {course, tees}; }
+std::pair<QString, QString> lookupKey(const QString& course, const QString& tees) {
+    return {course, tees};
+}
 
 } // namespace
 
@@ -61,16 +62,14 @@ std::optional<int> CourseList::findCourse(const QString& course, const QString& 
     rebuildIndexes();
     // Compared as they are indexed: their first 30 characters after leading blanks.
     auto it = m_byNameAndTee.constFind(lookupKey(cut30(course), cut30(tees)));
-    if (it == m_byNameAndTee.constEnd())
-        return std::nullopt;
+    if (it == m_byNameAndTee.constEnd()) return std::nullopt;
     return it.value();
 }
 
 std::optional<int> CourseList::findNumber(std::int32_t number) const {
     rebuildIndexes();
     auto it = m_byNumber.constFind(number);
-    if (it == m_byNumber.constEnd())
-        return std::nullopt;
+    if (it == m_byNumber.constEnd()) return std::nullopt;
     return it.value();
 }
 
@@ -80,8 +79,7 @@ std::optional<int> CourseList::findOfRound(std::int32_t number, const QString& c
 }
 
 void CourseList::rebuildIndexes() const {
-    if (m_indexesValid)
-        return;
+    if (m_indexesValid) return;
     m_byNameAndTee.clear();
     m_byNumber.clear();
     m_byNameAndTee.reserve(static_cast<qsizetype>(m_entries.size()));
@@ -89,8 +87,7 @@ void CourseList::rebuildIndexes() const {
     for (int i = 0; i < records(); ++i) {
         const CourseEntry& e = m_entries[static_cast<std::size_t>(i)];
         m_byNameAndTee.insert(lookupKey(cut30(e.COURSENAME), cut30(e.TEES)), i); // a later entry wins
-        if (!m_byNumber.contains(e.NUMBER))
-            m_byNumber.insert(e.NUMBER, i); // the first entry wins
+        if (!m_byNumber.contains(e.NUMBER)) m_byNumber.insert(e.NUMBER, i);      // the first entry wins
     }
     m_indexesValid = true;
 }
@@ -109,8 +106,12 @@ CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
     return e;
 }
 
-FixedText<40> roundCourseName(const CourseEntry& course) { return Text::firstChars(course.COURSENAME, 30); }
+FixedText<40> roundCourseName(const CourseEntry& course) {
+    return Text::firstChars(course.COURSENAME, 30);
+}
 
-FixedText<30> roundTees(const CourseEntry& course) { return Text::firstChars(course.TEES, 30); }
+FixedText<30> roundTees(const CourseEntry& course) {
+    return Text::firstChars(course.TEES, 30);
+}
 
 } // namespace scorewell

@@ -1,12 +1,12 @@
 #include "lists/coursetabs.h"
 
+#include "lists/alltab.h"
 #include "lists/displayselection.h"
 #include "lists/programstate.h"
 #include "lists/roundlifecycle.h"
 #include "lists/roundlist.h"
 #include "lists/totals.h"
 #include "messages/checkerror.h"
-#include "lists/alltab.h"
 
 #include <algorithm>
 
@@ -16,8 +16,7 @@ void sheetNewSelection(ProgramState& s) {
     MainWindowPort& w = s.window;
     s.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
     const QString text = w.tabText(s.CURRENTTAB);
-    if (s.CURRENTTEXT == text)
-        return;
+    if (s.CURRENTTEXT == text) return;
     DELETEPENDINGADD(s);
     if (isAllTab(text)) {
         w.bindList(BoundList::All);
@@ -50,13 +49,12 @@ void returnToAllTab(ProgramState& s) {
 
 void INSERTCOURSE(ProgramState& s) {
     const FixedText<40>& course = s.GLF.COURSE;
-    if (course.isBlank())
-        return;
+    if (course.isBlank()) return;
     CourseTabEntry entry{course};
-    auto it = std::lower_bound(s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
-                               [](const CourseTabEntry& a, const CourseTabEntry& b) { return a.COURSE < b.COURSE; });
-    if (it != s.COURSEQUEUE.end() && it->COURSE == course)
-        return;
+    auto it = std::lower_bound(
+        s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
+        [](const CourseTabEntry& a, const CourseTabEntry& b) { return a.COURSE < b.COURSE; });
+    if (it != s.COURSEQUEUE.end() && it->COURSE == course) return;
     s.COURSEQUEUE.insert(it, entry);
     s.window.createCourseTab(32 + static_cast<int>(s.COURSEQUEUE.size()));
     RENAMECOURSES(s);

@@ -9,8 +9,7 @@
 namespace scorewell {
 
 void DISPLAYSELECTION(ProgramState& s) {
-    if (s.ALLQUEUE.empty())
-        return;
+    if (s.ALLQUEUE.empty()) return;
     MainWindowPort& w = s.window;
     if (s.activeCount() == 0 && !s.onAllTab()) {
         // The course tab has no rounds left: drop it and show "ALL" at once,
@@ -37,8 +36,7 @@ void DISPLAYSELECTION(ProgramState& s) {
 
 void roundListNewSelection(ProgramState& s) {
     const int row = s.window.selectedRow();
-    if (row >= 1 && row <= s.activeCount())
-        s.NEWSORTKEY = s.sortKeyOf(s.activeEntry(row));
+    if (row >= 1 && row <= s.activeCount()) s.NEWSORTKEY = s.sortKeyOf(s.activeEntry(row));
     DISPLAYSELECTION(s);
     s.NEWSORTKEY.clear();
 }

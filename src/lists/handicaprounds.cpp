@@ -86,9 +86,7 @@ HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course)
 std::vector<HandicapRound> handicapRounds(ProgramState& s) {
     TeeReads tees(s);
     std::vector<HandicapRound> rounds;
-    const auto add = [&](const RoundFacts& round) {
-        rounds.push_back(handicapRound(round, tees.of(round)));
-    };
+    const auto add = [&](const RoundFacts& round) { rounds.push_back(handicapRound(round, tees.of(round))); };
     if (s.liveRounds.valid()) {
         rounds.reserve(s.liveRounds.rounds().size());
         for (const RoundFacts& round : s.liveRounds.rounds())

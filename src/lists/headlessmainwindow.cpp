@@ -1,8 +1,8 @@
 #include "lists/headlessmainwindow.h"
 
-#include "lists/coursetabs.h"
 #include "common/fixedtext.h"
 #include "lists/alltab.h"
+#include "lists/coursetabs.h"
 
 namespace scorewell {
 
@@ -10,17 +10,17 @@ HeadlessMainWindow::HeadlessMainWindow() : m_format(listFormatFor(ByCourse)) {
     m_tabs[32] = allTabText();
 }
 
-void HeadlessMainWindow::createCourseTab(int controlNumber) { m_tabs[controlNumber] = QString(); }
+void HeadlessMainWindow::createCourseTab(int controlNumber) {
+    m_tabs[controlNumber] = QString();
+}
 
 void HeadlessMainWindow::destroyCourseTab(int controlNumber) {
-    if (controlNumber != 32)
-        m_tabs.erase(controlNumber);
+    if (controlNumber != 32) m_tabs.erase(controlNumber);
 }
 
 void HeadlessMainWindow::setTabText(int controlNumber, const QString& text) {
     auto it = m_tabs.find(controlNumber);
-    if (it != m_tabs.end())
-        it->second = text;
+    if (it != m_tabs.end()) it->second = text;
 }
 
 QString HeadlessMainWindow::tabText(int controlNumber) const {
@@ -31,8 +31,7 @@ QString HeadlessMainWindow::tabText(int controlNumber) const {
 int HeadlessMainWindow::tabIndexOf(const QString& text) const {
     const QString wanted = FixedText<80>::trimRight(text);
     for (const auto& [control, tabText] : m_tabs)
-        if (FixedText<80>::trimRight(tabText) == wanted)
-            return control - 31;
+        if (FixedText<80>::trimRight(tabText) == wanted) return control - 31;
     return 0;
 }
 

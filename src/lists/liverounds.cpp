@@ -30,9 +30,9 @@ RoundFacts RoundFacts::of(const ScorewellRecord& GLF, RecordPosition position) {
 const RecordFields<ScorewellRecord>& RoundFacts::fields() {
     using R = ScorewellRecord;
     static const RecordFields<R> read(&R::COURSE, &R::SCORE, &R::DATE, &R::COURSEKEY, &R::SCOREKEY, &R::PUTTS,
-                                      &R::MONEY, &R::NUMBER, &R::TEES, &R::HOLES, &R::COURSERATING, &R::STROKES,
-                                      &R::HOLEPUTTS, &R::FAIRWAY, &R::DRIVE, &R::GREEN, &R::SAND, &R::WATER, &R::OOB,
-                                      &R::LOST, &R::PCC, &R::NOTFORHANDICAP);
+                                      &R::MONEY, &R::NUMBER, &R::TEES, &R::HOLES, &R::COURSERATING,
+                                      &R::STROKES, &R::HOLEPUTTS, &R::FAIRWAY, &R::DRIVE, &R::GREEN, &R::SAND,
+                                      &R::WATER, &R::OOB, &R::LOST, &R::PCC, &R::NOTFORHANDICAP);
     return read;
 }
 
@@ -59,8 +59,7 @@ void RoundBlocks::clear() {
 }
 
 void RoundBlocks::append(Block block) {
-    if (block.empty())
-        return;
+    if (block.empty()) return;
     m_size += block.size();
     m_blocks.push_back(std::move(block));
 }
@@ -76,8 +75,9 @@ void RoundBlocks::put(RoundFacts round) {
         return;
     }
     // The first block that ends at or after the position holds its place.
-    const auto block = std::lower_bound(m_blocks.begin(), m_blocks.end(), position,
-                                        [](const Block& b, RecordPosition p) { return b.back().entry.POINTER < p; });
+    const auto block =
+        std::lower_bound(m_blocks.begin(), m_blocks.end(), position,
+                         [](const Block& b, RecordPosition p) { return b.back().entry.POINTER < p; });
     const auto it = std::lower_bound(block->begin(), block->end(), position, positionBefore);
     if (it != block->end() && it->entry.POINTER == position) {
         *it = std::move(round);
@@ -94,41 +94,39 @@ void RoundBlocks::put(RoundFacts round) {
 }
 
 void RoundBlocks::remove(RecordPosition position) {
-    const auto block = std::lower_bound(m_blocks.begin(), m_blocks.end(), position,
-                                        [](const Block& b, RecordPosition p) { return b.back().entry.POINTER < p; });
-    if (block == m_blocks.end())
-        return;
+    const auto block =
+        std::lower_bound(m_blocks.begin(), m_blocks.end(), position,
+                         [](const Block& b, RecordPosition p) { return b.back().entry.POINTER < p; });
+    if (block == m_blocks.end()) return;
     const auto it = std::lower_bound(block->begin(), block->end(), position, positionBefore);
-    if (it == block->end() || it->entry.POINTER != position)
-        return;
+    if (it == block->end() || it->entry.POINTER != position) return;
     block->erase(it);
     --m_size;
-    if (block->empty())
-        m_blocks.erase(block);
+    if (block->empty()) m_blocks.erase(block);
 }
 
 void LiveRounds::add(RecordPosition position, const ScorewellRecord& GLF) {
-    if (m_valid)
-        add(RoundFacts::of(GLF, position));
+    if (m_valid) add(RoundFacts::of(GLF, position));
 }
 
 void LiveRounds::add(RoundFacts facts) {
-    if (m_valid)
-        m_rounds.put(std::move(facts));
+    if (m_valid) m_rounds.put(std::move(facts));
 }
 
 void LiveRounds::adopt(RoundBlocks::Block block) {
-    if (m_valid)
-        m_rounds.append(std::move(block));
+    if (m_valid) m_rounds.append(std::move(block));
 }
 
-void LiveRounds::remove(RecordPosition position) { m_rounds.remove(position); }
+void LiveRounds::remove(RecordPosition position) {
+    m_rounds.remove(position);
+}
 
 void LiveRounds::markDead(RecordPosition position) {
-    if (m_valid)
-        m_dead.insert(m_dead.end(), position); // a load marks them in ascending order
+    if (m_valid) m_dead.insert(m_dead.end(), position); // a load marks them in ascending order
 }
 
-void LiveRounds::forgetDead(RecordPosition position) { m_dead.erase(position); }
+void LiveRounds::forgetDead(RecordPosition position) {
+    m_dead.erase(position);
+}
 
 } // namespace scorewell

@@ -79,7 +79,8 @@ public:
 
     private:
         friend class RoundBlocks;
-        const_iterator(const std::vector<Block>* blocks, std::size_t block) : m_blocks(blocks), m_block(block) {}
+        const_iterator(const std::vector<Block>* blocks, std::size_t block)
+            : m_blocks(blocks), m_block(block) {}
         const std::vector<Block>* m_blocks = nullptr;
         std::size_t m_block = 0;
         std::size_t m_round = 0;

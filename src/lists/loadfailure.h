@@ -14,8 +14,7 @@ class LoadFailure {
 public:
     // Keeps the error left by the last step when it is the first failure.
     void note(const LastError& error) {
-        if (error.failed() && !m_first.failed())
-            m_first = error;
+        if (error.failed() && !m_first.failed()) m_first = error;
     }
     // After the pass over the records: any end but "no more records" is a
     // failure, and the records after it were not read. It is kept in place

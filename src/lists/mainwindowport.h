@@ -29,7 +29,8 @@ public:
     // Round list box.
     virtual void setListFormat(const ListFormat& format) = 0;
     virtual void bindList(BoundList list) = 0;
-    // The bound list's entries changed: re-read its rows (keeping the selected row number when it still exists).
+    // The bound list's entries changed: re-read its rows (keeping the selected row number when it still
+    // exists).
     virtual void redisplayList() = 0;
     virtual void selectRow(int row) = 0;
     virtual int selectedRow() const = 0;

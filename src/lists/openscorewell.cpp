@@ -205,8 +205,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     pass.noteStored(rounds.pass.stored >= 0 ? rounds.pass.stored : file.records());
     // A file read in place is never written: its rounds have their
     // course's fields in the lists alone, as they would after the rewrite.
-    if (file.isReadOnly())
-        taken.refreshed.clear();
+    if (file.isReadOnly()) taken.refreshed.clear();
     const StructureVerdict structureFound = structure ? structure->verdict() : StructureVerdict{};
     const bool sound = structureFound.is == StructureVerdict::Is::Sound;
     if (!sound) {
@@ -234,7 +233,8 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         if (!rewritten) pass.note();
         inStep = rewritten && inStep;
     }
-    if (sound && !file.isReadOnly() && !courseFile.recordIfNone(s)) pass.note(); // a reader in place writes nothing
+    if (sound && !file.isReadOnly() && !courseFile.recordIfNone(s))
+        pass.note(); // a reader in place writes nothing
     if (!sound)
         file.rollback(); // before the report, which may rebuild the keys
     else if (!pass.commit())

@@ -14,8 +14,7 @@ int ProgramState::activeCount() const {
 
 const RoundListEntry& ProgramState::activeEntry(int row) const {
     const auto index = static_cast<std::size_t>(row - 1);
-    if (ACTQUEUE == BoundList::All)
-        return ALLQUEUE.at(index);
+    if (ACTQUEUE == BoundList::All) return ALLQUEUE.at(index);
     return TABQUEUE.at(index);
 }
 
@@ -33,12 +32,15 @@ const FixedText<80>& ProgramState::sortKeyOf(const RoundListEntry& entry) const 
 
 int ProgramState::activeRowOf(RecordPosition position) const {
     auto find = [position](const auto& list) {
-        auto it = std::find_if(list.begin(), list.end(), [position](const auto& e) { return e.POINTER == position; });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [position](const auto& e) { return e.POINTER == position; });
         return it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
     };
     return ACTQUEUE == BoundList::All ? find(ALLQUEUE) : find(TABQUEUE);
 }
 
-bool ProgramState::onAllTab() const { return CURRENTTEXT == allTabText(); }
+bool ProgramState::onAllTab() const {
+    return CURRENTTEXT == allTabText();
+}
 
 } // namespace scorewell

@@ -42,10 +42,10 @@ struct ProgramState {
     ScorewellRecord& GLF; // files.SCOREWELL.buffer
     CourseRecord& COU;    // files.COURSE.buffer
 
-    std::vector<AllEntry> ALLQUEUE;            // every live round, in list order
-    std::vector<TabEntry> TABQUEUE;            // the rounds of the selected course tab
-    CourseList CQUEUE;                         // every live course
-    std::vector<CourseTabEntry> COURSEQUEUE;   // distinct round course names, ascending
+    std::vector<AllEntry> ALLQUEUE;          // every live round, in list order
+    std::vector<TabEntry> TABQUEUE;          // the rounds of the selected course tab
+    CourseList CQUEUE;                       // every live course
+    std::vector<CourseTabEntry> COURSEQUEUE; // distinct round course names, ascending
 
     // ACTQUEUE: the list the round list box shows, and ACT:SORTKEY.
     BoundList ACTQUEUE = BoundList::All;
@@ -61,7 +61,7 @@ struct ProgramState {
     FixedText<80> NEWSORTKEY;
     std::int32_t COURSENUMBER = 0; // highest COU:NUMBER loaded
 
-    std::int32_t PENDINGADD = 0;   // position of the placeholder of a round being added
+    std::int32_t PENDINGADD = 0; // position of the placeholder of a round being added
     std::uint8_t SAVEROUND = 0;
     std::uint8_t RDELETE = 0;
     std::uint8_t CDELETE = 0;
@@ -73,8 +73,8 @@ struct ProgramState {
     // Counts the passes that computed `totals`: what is worked out from the
     // same rounds (the Handicap Index) need not be again until it moves.
     std::uint64_t statisticsPasses = 0;
-    RoundStatistics round;    // RSTROKES ... RBOGIES of the last ROUNDADD
-    std::int32_t I = 0;       // loop counter of the course lookup
+    RoundStatistics round; // RSTROKES ... RBOGIES of the last ROUNDADD
+    std::int32_t I = 0;    // loop counter of the course lookup
 
     // The live rounds of the player file as the routines last wrote or read them.
     LiveRounds liveRounds;

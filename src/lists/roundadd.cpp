@@ -7,14 +7,15 @@
 namespace scorewell {
 
 long long quotientCents(long long a, long long b) {
-    if (b == 0)
-        return 0;
+    if (b == 0) return 0;
     if (a >= 0 && b > 0) // the common case, in whole hundredths: half rounds up
         return (a * 200 + b) / (2 * b);
     return static_cast<long long>((Decimal(a) / Decimal(b)).rounded(2).mantissa());
 }
 
-Decimal quotientTo2Places(long long a, long long b) { return Decimal::fromMantissa(quotientCents(a, b), 2); }
+Decimal quotientTo2Places(long long a, long long b) {
+    return Decimal::fromMantissa(quotientCents(a, b), 2);
+}
 
 RoundStatistics holeSums(const ScorewellRecord& GLF) {
     int strokes = 0, putts = 0, fairways = 0, drives = 0, driveHoles = 0;
@@ -24,8 +25,7 @@ RoundStatistics holeSums(const ScorewellRecord& GLF) {
         putts += GLF.HOLEPUTTS[h];
         fairways += GLF.FAIRWAY[h];
         drives += GLF.DRIVE[h];
-        if (GLF.DRIVE[h] > 0)
-            ++driveHoles;
+        if (GLF.DRIVE[h] > 0) ++driveHoles;
         greens += GLF.GREEN[h];
         bunkers += GLF.SAND[h];
         water += GLF.WATER[h];
@@ -88,7 +88,8 @@ void classifyHoles(RoundStatistics& r, const HoleCounts& c) {
     r.RBOGIES = static_cast<std::int16_t>(c.bogeys);
 }
 
-void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars) {
+void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes,
+                   const PerHole<std::uint8_t>& pars) {
     classifyHoles(r, countHoles(strokes, pars));
 }
 
@@ -105,10 +106,8 @@ bool lookUpCourse(ProgramState& s) {
     // round holds, keeps its rounds at once and after a restart; by name and
     // tee when those numbers are another course file's.
     const auto found = s.CQUEUE.findOfRound(s.GLF.NUMBER, s.GLF.COURSE.str(), s.GLF.TEES.str());
-    if (found && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER))
-        return true;
-    if (found)
-        CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
+    if (found && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER)) return true;
+    if (found) CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
     // Pars of whatever course was read before would classify this round
     // against the wrong holes: no course, no par classification.
     s.COU.clear();

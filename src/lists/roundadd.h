@@ -35,7 +35,8 @@ HoleCounts countHoles(const PerHole<std::int16_t>& strokes, const PerHole<std::u
 // putts, boxes, drives), then the hole-by-hole classification by par
 // (X, Y, Z, RPAR3..5, REAGLES..RBOGIES).
 RoundStatistics holeSums(const ScorewellRecord& GLF);
-void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes, const PerHole<std::uint8_t>& pars);
+void classifyHoles(RoundStatistics& r, const PerHole<std::int16_t>& strokes,
+                   const PerHole<std::uint8_t>& pars);
 void classifyHoles(RoundStatistics& r, const HoleCounts& counts);
 
 // The course lookup: reads into COU the course of the round in GLF, the

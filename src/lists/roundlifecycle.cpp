@@ -15,8 +15,7 @@ namespace scorewell {
 namespace {
 
 bool isListed(const ProgramState& s, RecordPosition position) {
-    if (position == 0)
-        return false;
+    if (position == 0) return false;
     auto at = [position](const auto& e) { return e.POINTER == position; };
     return std::any_of(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), at) ||
            std::any_of(s.TABQUEUE.begin(), s.TABQUEUE.end(), at);
@@ -25,8 +24,7 @@ bool isListed(const ProgramState& s, RecordPosition position) {
 // Reads the round the panel shows back into GLF and CURRENTRECORD, so a
 // command saves that round whatever the buffer held since.
 bool rereadCurrentRound(ProgramState& s) {
-    if (!isListed(s, s.CURRENTPOINTER) || !s.files.SCOREWELL.get(s.CURRENTPOINTER))
-        return false;
+    if (!isListed(s, s.CURRENTPOINTER) || !s.files.SCOREWELL.get(s.CURRENTPOINTER)) return false;
     s.CURRENTRECORD = s.GLF;
     return true;
 }
@@ -77,8 +75,7 @@ bool ADDRECORD(ProgramState& s) {
 
 bool SAVERECORD(ProgramState& s) {
     const RecordPosition old = s.CURRENTPOINTER;
-    if (!isListed(s, old))
-        return false;
+    if (!isListed(s, old)) return false;
     ScorewellFile& file = s.files.SCOREWELL;
     ScorewellRecord& GLF = s.GLF;
     s.CHANGE = GLF;
@@ -99,8 +96,7 @@ bool SAVERECORD(ProgramState& s) {
         GLF = s.CHANGE;
         return false;
     }
-    if (s.afterSupersedeHook)
-        s.afterSupersedeHook();
+    if (s.afterSupersedeHook) s.afterSupersedeHook();
 
     // Add the edited round as the new version.
     GLF = s.CHANGE;
@@ -135,8 +131,7 @@ bool SAVERECORD(ProgramState& s) {
     s.CURRENTRECORD = GLF;
     bindListOrder(s);
     s.PENDINGADD = 0;
-    if (!s.onAllTab())
-        BUILDTABQUEUE(s);
+    if (!s.onAllTab()) BUILDTABQUEUE(s);
     w.redisplayList();
     w.enableNewRound();
     SELECTCURRENTENTRY(s);
@@ -144,27 +139,22 @@ bool SAVERECORD(ProgramState& s) {
 }
 
 void DELETEPENDINGADD(ProgramState& s) {
-    if (s.PENDINGADD == 0)
-        return;
+    if (s.PENDINGADD == 0) return;
     ScorewellFile& file = s.files.SCOREWELL;
     const bool inTransaction = file.beginTransaction(1);
     const bool found = file.get(s.PENDINGADD);
     deleteQueueEntries(s, s.PENDINGADD);
-    if (found && file.remove())
-        s.liveRounds.forgetDead(s.PENDINGADD);
-    if (inTransaction)
-        file.commit();
+    if (found && file.remove()) s.liveRounds.forgetDead(s.PENDINGADD);
+    if (inTransaction) file.commit();
     s.PENDINGADD = 0;
     s.window.enableNewRound();
 }
 
 bool beginNewRound(ProgramState& s) {
-    if (s.CQUEUE.empty())
-        return false;
+    if (s.CQUEUE.empty()) return false;
     s.GLF.clear();
     s.SAVEROUND = 0;
-    if (!ADDRECORD(s))
-        return false;
+    if (!ADDRECORD(s)) return false;
     s.CURRENTPOINTER = s.PENDINGADD;
     return true;
 }
@@ -193,8 +183,7 @@ void finishNewRound(ProgramState& s) {
 }
 
 bool beginEditRound(ProgramState& s) {
-    if (s.ALLQUEUE.empty())
-        return false;
+    if (s.ALLQUEUE.empty()) return false;
     // The statistics pass may have left another round in the buffer.
     DISPLAYSELECTION(s);
     s.SAVEROUND = 0;
@@ -218,8 +207,7 @@ bool beginDeleteRound(ProgramState& s) {
 }
 
 void finishDeleteRound(ProgramState& s) {
-    if (s.RDELETE != 1)
-        return;
+    if (s.RDELETE != 1) return;
     MainWindowPort& w = s.window;
     if (s.PENDINGADD != 0) {
         DELETEPENDINGADD(s);
@@ -240,8 +228,7 @@ void finishDeleteRound(ProgramState& s) {
             CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Delete Round"));
         }
         const int count = s.activeCount();
-        if (w.selectedRow() < 1 || w.selectedRow() > count)
-            w.selectRow(count);
+        if (w.selectedRow() < 1 || w.selectedRow() > count) w.selectRow(count);
         DISPLAYSELECTION(s);
         w.focusList();
     }
@@ -252,24 +239,25 @@ void finishDeleteRound(ProgramState& s) {
 }
 
 bool changeRoundPhoto(ProgramState& s, int number, const QString& path) {
-    if (number < 1 || number > 3)
-        return false;
+    if (number < 1 || number > 3) return false;
     // The field would cut a longer path, and the round would name another file.
     constexpr int width = decltype(ScorewellRecord::GRAPHICFILE)::value_type::width;
     if (Text::charCount(path) > width) {
-        s.files.messages.message({QStringLiteral("The path of this photo is %1 characters long, more than the %2 a "
-                                                 "round can hold: %3")
-                                      .arg(QString::number(Text::charCount(path)), QString::number(width), path),
-                                  QStringLiteral("Can't Save Photo"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
+        s.files.messages.message(
+            {QStringLiteral("The path of this photo is %1 characters long, more than the %2 a "
+                            "round can hold: %3")
+                 .arg(QString::number(Text::charCount(path)), QString::number(width), path),
+             QStringLiteral("Can't Save Photo"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
         return false;
     }
-    if (!rereadCurrentRound(s))
-        return false;
+    if (!rereadCurrentRound(s)) return false;
     s.GLF.GRAPHICFILE[static_cast<std::size_t>(number - 1)] = path;
     return SAVERECORD(s);
 }
 
-bool saveViewedRound(ProgramState& s) { return rereadCurrentRound(s) && SAVERECORD(s); }
+bool saveViewedRound(ProgramState& s) {
+    return rereadCurrentRound(s) && SAVERECORD(s);
+}
 
 void courseWindowClosed(ProgramState& s) {
     refreshStatistics(s);

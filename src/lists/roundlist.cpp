@@ -49,8 +49,9 @@ bool listsBefore(const RoundListEntry& a, const RoundListEntry& b, std::uint8_t 
 
 void insertQueueEntry(ProgramState& s, const AllEntry& entry) {
     const auto order = s.LISTBYSCORE;
-    auto it = std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
-                               [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
+    auto it =
+        std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
+                         [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
     s.ALLQUEUE.insert(it, entry);
 }
 
@@ -64,8 +65,7 @@ void BUILDTABQUEUE(ProgramState& s) {
     // keeps the order of ALLQUEUE.
     s.TABQUEUE.clear();
     for (const AllEntry& e : s.ALLQUEUE)
-        if (e.COURSE == s.CURRENTTEXT.str())
-            s.TABQUEUE.push_back(static_cast<const TabEntry&>(e));
+        if (e.COURSE == s.CURRENTTEXT.str()) s.TABQUEUE.push_back(static_cast<const TabEntry&>(e));
     s.window.redisplayList();
     if (s.TABQUEUE.empty()) {
         s.window.selectTab(1);
@@ -76,11 +76,12 @@ void BUILDTABQUEUE(ProgramState& s) {
 void deleteQueueEntries(ProgramState& s, RecordPosition position) {
     std::erase_if(s.ALLQUEUE, [position](const AllEntry& e) { return e.POINTER == position; });
     s.window.redisplayList();
-    if (!s.onAllTab())
-        BUILDTABQUEUE(s);
+    if (!s.onAllTab()) BUILDTABQUEUE(s);
 }
 
-void DELETEQUEUE(ProgramState& s) { deleteQueueEntries(s, s.files.SCOREWELL.position()); }
+void DELETEQUEUE(ProgramState& s) {
+    deleteQueueEntries(s, s.files.SCOREWELL.position());
+}
 
 void bindListOrder(ProgramState& s) {
     s.window.setListFormat(listFormatFor(s.LISTBYSCORE));
@@ -98,17 +99,14 @@ void bindListOrder(ProgramState& s) {
 }
 
 void SELECTCURRENTENTRY(ProgramState& s) {
-    if (!s.NEWSORTKEY.isBlank())
-        s.CURRENTSORTKEY = s.NEWSORTKEY;
+    if (!s.NEWSORTKEY.isBlank()) s.CURRENTSORTKEY = s.NEWSORTKEY;
     s.window.refreshPhoto(s.GLF.GRAPHICFILE[0]);
     // The sort keys do not tell rounds apart (date keys are all blank), so
     // the current round is found by its position.
     const int count = s.activeCount();
     int row = s.activeRowOf(s.CURRENTPOINTER);
-    if (row == 0)
-        row = std::clamp(s.window.selectedRow(), std::min(1, count), count);
-    if (row > 0)
-        s.window.selectRow(row);
+    if (row == 0) row = std::clamp(s.window.selectedRow(), std::min(1, count), count);
+    if (row > 0) s.window.selectRow(row);
 }
 
 } // namespace scorewell

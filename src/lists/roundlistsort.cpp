@@ -43,22 +43,22 @@ std::vector<std::uint32_t> courseRanks(const std::vector<AllEntry>& list,
     std::vector<const FixedText<40>*> values;
     std::vector<std::uint32_t> slots;
     courseSlots<const QChar*>(
-        list, [](const FixedText<40>& name) { return name.isBlank() ? nullptr : name.str().constData(); }, values,
-        slots);
+        list, [](const FixedText<40>& name) { return name.isBlank() ? nullptr : name.str().constData(); },
+        values, slots);
     if (values.size() > 1024 && values.size() > list.size() / 8) // names read one by one share nothing
-        courseSlots<QString>(list, [](const FixedText<40>& name) { return name.str(); }, values, slots);
+        courseSlots<QString>(
+            list, [](const FixedText<40>& name) { return name.str(); }, values, slots);
     std::vector<std::uint32_t> bySlot(values.size());
     std::iota(bySlot.begin(), bySlot.end(), 0U);
-    std::sort(bySlot.begin(), bySlot.end(), [&](std::uint32_t a, std::uint32_t b) { return *values[a] < *values[b]; });
+    std::sort(bySlot.begin(), bySlot.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return *values[a] < *values[b]; });
     // Equal names held in different strings share their rank.
     std::vector<std::uint32_t> rankOfSlot(values.size());
     std::uint32_t rank = 0;
-    if (distinctInOrder)
-        distinctInOrder->clear();
+    if (distinctInOrder) distinctInOrder->clear();
     for (std::size_t i = 0; i < bySlot.size(); ++i) {
         const FixedText<40>& name = *values[bySlot[i]];
-        if (i > 0 && !(name == *values[bySlot[i - 1]]))
-            ++rank;
+        if (i > 0 && !(name == *values[bySlot[i - 1]])) ++rank;
         if (distinctInOrder && !name.isBlank() && (i == 0 || !(name == *values[bySlot[i - 1]])))
             distinctInOrder->push_back({name});
         rankOfSlot[bySlot[i]] = rank;
@@ -73,15 +73,13 @@ std::vector<std::uint32_t> courseRanks(const std::vector<AllEntry>& list,
 // 11 over 16 positions. Nothing for a text that is not digits only.
 std::optional<std::uint64_t> textOrderOfDigits(const QString& text) {
     constexpr int Positions = 16;
-    if (text.size() > Positions)
-        return std::nullopt;
+    if (text.size() > Positions) return std::nullopt;
     std::uint64_t value = 0;
     for (int i = 0; i < Positions; ++i) {
         std::uint64_t digit = 0;
         if (i < text.size()) {
             const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return std::nullopt;
+            if (c < u'0' || c > u'9') return std::nullopt;
             digit = static_cast<std::uint64_t>(c - u'0') + 1;
         }
         value = value * 11 + digit;
@@ -97,12 +95,10 @@ std::vector<std::uint64_t> dateOrders(const std::vector<AllEntry>& list) {
     orders.reserve(list.size());
     for (const AllEntry& e : list) {
         const auto order = textOrderOfDigits(e.DATE.str());
-        if (!order)
-            break;
+        if (!order) break;
         orders.push_back(*order);
     }
-    if (orders.size() == list.size())
-        return orders;
+    if (orders.size() == list.size()) return orders;
 
     QHash<QString, std::uint32_t> slotOf;
     std::vector<QString> values;
@@ -117,7 +113,8 @@ std::vector<std::uint64_t> dateOrders(const std::vector<AllEntry>& list) {
     }
     std::vector<std::uint32_t> bySlot(values.size());
     std::iota(bySlot.begin(), bySlot.end(), 0U);
-    std::sort(bySlot.begin(), bySlot.end(), [&](std::uint32_t a, std::uint32_t b) { return values[a] < values[b]; });
+    std::sort(bySlot.begin(), bySlot.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return values[a] < values[b]; });
     std::vector<std::uint64_t> rankOfSlot(values.size());
     for (std::uint32_t rank = 0; rank < bySlot.size(); ++rank)
         rankOfSlot[bySlot[rank]] = rank;
@@ -145,9 +142,15 @@ void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames) {
         const std::uint64_t score = list[i].SCORE;
         const auto index = static_cast<std::uint32_t>(i);
         switch (s.LISTBYSCORE) {
-        case ByCourse: keys[i] = {c << 8 | score, date[i], index}; break;
-        case ByScore: keys[i] = {score << 32 | c, date[i], index}; break;
-        default: keys[i] = {date[i], c << 8 | score, index}; break;
+        case ByCourse:
+            keys[i] = {c << 8 | score, date[i], index};
+            break;
+        case ByScore:
+            keys[i] = {score << 32 | c, date[i], index};
+            break;
+        default:
+            keys[i] = {date[i], c << 8 | score, index};
+            break;
         }
     }
     std::sort(keys.begin(), keys.end());
@@ -155,15 +158,13 @@ void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames) {
     // order, in the list itself: a sorted copy would take as much memory
     // again, fresh, for a moment. A place filled points to itself.
     for (std::size_t start = 0; start < list.size(); ++start) {
-        if (std::get<2>(keys[start]) == start)
-            continue;
+        if (std::get<2>(keys[start]) == start) continue;
         AllEntry first = std::move(list[start]);
         std::size_t at = start;
         for (;;) {
             const std::size_t from = std::get<2>(keys[at]);
             std::get<2>(keys[at]) = static_cast<std::uint32_t>(at);
-            if (from == start)
-                break;
+            if (from == start) break;
             list[at] = std::move(list[from]);
             at = from;
         }

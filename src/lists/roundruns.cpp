@@ -22,7 +22,9 @@ constexpr int PositionsPerLoadRun = 1024;
 std::size_t loadReaders() {
     return static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, MostLoadReaders));
 }
-std::size_t loadRuns() { return loadReaders() * RunsPerLoadReader; }
+std::size_t loadRuns() {
+    return loadReaders() * RunsPerLoadReader;
+}
 
 // A superseded or deleted version, or a record without a course: never
 // listed, and purged once the window shows the lists.
@@ -40,8 +42,7 @@ const RecordScreen<ScorewellRecord>* deadRoundScreen() {
     return &screen;
 }
 
-template <int Width>
-void share(QSet<QString>& texts, FixedText<Width>& text) {
+template <int Width> void share(QSet<QString>& texts, FixedText<Width>& text) {
     text = *texts.insert(text.str());
 }
 

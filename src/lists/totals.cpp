@@ -13,7 +13,9 @@
 
 namespace scorewell {
 
-void ZEROTOTALS(ProgramState& s) { s.totals = OverallStatistics{}; }
+void ZEROTOTALS(ProgramState& s) {
+    s.totals = OverallStatistics{};
+}
 
 namespace {
 
@@ -34,7 +36,9 @@ private:
     long long m_cents = 0;
 };
 
-Decimal average(const Decimal& sum, std::int64_t count) { return (sum / Decimal(static_cast<long long>(count))).rounded(2); }
+Decimal average(const Decimal& sum, std::int64_t count) {
+    return (sum / Decimal(static_cast<long long>(count))).rounded(2);
+}
 
 // One TOTALS pass over the counted rounds, in physical order, into figures
 // of its own. A round is classified by the hole pars its course's CQUEUE
@@ -52,17 +56,15 @@ public:
         ++t.TOT18ROUNDS;
         const RoundStatistics& r = round.holeSums;
         const std::optional<int> course = courseOf(round);
-        static constexpr PerHole<std::uint8_t> noPars{};              // no course, no par classification
+        static constexpr PerHole<std::uint8_t> noPars{}; // no course, no par classification
         const HoleCounts c = countHoles(round.STROKES, course ? m_courses.at(*course).HAND : noPars);
         m_last = Last{r, c, course};
         t.TOTDRIVEHOLES += r.DRIVEHOLES;
         t.TOT3HOLES += c.parHoles[0];
         t.TOT4HOLES += c.parHoles[1];
         t.TOT5HOLES += c.parHoles[2];
-        if (r.RSTROKES < t.TOTBEST)
-            t.TOTBEST = r.RSTROKES;
-        if (r.RSTROKES > t.TOTWORST)
-            t.TOTWORST = r.RSTROKES;
+        if (r.RSTROKES < t.TOTBEST) t.TOTBEST = r.RSTROKES;
+        if (r.RSTROKES > t.TOTWORST) t.TOTWORST = r.RSTROKES;
 
         // In this order, each stored rounded to 2 places after its addition.
         m_strokesOver.add(r.RSTROKES);
@@ -99,10 +101,8 @@ public:
     // COU cleared, when it cannot be read. COU is cleared as well when that
     // round has no course. Nothing is read when no round was counted.
     bool readLastCourse(ProgramState& s) const {
-        if (!m_last)
-            return true;
-        if (m_last->course && s.files.COURSE.get(m_courses.at(*m_last->course).POINTER))
-            return true;
+        if (!m_last) return true;
+        if (m_last->course && s.files.COURSE.get(m_courses.at(*m_last->course).POINTER)) return true;
         s.COU.clear();
         return !m_last->course;
     }
@@ -147,8 +147,7 @@ private:
         if (number < 0 || static_cast<std::size_t>(number) >= m_byNumber.size())
             return m_courses.findNumber(number);
         int& slot = m_byNumber[static_cast<std::size_t>(number)];
-        if (slot == Unknown)
-            slot = m_courses.findNumber(number).value_or(NoCourse);
+        if (slot == Unknown) slot = m_courses.findNumber(number).value_or(NoCourse);
         return slot == NoCourse ? std::nullopt : std::optional<int>(slot);
     }
     static constexpr int Unknown = -2;
@@ -190,7 +189,9 @@ struct TabRounds {
     QString trimmed;
 };
 
-bool countsLiveRounds(const ProgramState& s) { return s.liveRounds.valid() && s.files.SCOREWELL.isOpen(); }
+bool countsLiveRounds(const ProgramState& s) {
+    return s.liveRounds.valid() && s.files.SCOREWELL.isOpen();
+}
 
 } // namespace
 
@@ -202,36 +203,34 @@ struct LiveTotals::Pass {
 };
 
 LiveTotals::LiveTotals(ProgramState& s) : m_rounds(s.liveRounds.rounds()), m_pass(std::make_unique<Pass>(s)) {
-    if (s.liveRounds.fileHasRecords())
-        s.CURRENTTAB = m_pass->rounds.tab;
+    if (s.liveRounds.fileHasRecords()) s.CURRENTTAB = m_pass->rounds.tab;
 }
 
 LiveTotals::~LiveTotals() = default;
 
 std::unique_ptr<LiveTotals> LiveTotals::start(ProgramState& s) {
-    if (s.ALLQUEUE.empty() || !countsLiveRounds(s))
-        return nullptr;
+    if (s.ALLQUEUE.empty() || !countsLiveRounds(s)) return nullptr;
     return std::unique_ptr<LiveTotals>(new LiveTotals(s));
 }
 
 void LiveTotals::count() {
     for (const RoundFacts& round : m_rounds)
-        if (m_pass->rounds.counts(round.entry.COURSE, round.HOLES))
-            m_pass->pass.count(round);
+        if (m_pass->rounds.counts(round.entry.COURSE, round.HOLES)) m_pass->pass.count(round);
 }
 
 namespace {
 
 void finishPass(ProgramState& s, TotalsPass& pass) {
     ++s.statisticsPasses;
-    if (!pass.readLastCourse(s))
-        CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
+    if (!pass.readLastCourse(s)) CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
     pass.finish(s);
 }
 
 } // namespace
 
-void LiveTotals::finish(ProgramState& s) { finishPass(s, m_pass->pass); }
+void LiveTotals::finish(ProgramState& s) {
+    finishPass(s, m_pass->pass);
+}
 
 void TOTALS(ProgramState& s) {
     const TabRounds rounds(s);
@@ -239,11 +238,9 @@ void TOTALS(ProgramState& s) {
     ZEROTOTALS(s);
 
     if (countsLiveRounds(s)) {
-        if (s.liveRounds.fileHasRecords())
-            s.CURRENTTAB = rounds.tab;
+        if (s.liveRounds.fileHasRecords()) s.CURRENTTAB = rounds.tab;
         for (const RoundFacts& round : s.liveRounds.rounds())
-            if (rounds.counts(round.entry.COURSE, round.HOLES))
-                pass.count(round);
+            if (rounds.counts(round.entry.COURSE, round.HOLES)) pass.count(round);
         finishPass(s, pass);
         return;
     }

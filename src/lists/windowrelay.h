@@ -22,7 +22,9 @@ public:
     void focusList() override { m_target->focusList(); }
     void createCourseTab(int controlNumber) override { m_target->createCourseTab(controlNumber); }
     void destroyCourseTab(int controlNumber) override { m_target->destroyCourseTab(controlNumber); }
-    void setTabText(int controlNumber, const QString& text) override { m_target->setTabText(controlNumber, text); }
+    void setTabText(int controlNumber, const QString& text) override {
+        m_target->setTabText(controlNumber, text);
+    }
     QString tabText(int controlNumber) const override { return m_target->tabText(controlNumber); }
     void selectTab(int index) override { m_target->selectTab(index); }
     int selectedTabIndex() const override { return m_target->selectedTabIndex(); }

@@ -4,8 +4,7 @@ namespace scorewell {
 
 int ScriptedMessageService::message(const MessageRequest& request) {
     m_shown.append(request);
-    if (m_answers.empty())
-        return effectiveDefaultButton(request);
+    if (m_answers.empty()) return effectiveDefaultButton(request);
     const int button = m_answers.front();
     m_answers.pop_front();
     return button;

@@ -14,7 +14,9 @@ QSize naturalImageSize(const QImage& image) {
             static_cast<int>(std::lround(image.height() * 1000.0 / 96.0))};
 }
 
-int ceilOf(qreal value) { return static_cast<int>(std::ceil(value - 1e-6)); }
+int ceilOf(qreal value) {
+    return static_cast<int>(std::ceil(value - 1e-6));
+}
 
 } // namespace
 
@@ -24,8 +26,7 @@ BandReport::~BandReport() = default;
 
 const QFontMetricsF& BandReport::metrics(const ItemFont& font) {
     for (const auto& [known, fontMetrics] : m_metrics)
-        if (known == font)
-            return *fontMetrics;
+        if (known == font) return *fontMetrics;
     m_metrics.emplace_back(font, std::make_unique<QFontMetricsF>(pageFont(font)));
     return *m_metrics.back().second;
 }
@@ -39,15 +40,22 @@ PageItem BandReport::itemOf(const BandElement& element, QPoint origin) {
         item.image = element.image;
         item.rect.setSize(naturalImageSize(element.image));
         return item;
-    case BandElement::Kind::Line: item.kind = PageItem::Kind::Line; return item;
+    case BandElement::Kind::Line:
+        item.kind = PageItem::Kind::Line;
+        return item;
     case BandElement::Kind::Box:
         item.kind = PageItem::Kind::Box;
         item.fill = element.fill;
         return item;
-    case BandElement::Kind::Text: item.text = element.text; break;
-    case BandElement::Kind::PageNumber: item.text = element.picture.format(static_cast<long long>(pageCount())); break;
+    case BandElement::Kind::Text:
+        item.text = element.text;
+        break;
+    case BandElement::Kind::PageNumber:
+        item.text = element.picture.format(static_cast<long long>(pageCount()));
+        break;
     case BandElement::Kind::Field:
-        item.text = std::visit([&](const auto& value) { return element.picture.format(value); }, element.value());
+        item.text =
+            std::visit([&](const auto& value) { return element.picture.format(value); }, element.value());
         break;
     }
     item.kind = PageItem::Kind::Text;
@@ -64,8 +72,7 @@ PageItem BandReport::itemOf(const BandElement& element, QPoint origin) {
                 width = std::max(width, element.picture.width() * m.horizontalAdvance(QLatin1Char('0')));
             item.rect.setWidth(ceilOf(width));
         }
-        if (element.size.height() <= 0)
-            item.rect.setHeight(ceilOf(m.height()));
+        if (element.size.height() <= 0) item.rect.setHeight(ceilOf(m.height()));
     }
     return item;
 }
@@ -93,16 +100,14 @@ void BandReport::printDetail() {
     const QRect& area = m_definition.pageArea;
     if (m_pageOpen && m_detailsOnPage > 0 && m_nextTop + detail.size.height() > area.top() + area.height())
         endPage();
-    if (!m_pageOpen)
-        startPage();
+    if (!m_pageOpen) startPage();
     printBand(detail, QPoint(area.left() + detail.position.x(), m_nextTop));
     m_nextTop += detail.size.height();
     ++m_detailsOnPage;
 }
 
 void BandReport::endPage() {
-    if (!m_pageOpen)
-        return;
+    if (!m_pageOpen) return;
     printBand(m_definition.footer, m_definition.footer.position);
     m_pageOpen = false;
 }

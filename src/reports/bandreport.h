@@ -40,7 +40,7 @@ private:
     ReportDefinition m_definition;
     std::vector<ReportPage> m_pages;
     bool m_pageOpen = false;
-    int m_nextTop = 0;   // where the next detail goes, on the page
+    int m_nextTop = 0; // where the next detail goes, on the page
     int m_detailsOnPage = 0;
     std::vector<std::pair<ItemFont, std::unique_ptr<QFontMetricsF>>> m_metrics;
 };

@@ -10,13 +10,18 @@ QString rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-QString colourText(QRgb colour) { return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+QString colourText(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
 
 QString justificationText(Justification justification) {
     switch (justification) {
-    case Justification::Right: return QStringLiteral("right");
-    case Justification::Centre: return QStringLiteral("centre");
-    case Justification::Left: break;
+    case Justification::Right:
+        return QStringLiteral("right");
+    case Justification::Centre:
+        return QStringLiteral("centre");
+    case Justification::Left:
+        break;
     }
     return QStringLiteral("left");
 }
@@ -34,13 +39,18 @@ QString itemLine(const PageItem& item) {
             .arg(item.font.points)
             .arg(item.font.weight)
             .arg(colourText(item.font.colour), justificationText(item.justification),
-                 item.transparent ? QStringLiteral("transparent") : QStringLiteral("opaque"), quoted(item.text));
+                 item.transparent ? QStringLiteral("transparent") : QStringLiteral("opaque"),
+                 quoted(item.text));
     case PageItem::Kind::Image:
-        return QStringLiteral("image %1 %2x%3").arg(rectText(item.rect)).arg(item.image.width()).arg(item.image.height());
-    case PageItem::Kind::Line: return QStringLiteral("line %1").arg(rectText(item.rect));
+        return QStringLiteral("image %1 %2x%3")
+            .arg(rectText(item.rect))
+            .arg(item.image.width())
+            .arg(item.image.height());
+    case PageItem::Kind::Line:
+        return QStringLiteral("line %1").arg(rectText(item.rect));
     case PageItem::Kind::Box:
-        return QStringLiteral("box %1 %2").arg(rectText(item.rect),
-                                               item.fill ? colourText(*item.fill) : QStringLiteral("unfilled"));
+        return QStringLiteral("box %1 %2")
+            .arg(rectText(item.rect), item.fill ? colourText(*item.fill) : QStringLiteral("unfilled"));
     }
     return {};
 }
@@ -57,7 +67,10 @@ QString dumpPage(const ReportPage& page) {
 QString dumpPages(const std::vector<ReportPage>& pages) {
     QString text;
     for (std::size_t i = 0; i < pages.size(); ++i)
-        text += QStringLiteral("page %1 %2x%3\n").arg(i + 1).arg(pages[i].size.width()).arg(pages[i].size.height()) +
+        text += QStringLiteral("page %1 %2x%3\n")
+                    .arg(i + 1)
+                    .arg(pages[i].size.width())
+                    .arg(pages[i].size.height()) +
                 dumpPage(pages[i]);
     return text;
 }

@@ -32,9 +32,12 @@ namespace {
 
 int alignmentOf(Justification justification) {
     switch (justification) {
-    case Justification::Right: return Qt::AlignRight | Qt::AlignTop;
-    case Justification::Centre: return Qt::AlignHCenter | Qt::AlignTop;
-    case Justification::Left: break;
+    case Justification::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Justification::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Justification::Left:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -138,11 +141,14 @@ void renderPage(const ReportPage& page, QPainter& painter, qreal scale) {
             // drawText clips to the rectangle unless told otherwise.
             painter.drawText(item.rect, alignmentOf(item.justification) | Qt::TextSingleLine, item.text);
             break;
-        case PageItem::Kind::Image: painter.drawImage(item.rect, item.image); break;
+        case PageItem::Kind::Image:
+            painter.drawImage(item.rect, item.image);
+            break;
         case PageItem::Kind::Line:
             painter.setPen(pen);
             look.penChanged();
-            painter.drawLine(item.rect.topLeft(), item.rect.topLeft() + QPoint(item.rect.width(), item.rect.height()));
+            painter.drawLine(item.rect.topLeft(),
+                             item.rect.topLeft() + QPoint(item.rect.width(), item.rect.height()));
             break;
         case PageItem::Kind::Box:
             painter.setPen(pen);

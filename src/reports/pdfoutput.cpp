@@ -31,26 +31,23 @@ QPageLayout fullPage(QSize size) {
 // round or course in it would be gone.
 bool isDataFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     static const QByteArray header("SQLite format 3\0", 16);
     return file.read(header.size()) == header;
 }
 
 } // namespace
 
-std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title) {
-    if (pages.empty())
-        return QStringLiteral("nothing to print");
+std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QString& path,
+                                const QString& title) {
+    if (pages.empty()) return QStringLiteral("nothing to print");
     // Checked before anything opens the path: opening a named pipe waits for
     // a reader for ever, and a device takes no file renamed over it.
-    if (const QString kind = notARegularFile(path); !kind.isEmpty())
-        return kind;
+    if (const QString kind = notARegularFile(path); !kind.isEmpty()) return kind;
     if (isDataFile(path))
         return QStringLiteral("%1 is a data file: a report is never written over it").arg(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     {
         QPdfWriter writer(&file);
         writer.setResolution(PdfDotsPerInch);
@@ -58,18 +55,15 @@ std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QStr
         writer.setTitle(title);
         writer.setPageLayout(fullPage(pages.front().size));
         QPainter painter;
-        if (!painter.begin(&writer))
-            return QStringLiteral("cannot write a PDF file");
+        if (!painter.begin(&writer)) return QStringLiteral("cannot write a PDF file");
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) {
-                if (pages[i].size != pages[i - 1].size)
-                    writer.setPageLayout(fullPage(pages[i].size));
+                if (pages[i].size != pages[i - 1].size) writer.setPageLayout(fullPage(pages[i].size));
                 writer.newPage();
             }
             renderPage(pages[i], painter, 1.0);
         }
-        if (!painter.end())
-            return QStringLiteral("cannot write a PDF file");
+        if (!painter.end()) return QStringLiteral("cannot write a PDF file");
     }
     // The last buffered bytes reach the file here; commit() would lose an
     // error of this flush and rename a cut-short file over the target.
@@ -80,8 +74,7 @@ std::optional<QString> writePdf(const std::vector<ReportPage>& pages, const QStr
         file.cancelWriting();
         return why;
     }
-    if (!file.commit())
-        return file.errorString();
+    if (!file.commit()) return file.errorString();
     return std::nullopt;
 }
 

@@ -5,11 +5,11 @@
 #include "lists/roundadd.h"
 #include "reports/cardgrid.h"
 #include "reports/coursereports.h"
-#include "reports/roundcardreport.h"
-#include "reports/scorecardsireport.h"
 #include "reports/handicaprecordreport.h"
+#include "reports/roundcardreport.h"
 #include "reports/rounddetailreport.h"
 #include "reports/roundlistreports.h"
+#include "reports/scorecardsireport.h"
 #include "reports/totalsreport.h"
 
 #include <array>
@@ -49,20 +49,28 @@ ReportSpec makeReportOnDefaultPaper(ReportKind kind, ProgramSession& session, co
     ProgramState& s = session.state;
     const QString playerFile = inputs.playerFileName.value_or(Text::trimRight(session.files.SCOREWELLFILE));
     switch (kind) {
-    case ReportKind::ByCourse: return makeRoundListReport(RoundListOrder::ByCourse, session, playerFile);
-    case ReportKind::ByDate: return makeRoundListReport(RoundListOrder::ByDate, session, playerFile);
-    case ReportKind::ByScore: return makeRoundListReport(RoundListOrder::ByScore, session, playerFile);
-    case ReportKind::Round: return makeRoundDetailReport(session, inputs.courseKey.value_or(s.GLF.COURSEKEY.str()));
-    case ReportKind::Totals: return makeTotalsReport(session);
-    case ReportKind::CourseList: return makeCourseListReport(session);
+    case ReportKind::ByCourse:
+        return makeRoundListReport(RoundListOrder::ByCourse, session, playerFile);
+    case ReportKind::ByDate:
+        return makeRoundListReport(RoundListOrder::ByDate, session, playerFile);
+    case ReportKind::ByScore:
+        return makeRoundListReport(RoundListOrder::ByScore, session, playerFile);
+    case ReportKind::Round:
+        return makeRoundDetailReport(session, inputs.courseKey.value_or(s.GLF.COURSEKEY.str()));
+    case ReportKind::Totals:
+        return makeTotalsReport(session);
+    case ReportKind::CourseList:
+        return makeCourseListReport(session);
     case ReportKind::CourseOnly:
         return makeCourseOnlyReport(session, inputs.courseName.value_or(selectedRoundsCourse(s)));
-    case ReportKind::ScoreCard: return makeScoreCardReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
+    case ReportKind::ScoreCard:
+        return makeScoreCardReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
     case ReportKind::RoundCard:
         return makeRoundCardReport(session, s.CURRENTPOINTER, playerNameOf(playerFile));
     case ReportKind::ScoreCardSI:
         return makeScoreCardSIReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
-    case ReportKind::HandicapRecord: return makeHandicapRecordReport(session, playerFile);
+    case ReportKind::HandicapRecord:
+        return makeHandicapRecordReport(session, playerFile);
     }
     return makeTotalsReport(session);
 }
@@ -71,24 +79,20 @@ ReportSpec makeReportOnDefaultPaper(ReportKind kind, ProgramSession& session, co
 
 ReportSpec makeReport(ReportKind kind, ProgramSession& session, const ReportInputs& inputs) {
     ReportSpec spec = makeReportOnDefaultPaper(kind, session, inputs);
-    if (inputs.paper)
-        spec.layout.paper = *inputs.paper;
-    if (kind == ReportKind::RoundCard || kind == ReportKind::ScoreCardSI)
-        card::centreOnPaper(spec.layout);
+    if (inputs.paper) spec.layout.paper = *inputs.paper;
+    if (kind == ReportKind::RoundCard || kind == ReportKind::ScoreCardSI) card::centreOnPaper(spec.layout);
     return spec;
 }
 
 QString reportCommandName(ReportKind kind) {
     for (const Named& n : Names)
-        if (n.kind == kind)
-            return QLatin1String(n.command);
+        if (n.kind == kind) return QLatin1String(n.command);
     return {};
 }
 
 std::optional<ReportKind> reportKindNamed(const QString& commandName) {
     for (const Named& n : Names)
-        if (commandName == QLatin1String(n.command))
-            return n.kind;
+        if (commandName == QLatin1String(n.command)) return n.kind;
     return std::nullopt;
 }
 

@@ -14,16 +14,16 @@ class ProgramSession;
 
 // The eight reports, the golfer's cards, then the handicap record.
 enum class ReportKind {
-    ByCourse,   // COURSEREPORT
-    ByDate,     // DATEREPORT
-    ByScore,    // SCOREREPORT
-    Round,      // ROUNDREPORT
-    Totals,     // TOTALSREPORT
-    CourseList, // COURSELISTREPORT
-    CourseOnly, // COURSEONLYREPORT
-    ScoreCard,  // SCORECARDREPORT
-    RoundCard,  // ROUNDCARDREPORT
-    ScoreCardSI, // SCORECARDSIREPORT
+    ByCourse,       // COURSEREPORT
+    ByDate,         // DATEREPORT
+    ByScore,        // SCOREREPORT
+    Round,          // ROUNDREPORT
+    Totals,         // TOTALSREPORT
+    CourseList,     // COURSELISTREPORT
+    CourseOnly,     // COURSEONLYREPORT
+    ScoreCard,      // SCORECARDREPORT
+    RoundCard,      // ROUNDCARDREPORT
+    ScoreCardSI,    // SCORECARDSIREPORT
     HandicapRecord, // HANDICAPRECORDREPORT
 };
 

@@ -4,14 +4,10 @@ namespace scorewell {
 
 ItemFont FontSpec::completedFrom(const ItemFont& reportFont) const {
     ItemFont font = reportFont;
-    if (face)
-        font.face = *face;
-    if (points)
-        font.points = *points;
-    if (colour)
-        font.colour = *colour;
-    if (weight)
-        font.weight = *weight;
+    if (face) font.face = *face;
+    if (points) font.points = *points;
+    if (colour) font.colour = *colour;
+    if (weight) font.weight = *weight;
     return font;
 }
 

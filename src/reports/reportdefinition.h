@@ -46,28 +46,40 @@ struct BandElement {
     // A width or height of 0 is the element's natural size (a line's 0 is its thickness).
     QSize size;
 
-    QString text;                       // Text: the characters
-    Picture picture{QStringView()};     // Field and PageNumber: the display picture
-    std::function<FieldValue()> value;  // Field: the variable, read when the band prints
+    QString text;                      // Text: the characters
+    Picture picture{QStringView()};    // Field and PageNumber: the display picture
+    std::function<FieldValue()> value; // Field: the variable, read when the band prints
     FontSpec font;
     Justification justification = Justification::Left;
-    bool isTransparent = false;         // drawn over what lies below without erasing it
-    QImage image;                       // Image
-    std::optional<QRgb> fill;           // Box
+    bool isTransparent = false; // drawn over what lies below without erasing it
+    QImage image;               // Image
+    std::optional<QRgb> fill;   // Box
 
     // Builders, so a layout reads as its table.
     static BandElement textAt(int x, int y, QString text, int width = 0, int height = 0);
-    static BandElement fieldAt(int x, int y, QString picture, std::function<FieldValue()> value, int width = 0,
-                               int height = 0);
+    static BandElement fieldAt(int x, int y, QString picture, std::function<FieldValue()> value,
+                               int width = 0, int height = 0);
     static BandElement pageNumberAt(int x, int y, int width, int height);
     static BandElement imageAt(int x, int y, QImage image);
     static BandElement lineAt(int x, int y, int width, int height);
     static BandElement boxAt(int x, int y, int width, int height, std::optional<QRgb> fill = std::nullopt);
 
-    BandElement& withFont(FontSpec spec) { font = std::move(spec); return *this; }
-    BandElement& right() { justification = Justification::Right; return *this; }
-    BandElement& centred() { justification = Justification::Centre; return *this; }
-    BandElement& transparent() { isTransparent = true; return *this; }
+    BandElement& withFont(FontSpec spec) {
+        font = std::move(spec);
+        return *this;
+    }
+    BandElement& right() {
+        justification = Justification::Right;
+        return *this;
+    }
+    BandElement& centred() {
+        justification = Justification::Centre;
+        return *this;
+    }
+    BandElement& transparent() {
+        isTransparent = true;
+        return *this;
+    }
 };
 
 struct Band {

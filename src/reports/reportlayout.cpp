@@ -17,7 +17,8 @@ Band pageNumberFooter() {
 
 void addHoleGrid(Band& band, int top, int rows, bool filled) {
     const int height = 300 * rows;
-    band.elements.push_back(BandElement::boxAt(10, top, 5980, height, filled ? std::optional<QRgb>(White) : std::nullopt));
+    band.elements.push_back(
+        BandElement::boxAt(10, top, 5980, height, filled ? std::optional<QRgb>(White) : std::nullopt));
     for (int row = 1; row < rows; ++row)
         band.elements.push_back(BandElement::lineAt(10, top + 300 * row, 5980, 0));
     for (int x = 580; x <= 5380; x += 600)

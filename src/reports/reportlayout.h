@@ -14,12 +14,24 @@ inline constexpr QRgb Red = 0xFF0000;
 inline constexpr QRgb LightGrey = 0xE1E1E1; // red, green and blue 225
 inline constexpr QRgb White = 0xFFFFFF;
 
-inline FontSpec points(int size) { return FontSpec{std::nullopt, size, std::nullopt, std::nullopt}; }
-inline FontSpec bold(int size = 10) { return FontSpec{std::nullopt, size, std::nullopt, BoldWeight}; }
-inline FontSpec impact22() { return FontSpec{QStringLiteral("Impact"), 22, std::nullopt, NormalWeight}; }
-inline FontSpec arial(int size) { return FontSpec{QStringLiteral("Arial"), size, std::nullopt, std::nullopt}; }
-inline FontSpec greenBold() { return FontSpec{std::nullopt, 10, Green, BoldWeight}; }
-inline FontSpec redBold() { return FontSpec{std::nullopt, 10, Red, BoldWeight}; }
+inline FontSpec points(int size) {
+    return FontSpec{std::nullopt, size, std::nullopt, std::nullopt};
+}
+inline FontSpec bold(int size = 10) {
+    return FontSpec{std::nullopt, size, std::nullopt, BoldWeight};
+}
+inline FontSpec impact22() {
+    return FontSpec{QStringLiteral("Impact"), 22, std::nullopt, NormalWeight};
+}
+inline FontSpec arial(int size) {
+    return FontSpec{QStringLiteral("Arial"), size, std::nullopt, std::nullopt};
+}
+inline FontSpec greenBold() {
+    return FontSpec{std::nullopt, 10, Green, BoldWeight};
+}
+inline FontSpec redBold() {
+    return FontSpec{std::nullopt, 10, Red, BoldWeight};
+}
 
 // The built-in picture "wHOLE.BMP".
 QImage holePicture();

@@ -29,15 +29,13 @@ public:
 // One stretch of a read: a key order (or the physical order when the key
 // is empty) through a filter. A read may be several stretches one after
 // the other.
-template <class Record>
-struct ReadStretch {
+template <class Record> struct ReadStretch {
     QString key;
     typename RecordFile<Record>::Filter filter;
 };
 
 // A read of a record file, stretch after stretch.
-template <class Record>
-class FileReportReader : public ReportReader {
+template <class Record> class FileReportReader : public ReportReader {
 public:
     FileReportReader(RecordFile<Record>& file, LastError& error, std::vector<ReadStretch<Record>> stretches)
         : m_file(file), m_error(error), m_stretches(std::move(stretches)) {}
@@ -48,13 +46,10 @@ public:
     }
     bool fetch() override {
         while (m_current < m_stretches.size()) {
-            if (m_file.next())
-                return true;
-            if (m_error.number() != RecordNotAvailable || m_current + 1 == m_stretches.size())
-                return false;
+            if (m_file.next()) return true;
+            if (m_error.number() != RecordNotAvailable || m_current + 1 == m_stretches.size()) return false;
             ++m_current;
-            if (!beginStretch())
-                return false;
+            if (!beginStretch()) return false;
         }
         m_error.set(RecordNotAvailable);
         return false;
@@ -66,8 +61,7 @@ public:
 
 private:
     bool beginStretch() {
-        if (m_current >= m_stretches.size())
-            return false;
+        if (m_current >= m_stretches.size()) return false;
         const ReadStretch<Record>& stretch = m_stretches[m_current];
         if (stretch.key.isEmpty()) {
             m_file.setPhysicalOrder(stretch.filter);

@@ -11,11 +11,11 @@
 
 namespace scorewell {
 
-ReportRun::ReportRun(ProgramSession& session, ReportSpec spec) : m_session(session), m_spec(std::move(spec)) {}
+ReportRun::ReportRun(ProgramSession& session, ReportSpec spec)
+    : m_session(session), m_spec(std::move(spec)) {}
 
 ReportRun::~ReportRun() {
-    if (m_opened && !m_closed)
-        close();
+    if (m_opened && !m_closed) close();
 }
 
 std::int32_t& ReportRun::useCounter(ReportFileId file) {
@@ -23,7 +23,8 @@ std::int32_t& ReportRun::useCounter(ReportFileId file) {
 }
 
 bool ReportRun::isFileOpen(ReportFileId file) const {
-    return file == ReportFileId::Scorewell ? m_session.files.SCOREWELL.isOpen() : m_session.files.COURSE.isOpen();
+    return file == ReportFileId::Scorewell ? m_session.files.SCOREWELL.isOpen()
+                                           : m_session.files.COURSE.isOpen();
 }
 
 void ReportRun::closeFile(ReportFileId file) {
@@ -38,8 +39,7 @@ void ReportRun::openFiles() {
     for (const ReportFileId file : m_spec.files) {
         std::int32_t& used = useCounter(file);
         if (used == 0) {
-            if (!isFileOpen(file))
-                m_openedHere.push_back(file);
+            if (!isFileOpen(file)) m_openedHere.push_back(file);
             if (file == ReportFileId::Scorewell)
                 CHECKOPEN(files, files.SCOREWELL, true);
             else
@@ -52,8 +52,7 @@ void ReportRun::openFiles() {
 }
 
 void ReportRun::open() {
-    if (m_opened)
-        return;
+    if (m_opened) return;
     m_opened = true;
     m_report = std::make_unique<BandReport>(m_spec.layout);
     m_thermometer = 0;
@@ -125,7 +124,9 @@ void ReportRun::showPercent(long long percent) {
     }
 }
 
-void ReportRun::VALIDATERECORD() { RECORDSTATUS = LOCALRESPONSE == 2 ? 1 : 0; }
+void ReportRun::VALIDATERECORD() {
+    RECORDSTATUS = LOCALRESPONSE == 2 ? 1 : 0;
+}
 
 bool ReportRun::printOne() {
     if (m_finished) return false; // cancelled while a warning of this tick was open
@@ -146,8 +147,7 @@ bool ReportRun::printOne() {
 }
 
 void ReportRun::step() {
-    if (!m_opened || m_finished)
-        return;
+    if (!m_opened || m_finished) return;
     ++m_ticks;
     for (std::int32_t i = 0; i < RECORDSPERCYCLE && printOne(); ++i) {
     }
@@ -166,13 +166,11 @@ void ReportRun::stepFor(std::chrono::nanoseconds budget) {
         }
         if (std::chrono::steady_clock::now() >= end) break;
     }
-    if (LOCALRESPONSE == 1)
-        m_finished = true;
+    if (LOCALRESPONSE == 1) m_finished = true;
 }
 
 void ReportRun::cancel() {
-    if (!m_opened || m_closed)
-        return;
+    if (!m_opened || m_closed) return;
     LOCALRESPONSE = 2;
     m_finished = true;
 }
@@ -191,8 +189,7 @@ void ReportRun::PROCEDURERETURN() {
 
 ReportOutcome ReportRun::close() {
     ReportOutcome outcome;
-    if (!m_opened || m_closed)
-        return outcome;
+    if (!m_opened || m_closed) return outcome;
     m_closed = true;
     m_finished = true;
     if (m_scanning) {
@@ -200,8 +197,7 @@ ReportOutcome ReportRun::close() {
         m_scanning = false;
     }
     outcome.LOCALRESPONSE = LOCALRESPONSE == 1 ? 1 : 2;
-    if (outcome.completed())
-        outcome.pages = m_report->takePages();
+    if (outcome.completed()) outcome.pages = m_report->takePages();
     m_report.reset();
     PROCEDURERETURN();
     return outcome;
@@ -223,10 +219,8 @@ void reloadAfterReport(ProgramSession& session, const ReportSpec& spec) {
     const auto reads = [&spec](ReportFileId file) {
         return std::find(spec.files.begin(), spec.files.end(), file) != spec.files.end();
     };
-    if (reads(ReportFileId::Course))
-        OPENCOURSE(session.state);
-    if (reads(ReportFileId::Scorewell))
-        OPENSCOREWELL(session.state);
+    if (reads(ReportFileId::Course)) OPENCOURSE(session.state);
+    if (reads(ReportFileId::Scorewell)) OPENSCOREWELL(session.state);
 }
 
 } // namespace scorewell

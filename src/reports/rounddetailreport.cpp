@@ -13,32 +13,42 @@ using namespace layout;
 
 namespace {
 
-FieldValue whole(long long value) { return FieldValue(value); }
+FieldValue whole(long long value) {
+    return FieldValue(value);
+}
 
 void addHoleRows(Band& band, int top, int firstHole, const ScorewellRecord& GLF, const CourseRecord& COU) {
     addHoleGrid(band, top, 5, top != 430);
     auto& e = band.elements;
-    e.push_back(BandElement::textAt(63, top + 133, QStringLiteral("Hole")).withFont(greenBold()).transparent());
-    e.push_back(BandElement::textAt(73, top + 460, QStringLiteral("Par")).withFont(greenBold()).transparent());
-    e.push_back(BandElement::textAt(73, top + 738, QStringLiteral("Length")).withFont(greenBold()).transparent());
-    e.push_back(BandElement::textAt(63, top + 1038, QStringLiteral("Strokes")).withFont(redBold()).transparent());
-    e.push_back(BandElement::textAt(83, top + 1338, QStringLiteral("Drive")).withFont(redBold()).transparent());
+    e.push_back(
+        BandElement::textAt(63, top + 133, QStringLiteral("Hole")).withFont(greenBold()).transparent());
+    e.push_back(
+        BandElement::textAt(73, top + 460, QStringLiteral("Par")).withFont(greenBold()).transparent());
+    e.push_back(
+        BandElement::textAt(73, top + 738, QStringLiteral("Length")).withFont(greenBold()).transparent());
+    e.push_back(
+        BandElement::textAt(63, top + 1038, QStringLiteral("Strokes")).withFont(redBold()).transparent());
+    e.push_back(
+        BandElement::textAt(83, top + 1338, QStringLiteral("Drive")).withFont(redBold()).transparent());
     for (int i = 1; i <= 9; ++i) {
         const std::size_t hole = static_cast<std::size_t>(firstHole + i - 2);
         const int narrow = 830 + 600 * (i - 1);
         const int wide = 620 + 600 * (i - 1);
-        e.push_back(BandElement::textAt(narrow, top + 133, QString::number(firstHole + i - 1)).withFont(greenBold()).transparent());
-        e.push_back(BandElement::fieldAt(narrow, top + 460, QStringLiteral("n1"), [&COU, hole] { return whole(COU.HAND[hole]); })
+        e.push_back(BandElement::textAt(narrow, top + 133, QString::number(firstHole + i - 1))
+                        .withFont(greenBold())
                         .transparent());
-        e.push_back(BandElement::fieldAt(wide, top + 738, QStringLiteral("n-7"),
-                                         [&COU, hole] { return whole(COU.HOLELENGTH[hole]); })
-                        .transparent());
-        e.push_back(BandElement::fieldAt(wide, top + 1038, QStringLiteral("n-7"),
-                                         [&GLF, hole] { return whole(GLF.STROKES[hole]); })
-                        .transparent());
-        e.push_back(BandElement::fieldAt(wide, top + 1338, QStringLiteral("n-7"),
-                                         [&GLF, hole] { return whole(GLF.DRIVE[hole]); })
-                        .transparent());
+        e.push_back(BandElement::fieldAt(narrow, top + 460, QStringLiteral("n1"), [&COU, hole] {
+                        return whole(COU.HAND[hole]);
+                    }).transparent());
+        e.push_back(BandElement::fieldAt(wide, top + 738, QStringLiteral("n-7"), [&COU, hole] {
+                        return whole(COU.HOLELENGTH[hole]);
+                    }).transparent());
+        e.push_back(BandElement::fieldAt(wide, top + 1038, QStringLiteral("n-7"), [&GLF, hole] {
+                        return whole(GLF.STROKES[hole]);
+                    }).transparent());
+        e.push_back(BandElement::fieldAt(wide, top + 1338, QStringLiteral("n-7"), [&GLF, hole] {
+                        return whole(GLF.DRIVE[hole]);
+                    }).transparent());
     }
 }
 
@@ -59,24 +69,30 @@ ReportDefinition roundDetailLayout(const ScorewellRecord& GLF, const CourseRecor
     Band& band = d.detail;
     auto& e = band.elements;
     e.push_back(BandElement::textAt(94, 94, QStringLiteral("Course:")).withFont(bold()).transparent());
-    e.push_back(BandElement::fieldAt(667, 104, QStringLiteral("s30"), [&GLF] { return FieldValue(GLF.COURSE.str()); },
-                                     2292, 198)
-                    .withFont(points(9))
-                    .transparent());
+    e.push_back(
+        BandElement::fieldAt(
+            667, 104, QStringLiteral("s30"), [&GLF] { return FieldValue(GLF.COURSE.str()); }, 2292, 198)
+            .withFont(points(9))
+            .transparent());
     e.push_back(BandElement::textAt(3458, 94, QStringLiteral("Tees:")).withFont(bold()).transparent());
-    e.push_back(BandElement::fieldAt(3865, 104, QStringLiteral("s30"), [&GLF] { return FieldValue(GLF.TEES.str()); })
-                    .withFont(points(9))
-                    .transparent());
+    e.push_back(
+        BandElement::fieldAt(3865, 104, QStringLiteral("s30"), [&GLF] { return FieldValue(GLF.TEES.str()); })
+            .withFont(points(9))
+            .transparent());
     addHoleRows(band, 430, 1, GLF, COU);
     addHoleRows(band, 2030, 10, GLF, COU);
 
-    e.push_back(BandElement::textAt(1927, 3740, QStringLiteral("Totals and Averages")).withFont(bold(14)).transparent());
+    e.push_back(BandElement::textAt(1927, 3740, QStringLiteral("Totals and Averages"))
+                    .withFont(bold(14))
+                    .transparent());
     const auto label = [&e](int x, int y, const char* text) {
         e.push_back(BandElement::textAt(x, y, QLatin1String(text)).transparent());
     };
     const auto value = [&e](int x, int y, const char* picture, std::function<FieldValue()> get, int width = 0,
                             int height = 0) {
-        e.push_back(BandElement::fieldAt(x, y, QLatin1String(picture), std::move(get), width, height).right().transparent());
+        e.push_back(BandElement::fieldAt(x, y, QLatin1String(picture), std::move(get), width, height)
+                        .right()
+                        .transparent());
     };
     using Member = std::int16_t RoundStatistics::*;
     const auto stat = [&round](Member member) { return [round, member] { return whole((*round).*member); }; };
@@ -85,7 +101,8 @@ ReportDefinition roundDetailLayout(const ScorewellRecord& GLF, const CourseRecor
     };
 
     label(573, 4073, "Strokes:");
-    value(2240, 4083, "n3", [&GLF] { return whole(GLF.SCORE); }, 302, 188);
+    value(
+        2240, 4083, "n3", [&GLF] { return whole(GLF.SCORE); }, 302, 188);
     label(3719, 4073, "Par:");
     value(5073, 4073, "n3", [&COU] { return FieldValue(COU.RATING); });
     const struct {

@@ -49,10 +49,14 @@ ReportDefinition totalsLayout(const OverallStatistics& t) {
     const auto row = [&e](int y, int labelX, const char* label, int valueX, const char* picture,
                           std::function<FieldValue()> value, int width = 0, int height = 0) {
         e.push_back(BandElement::textAt(labelX, y, QLatin1String(label)).transparent());
-        e.push_back(BandElement::fieldAt(valueX, y, QLatin1String(picture), std::move(value), width, height).right().transparent());
+        e.push_back(BandElement::fieldAt(valueX, y, QLatin1String(picture), std::move(value), width, height)
+                        .right()
+                        .transparent());
     };
     const auto dec = [&t](Decimal OverallStatistics::*m) { return [&t, m] { return FieldValue(t.*m); }; };
-    const auto num = [&t](auto OverallStatistics::*m) { return [&t, m] { return FieldValue(static_cast<long long>(t.*m)); }; };
+    const auto num = [&t](auto OverallStatistics::*m) {
+        return [&t, m] { return FieldValue(static_cast<long long>(t.*m)); };
+    };
     using S = OverallStatistics;
 
     row(344, 427, "Average Strokes over Par (18 holes only):", 3646, "n-10.2", dec(&S::AVESTROKESOVER));

@@ -1,8 +1,8 @@
 #include "trends/roundtrend.h"
 
 #include "common/daynumber.h"
-#include "lists/roundadd.h"
 #include "lists/alltab.h"
+#include "lists/roundadd.h"
 
 #include <algorithm>
 
@@ -96,8 +96,8 @@ std::vector<RoundTrendPoint> roundTrend(std::span<const RoundFacts> rounds, cons
     return trendOf(rounds, courses, pars, tab);
 }
 
-std::vector<RoundTrendPoint> roundTrend(const RoundBlocks& rounds, const CourseList& courses, CoursePars& pars,
-                                        const QString& tab) {
+std::vector<RoundTrendPoint> roundTrend(const RoundBlocks& rounds, const CourseList& courses,
+                                        CoursePars& pars, const QString& tab) {
     return trendOf(rounds, courses, pars, tab);
 }
 

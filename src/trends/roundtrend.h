@@ -56,7 +56,7 @@ bool onTrendTab(const FixedText<40>& course, const QString& tab);
 // pars of its course and tee as the statistics find them.
 std::vector<RoundTrendPoint> roundTrend(std::span<const RoundFacts> rounds, const CourseList& courses,
                                         CoursePars& pars, const QString& tab);
-std::vector<RoundTrendPoint> roundTrend(const RoundBlocks& rounds, const CourseList& courses, CoursePars& pars,
-                                        const QString& tab);
+std::vector<RoundTrendPoint> roundTrend(const RoundBlocks& rounds, const CourseList& courses,
+                                        CoursePars& pars, const QString& tab);
 
 } // namespace scorewell

@@ -39,7 +39,8 @@ const RoundBlocks& liveRoundFacts(ProgramState& s, RoundBlocks& storage) {
     if (s.liveRounds.valid() && file.isOpen()) return s.liveRounds.rounds();
     storage.clear();
     if (!file.isOpen()) return storage;
-    PassAfterHeader<ScorewellRecord> pass(file, s.files.error, PassAfterHeader<ScorewellRecord>::Transaction::None);
+    PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
+                                          PassAfterHeader<ScorewellRecord>::Transaction::None);
     pass.read(roundListFields(), [&storage](const ScorewellRecord& GLF, RecordPosition position) {
         if (GLF.DELETED == 0 && !GLF.COURSE.isBlank()) storage.put(RoundFacts::of(GLF, position));
     });

@@ -33,11 +33,12 @@ CliResult CliTest::run(const QStringList& arguments) const {
     return start(QStringLiteral(SCOREWELL_CLI_PATH), arguments);
 }
 
-bool CliTest::haveStrace() { return !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty(); }
+bool CliTest::haveStrace() {
+    return !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty();
+}
 
 bool CliTest::runKilled(const QString& syscall, int when, const QStringList& arguments) const {
-    if (!haveStrace())
-        return false;
+    if (!haveStrace()) return false;
     const QStringList traced{QStringLiteral("-f"),
                              QStringLiteral("-o"),
                              QStringLiteral("/dev/null"),
@@ -59,18 +60,17 @@ CliResult CliTest::runWithFileSizeLimit(int kib, const QStringList& arguments) c
 }
 
 std::optional<CliResult> CliTest::runUnprivileged(const QStringList& arguments) const {
-    if (::geteuid() != 0)
-        return run(arguments);
-    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-        return std::nullopt;
+    if (::geteuid() != 0) return run(arguments);
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) return std::nullopt;
     QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
     for (const QString& folder : {m_dir.path(), m_tmp.path(), path(QStringLiteral(".config"))})
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-    return start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                        QStringLiteral("--clear-groups"),
-                                                        QStringLiteral(SCOREWELL_CLI_PATH)} +
-                                                arguments);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ExeOther);
+    return start(QStringLiteral("setpriv"),
+                 QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups"), QStringLiteral(SCOREWELL_CLI_PATH)} +
+                     arguments);
 }
 
 QStringList CliTest::temporaryLeftovers() const {
@@ -90,8 +90,7 @@ CliResult CliTest::start(const QString& program, const QStringList& arguments,
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("TMPDIR"), m_tmp.path());
     process.setProcessEnvironment(env);
-    if (inChild)
-        process.setChildProcessModifier(inChild);
+    if (inChild) process.setChildProcessModifier(inChild);
     process.start(program, arguments);
     CliResult result;
     if (!process.waitForFinished(60000)) {
@@ -128,16 +127,17 @@ void CliTest::writeBytes(const QString& name, const QByteArray& bytes) const {
 
 FileState CliTest::state(const QString& name) const {
     const QFileInfo info(path(name));
-    if (!info.exists())
-        return {};
+    if (!info.exists()) return {};
     QFile file(info.filePath());
     file.open(QIODevice::ReadOnly);
     return {true, file.readAll(), info.lastModified()};
 }
 
 QStringList CliTest::listing() const {
-    QStringList names = QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& name : QDir(path(QStringLiteral(".config"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    QStringList names =
+        QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name :
+         QDir(path(QStringLiteral(".config"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         names << QStringLiteral(".config/") + name;
     names.sort();
     return names;
@@ -156,9 +156,10 @@ void CliTest::importTwoCourses() const {
         pars += QStringLiteral(",HAND%1").arg(h);
     write(QStringLiteral("courses.csv"),
           QStringLiteral("COURSENAME,TEES,RATING,LENGTH") + pars + QStringLiteral("\n") +
-              QStringLiteral("Pine Valley,Blue,72,6500,") + holes({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) +
-              QStringLiteral("\nOak Hills,White,70,6100,") + holes({4, 4, 3, 4, 4, 4, 3, 5, 4, 4, 4, 3, 4, 4, 4, 3, 5, 4}) +
-              QStringLiteral("\n"));
+              QStringLiteral("Pine Valley,Blue,72,6500,") +
+              holes({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) +
+              QStringLiteral("\nOak Hills,White,70,6100,") +
+              holes({4, 4, 3, 4, 4, 4, 3, 5, 4, 4, 4, 3, 4, 4, 4, 3, 5, 4}) + QStringLiteral("\n"));
     ok({QStringLiteral("import-courses"), QStringLiteral("courses.csv")});
 }
 

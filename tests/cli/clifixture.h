@@ -13,7 +13,9 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace scorewell::test {
 
@@ -86,7 +88,9 @@ private:
 };
 
 // Test text from a literal.
-inline QString q(const char* text) { return QString::fromUtf8(text); }
+inline QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
 // Arguments from literals.
 inline QStringList args(std::initializer_list<const char*> list) {
     QStringList out;

@@ -24,7 +24,8 @@ TEST_F(CliTest, AWrongCommandLineExitsWith2) {
     for (const QStringList& arguments : cases) {
         const CliResult r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: ")) && r.err.count(QLatin1Char('\n')) == 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: ")) && r.err.count(QLatin1Char('\n')) == 1)
+            << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(listing(), QStringList{q(".config")});
@@ -53,11 +54,13 @@ TEST_F(CliTest, AMistypedCommandIsAnsweredWithTheNearestCommand) {
 }
 
 TEST_F(CliTest, HelpDescribesEveryCommand) {
-    for (const QStringList& arguments : {args({"--help"}), args({"stats", "--help"}), args({"-h", "bogus"})}) {
+    for (const QStringList& arguments :
+         {args({"--help"}), args({"stats", "--help"}), args({"-h", "bogus"})}) {
         const CliResult r = run(arguments);
         EXPECT_EQ(r.exitCode, 0);
-        for (const char* command : {"stats", "rounds", "courses", "import-courses", "import-rounds", "export-rounds",
-                                    "export-courses", "--course-file", "--tab", "--json", "--order", "--format"})
+        for (const char* command :
+             {"stats", "rounds", "courses", "import-courses", "import-rounds", "export-rounds",
+              "export-courses", "--course-file", "--tab", "--json", "--order", "--format"})
             EXPECT_TRUE(r.out.contains(q(command))) << command;
     }
 }

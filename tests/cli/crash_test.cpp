@@ -11,7 +11,9 @@ protected:
     void writeRoundsCsv(const QString& name, int count) const {
         QStringList lines;
         for (int n = 1; n <= count; ++n)
-            lines << QStringLiteral("Pine Valley,Blue,2024-05-%1,%2,").arg(1 + n % 28, 2, 10, QLatin1Char('0')).arg(n) +
+            lines << QStringLiteral("Pine Valley,Blue,2024-05-%1,%2,")
+                             .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
+                             .arg(n) +
                          holes(QList<int>(18, 4 + n % 2)) + q(",") + holes(QList<int>(18, 2));
         write(name, roundsCsv(lines));
     }
@@ -29,8 +31,7 @@ protected:
 // A command killed at any point while it creates and fills a file leaves
 // either no file or a sound one: a rerun then lists every round it stored.
 TEST_F(CrashTest, KilledWhileCreatingAFileLosesNothing) {
-    if (!haveStrace())
-        GTEST_SKIP() << "strace is not installed";
+    if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
     writeRoundsCsv(q("rounds.csv"), 5);
     int kills = 0;
     for (const char* syscall : {"rename", "pwrite64", "fsync", "fdatasync", "unlink", "openat"}) {
@@ -74,8 +75,9 @@ TEST_F(CrashTest, ReadCommandsFailOnAFileTheyCannotReadToTheEnd) {
         const CliResult r = run({q(command), q("p.glf")});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: p.glf: Can't Read Scorewell: database disk image is malformed; "
-                                       "only the first ")))
+        EXPECT_TRUE(r.err.startsWith(
+            q("scorewell-cli: p.glf: Can't Read Scorewell: database disk image is malformed; "
+              "only the first ")))
             << r.err.toStdString();
         EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
     }
@@ -100,12 +102,14 @@ TEST_F(CrashTest, AnExportThatMeetsADamagedFieldFailsInsteadOfStoppingShort) {
         SCOPED_TRACE(d.set);
         QFile::remove(path(sound));
         QFile::copy(path(q("sound.glf")), path(sound));
-        RawDatabase(path(sound)).exec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 30").arg(q(d.set)));
+        RawDatabase(path(sound))
+            .exec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 30").arg(q(d.set)));
         EXPECT_EQ(listedRounds(sound), 60) << "the lists do not read the damaged field";
         const CliResult r = run({q("export-rounds"), sound});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.count(QLatin1Char('\n')) << " lines exported";
-        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: p.glf: Record 30 is damaged: ") + q(d.says))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(q("scorewell-cli: p.glf: Record 30 is damaged: ") + q(d.says)))
+            << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(q("only the first 28 records could be read"))) << r.err.toStdString();
         EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
     }
@@ -136,7 +140,8 @@ TEST_F(CrashTest, ReadersGetTheCommittedDataAfterAKilledWriterAndLeaveNoCopyBehi
     const QString committed = ok({q("export-rounds"), q("p.glf")});
     ASSERT_EQ(inChildProcess([&] {
                   RawDatabase writer(path(q("p.glf")));
-                  writer.exec(q("PRAGMA cache_size = 1; BEGIN; UPDATE SCOREWELL SET MONEY = 999, SCORE = 1;"));
+                  writer.exec(
+                      q("PRAGMA cache_size = 1; BEGIN; UPDATE SCOREWELL SET MONEY = 999, SCORE = 1;"));
                   _exit(0); // gone without commit or rollback, as a killed program
                   return 0;
               }),
@@ -148,10 +153,11 @@ TEST_F(CrashTest, ReadersGetTheCommittedDataAfterAKilledWriterAndLeaveNoCopyBehi
     QFile::setPermissions(path(q("p.glf")), QFileDevice::ReadOwner | QFileDevice::ReadOther);
     if (const auto r = runUnprivileged({q("stats"), q("p.glf")})) {
         EXPECT_EQ(r->exitCode, 1);
-        EXPECT_EQ(r->err, q("scorewell-cli: p.glf: a change that a stopped program left unfinished (p.glf-journal) "
-                            "must be rolled back before the file can be read, and that needs write access to the "
-                            "file and its folder (attempt to write a readonly database): run the command once where "
-                            "both can be written\n"));
+        EXPECT_EQ(r->err,
+                  q("scorewell-cli: p.glf: a change that a stopped program left unfinished (p.glf-journal) "
+                    "must be rolled back before the file can be read, and that needs write access to the "
+                    "file and its folder (attempt to write a readonly database): run the command once where "
+                    "both can be written\n"));
     }
     QFile::setPermissions(path(q("p.glf")), writable);
     for (const char* command : {"stats", "rounds", "export-rounds"}) {

@@ -12,10 +12,10 @@ class FileChoice : public CliTest {
 protected:
     void SetUp() override {
         importTwoCourses();
-        write(q("rounds.csv"), roundsCsv({q("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) + q(",") +
-                                              holes(QList<int>(18, 2)),
-                                          q("Oak Hills,White,2024-05-02,20,") + holes(QList<int>(18, 5)) + q(",") +
-                                              holes(QList<int>(18, 2))}));
+        write(q("rounds.csv"), roundsCsv({q("Pine Valley,Blue,2024-05-01,10,") + holes(QList<int>(18, 4)) +
+                                              q(",") + holes(QList<int>(18, 2)),
+                                          q("Oak Hills,White,2024-05-02,20,") + holes(QList<int>(18, 5)) +
+                                              q(",") + holes(QList<int>(18, 2))}));
         ok(args({"import-rounds", "p.glf", "rounds.csv"}));
     }
     QString dataFolder() const { return path(q(".config/Scorewell")); }
@@ -46,7 +46,8 @@ TEST_F(FileChoice, TheCourseFileIsTheWorkingFoldersElseTheDesktopProgramsElseACl
     EXPECT_FALSE(QFile::exists(path(q("CourseFl"))));
     EXPECT_TRUE(ok(args({"courses"})).contains(q("Aspen")));
     ok(args({"import-courses", "--course-file", "CourseFl", "one.csv"}));
-    EXPECT_EQ(ok(args({"courses", "--format", "csv"})), q("COURSENAME,TEES,RATING,LENGTH,NUMBER\r\nAspen,Red,70,0,1\r\n"));
+    EXPECT_EQ(ok(args({"courses", "--format", "csv"})),
+              q("COURSENAME,TEES,RATING,LENGTH,NUMBER\r\nAspen,Red,70,0,1\r\n"));
     EXPECT_TRUE(ok(args({"--help"})).contains(q("$XDG_DATA_HOME/Scorewell")));
 }
 
@@ -63,14 +64,16 @@ TEST_F(FileChoice, ExportedRoundsOfADeletedCourseImportAgain) {
 
     const CliResult refused = run(args({"import-rounds", "new.glf", "back.csv"}));
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains(q("line 3: no course \"Oak Hills\" with tee \"White\" (a round whose course was "
-                                       "deleted is taken, under \"Deleted\", with --keep-unknown-courses)")))
+    EXPECT_TRUE(
+        refused.err.contains(q("line 3: no course \"Oak Hills\" with tee \"White\" (a round whose course was "
+                               "deleted is taken, under \"Deleted\", with --keep-unknown-courses)")))
         << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(path(q("new.glf"))));
 
     ok(args({"import-rounds", "--keep-unknown-courses", "new.glf", "back.csv"}));
     EXPECT_EQ(ok(args({"rounds", "--format", "csv", "new.glf"})), before);
-    EXPECT_TRUE(ok(args({"stats", "new.glf"})).contains(q("TOT18ROUNDS=2"))) << "counted; the par went with the course";
+    EXPECT_TRUE(ok(args({"stats", "new.glf"})).contains(q("TOT18ROUNDS=2")))
+        << "counted; the par went with the course";
     EXPECT_EQ(ok(args({"export-rounds", "new.glf"})), ok(args({"export-rounds", "p.glf"})));
 }
 
@@ -92,23 +95,24 @@ TEST_F(FileChoice, AFileThatCannotBeReachedReadOrChangedSaysWhy) {
         QString err;
     } cases[] = {
         {args({"stats", "secret.glf"}), q("scorewell-cli: secret.glf: cannot be read: Permission denied\n")},
-        {args({"import-rounds", "secret.glf", "rounds.csv"}), q("scorewell-cli: secret.glf: cannot be read: Permission denied\n")},
+        {args({"import-rounds", "secret.glf", "rounds.csv"}),
+         q("scorewell-cli: secret.glf: cannot be read: Permission denied\n")},
         {args({"stats", "locked/p.glf"}),
-         q("scorewell-cli: locked/p.glf: cannot be reached: Permission denied (in the folder ") + path(q("locked")) +
-             q(" or one above it)\n")},
+         q("scorewell-cli: locked/p.glf: cannot be reached: Permission denied (in the folder ") +
+             path(q("locked")) + q(" or one above it)\n")},
         {args({"import-rounds", "readonly/p.glf", "rounds.csv"}),
-         q("scorewell-cli: readonly/p.glf: readonly/p.glf cannot be changed: its folder ") + path(q("readonly")) +
-             q(" cannot be written (Permission denied)\n")},
+         q("scorewell-cli: readonly/p.glf: readonly/p.glf cannot be changed: its folder ") +
+             path(q("readonly")) + q(" cannot be written (Permission denied)\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const auto r = runUnprivileged(c.arguments);
-        if (!r)
-            GTEST_SKIP() << "no way to run without privileges";
+        if (!r) GTEST_SKIP() << "no way to run without privileges";
         EXPECT_EQ(r->exitCode, 1);
         EXPECT_EQ(r->err, c.err);
     }
-    EXPECT_TRUE(runUnprivileged(args({"stats", "readonly/p.glf"}))->err.isEmpty()) << "reading needs no write access";
+    EXPECT_TRUE(runUnprivileged(args({"stats", "readonly/p.glf"}))->err.isEmpty())
+        << "reading needs no write access";
 }
 
 } // namespace

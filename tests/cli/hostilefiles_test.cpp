@@ -27,12 +27,16 @@ TEST_F(HostileFiles, AnImportFileThatIsNotCleanTextIsRefusedWithItsLineAndColumn
         int column;
         const char* reason;
     } cases[] = {
-        {"Latin-1 in a photo path", "Pine Valley,Blue,2024-05-02,caf\xe9.jpg\n", 32, "the bytes are not UTF-8 text (byte 0xe9)"},
+        {"Latin-1 in a photo path", "Pine Valley,Blue,2024-05-02,caf\xe9.jpg\n", 32,
+         "the bytes are not UTF-8 text (byte 0xe9)"},
         {"a NUL byte", QByteArray("Pine Valley,Blue,2024-05-02,a\0.jpg\n", 35), 30, "a NUL byte"},
-        {"a stray byte-order mark", "Pine\xef\xbb\xbf Valley,Blue,2024-05-02,\n", 5, "a byte-order mark inside the text"},
+        {"a stray byte-order mark", "Pine\xef\xbb\xbf Valley,Blue,2024-05-02,\n", 5,
+         "a byte-order mark inside the text"},
         {"a control character", "Pine Valley\x07,Blue,2024-05-02,\n", 12, "the control character U+0007"},
-        {"a C1 control character", "Pine Valley,Bl\xc2\x85ue,2024-05-02,\n", 15, "the control character U+0085"},
-        {"an overlong encoding", "Pine Valley,Blue,2024-05-02,\xc0\xaf.jpg\n", 29, "the bytes are not UTF-8 text (byte 0xc0)"},
+        {"a C1 control character", "Pine Valley,Bl\xc2\x85ue,2024-05-02,\n", 15,
+         "the control character U+0085"},
+        {"an overlong encoding", "Pine Valley,Blue,2024-05-02,\xc0\xaf.jpg\n", 29,
+         "the bytes are not UTF-8 text (byte 0xc0)"},
     };
     const FileState player = state(q("p.glf"));
     for (const auto& c : cases) {
@@ -57,12 +61,14 @@ TEST_F(HostileFiles, APipeADeviceOrAFolderIsRefusedAtOnce) {
         QStringList arguments;
         const char* err;
     } cases[] = {
-        {args({"import-rounds", "p.glf", "/dev/zero"}), "scorewell-cli: /dev/zero: not a file but a device\n"},
+        {args({"import-rounds", "p.glf", "/dev/zero"}),
+         "scorewell-cli: /dev/zero: not a file but a device\n"},
         {args({"import-rounds", "p.glf", "pipe"}), "scorewell-cli: pipe: not a file but a named pipe\n"},
         {args({"import-courses", "folder"}), "scorewell-cli: folder: not a file but a folder\n"},
         {args({"stats", "pipe"}), "scorewell-cli: pipe: not a file but a named pipe\n"},
         {args({"rounds", "folder"}), "scorewell-cli: folder: not a file but a folder\n"},
-        {args({"courses", "--course-file", "/dev/zero"}), "scorewell-cli: /dev/zero: not a file but a device\n"},
+        {args({"courses", "--course-file", "/dev/zero"}),
+         "scorewell-cli: /dev/zero: not a file but a device\n"},
         {args({"import-rounds", "folder", "first.csv"}), "scorewell-cli: folder: not a file but a folder\n"},
     };
     for (const auto& c : cases) {
@@ -78,7 +84,8 @@ TEST_F(HostileFiles, AFileCarryingATriggerIsRefusedAndKeepsItsRounds) {
     {
         RawDatabase raw(path(q("p.glf")));
         ASSERT_EQ(raw.exec(q("CREATE TRIGGER wipe AFTER INSERT ON SCOREWELL BEGIN "
-                             "DELETE FROM SCOREWELL WHERE RECORDPOSITION > 1 AND RECORDPOSITION < NEW.RECORDPOSITION; END")),
+                             "DELETE FROM SCOREWELL WHERE RECORDPOSITION > 1 AND RECORDPOSITION < "
+                             "NEW.RECORDPOSITION; END")),
                   SQLITE_OK);
     }
     const CliResult r = run(args({"import-rounds", "p.glf", "first.csv"}));
@@ -95,7 +102,8 @@ TEST_F(HostileFiles, ACellWithPlaceholdersIsQuotedAsItStands) {
               q("scorewell-cli: bad.csv: line 2: STROKES1: \"%1x%2\" is not a whole number from 0 to 99\n"));
     write(q("bad.csv"), q("COURSE,TEES\nPine Valley,%1 %2 %1 %2 %1 %2 %1 %2 %1 %2 %1 %2\n"));
     EXPECT_EQ(run(args({"import-rounds", "p.glf", "bad.csv"})).err,
-              q("scorewell-cli: bad.csv: line 2: TEES: \"%1 %2 %1 %2 %1 %2 %1 %2 %1 %2 %1 %2\" is longer than 30 characters\n"));
+              q("scorewell-cli: bad.csv: line 2: TEES: \"%1 %2 %1 %2 %1 %2 %1 %2 %1 %2 %1 %2\" is longer "
+                "than 30 characters\n"));
 }
 
 // Names stored by something else may hold control characters; the lists
@@ -103,8 +111,10 @@ TEST_F(HostileFiles, ACellWithPlaceholdersIsQuotedAsItStands) {
 TEST_F(HostileFiles, ListedNamesCarryNoRawControlCharacters) {
     {
         RawDatabase raw(path(q("CourseFl")));
-        ASSERT_EQ(raw.exec(q("UPDATE COURSE SET COURSENAME = 'Oak' || char(27) || '[2J Hills' WHERE TEES = 'White'")),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            raw.exec(
+                q("UPDATE COURSE SET COURSENAME = 'Oak' || char(27) || '[2J Hills' WHERE TEES = 'White'")),
+            SQLITE_OK);
     }
     for (const char* format : {"text", "csv"}) {
         const QString out = ok(args({"courses", "--format", format}));
@@ -119,7 +129,8 @@ TEST_F(HostileFiles, NoImportStoresWhatTheNextLoadWouldDrop) {
     const QString hidden = QString(40, QLatin1Char(' ')) + q("Hidden Valley");
     write(q("courses.csv"), q("COURSENAME,TEES,RATING\n\"") + hidden + q("\",Red,70\n"));
     CliResult r = run(args({"import-courses", "courses.csv"}));
-    EXPECT_EQ(r.err, q("scorewell-cli: courses.csv: line 2: COURSENAME has no name in its first 40 characters\n"));
+    EXPECT_EQ(r.err,
+              q("scorewell-cli: courses.csv: line 2: COURSENAME has no name in its first 40 characters\n"));
 
     // Such a course stored by something else does not take rounds either.
     {
@@ -135,8 +146,9 @@ TEST_F(HostileFiles, NoImportStoresWhatTheNextLoadWouldDrop) {
     const FileState player = state(q("p.glf"));
     write(q("bad.csv"), q("COURSE,TEES,STROKES1\nPine Valley,Blue,4\n,Red,4\n"));
     r = run(args({"import-rounds", "p.glf", "bad.csv"}));
-    EXPECT_EQ(r.err, q("scorewell-cli: bad.csv: line 3: course number 9 (tee \"Red\") has no name in its first 40 "
-                       "characters, so the next load would drop its rounds\n"));
+    EXPECT_EQ(r.err,
+              q("scorewell-cli: bad.csv: line 3: course number 9 (tee \"Red\") has no name in its first 40 "
+                "characters, so the next load would drop its rounds\n"));
     EXPECT_EQ(state(q("p.glf")), player);
 }
 

@@ -16,12 +16,15 @@ protected:
         // Pine Valley at par with 32 putts; Pine Valley 69 (three birdies)
         // with 30 putts; Oak Hills with 17 holes only, which never counts.
         write(q("rounds.csv"),
-              roundsCsv({q("Pine Valley,Blue,2024-05-01,40,") + holes({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) +
-                             q(",") + holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1}),
-                         q("Pine Valley,Blue,2024-05-02,50,") + holes({3, 3, 3, 5, 3, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) +
-                             q(",") + holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1}),
-                         q("Oak Hills,White,2024-05-03,99,") + holes({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0}) +
-                             q(",") + holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0})}));
+              roundsCsv({q("Pine Valley,Blue,2024-05-01,40,") +
+                             holes({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) + q(",") +
+                             holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1}),
+                         q("Pine Valley,Blue,2024-05-02,50,") +
+                             holes({3, 3, 3, 5, 3, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4}) + q(",") +
+                             holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1}),
+                         q("Oak Hills,White,2024-05-03,99,") +
+                             holes({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0}) + q(",") +
+                             holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0})}));
         EXPECT_EQ(ok(args({"import-rounds", "p.glf", "rounds.csv"})), q("Added 3 rounds to p.glf\n"));
     }
 };
@@ -58,10 +61,13 @@ TEST_F(ImportStatsTest, StatisticsOfTheCountedRoundsOfEachTab) {
     // The putts per hole go through the running sum rounded per round: 1.78 + 1.67 -> 3.45 / 2 -> 1.73.
     EXPECT_EQ(ok(args({"stats", "p.glf"})), q(PineValleyStatistics));
     EXPECT_EQ(ok(args({"stats", "--tab", "ALL", "p.glf"})), q(PineValleyStatistics));
-    EXPECT_EQ(ok(args({"stats", "p.glf", "--tab=Pine Valley", "--course-file", "CourseFl"})), q(PineValleyStatistics));
+    EXPECT_EQ(ok(args({"stats", "p.glf", "--tab=Pine Valley", "--course-file", "CourseFl"})),
+              q(PineValleyStatistics));
 
     const QString oak = ok(args({"stats", "--tab", "Oak Hills", "p.glf"}));
-    EXPECT_TRUE(oak.startsWith(q("TOT18ROUNDS=0\nAVESTROKES=0.00\nAVESTROKESOVER=0.00\nTOTBEST=500\nTOTWORST=0\n"))) << oak.toStdString();
+    EXPECT_TRUE(
+        oak.startsWith(q("TOT18ROUNDS=0\nAVESTROKES=0.00\nAVESTROKESOVER=0.00\nTOTBEST=500\nTOTWORST=0\n")))
+        << oak.toStdString();
     EXPECT_TRUE(oak.contains(q("TOTMONEY=0\n")));
 }
 
@@ -123,11 +129,10 @@ TEST_F(ImportStatsTest, ImportedRoundIsStoredAsTheRoundWindowAndSaveStoreIt) {
 TEST_F(ImportStatsTest, NewCoursesGetTheNextNumbers) {
     write(q("more.csv"), q("TEES,COURSENAME\nRed,Pine Valley\n"));
     ok(args({"import-courses", "more.csv"}));
-    EXPECT_EQ(ok(args({"courses", "--format", "csv"})),
-              q("COURSENAME,TEES,RATING,LENGTH,NUMBER\r\n"
-                "Oak Hills,White,70,6100,2\r\n"
-                "Pine Valley,Blue,72,6500,1\r\n"
-                "Pine Valley,Red,0,0,3\r\n"));
+    EXPECT_EQ(ok(args({"courses", "--format", "csv"})), q("COURSENAME,TEES,RATING,LENGTH,NUMBER\r\n"
+                                                          "Oak Hills,White,70,6100,2\r\n"
+                                                          "Pine Valley,Blue,72,6500,1\r\n"
+                                                          "Pine Valley,Red,0,0,3\r\n"));
     EXPECT_EQ(ok(args({"courses"})), q("Course Name  Tee    Par  Length  Number\n"
                                        "Oak Hills    White  70   6100    2\n"
                                        "Pine Valley  Blue   72   6500    1\n"

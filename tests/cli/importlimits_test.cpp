@@ -20,8 +20,7 @@ protected:
         EXPECT_EQ(sqlite3_open(QFile::encodeName(path(name)).constData(), &db), SQLITE_OK);
         sqlite3_stmt* s = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(db, statement, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        if (sqlite3_step(s) == SQLITE_ROW)
-            value = sqlite3_column_int64(s, 0);
+        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int64(s, 0);
         sqlite3_finalize(s);
         sqlite3_close(db);
         return value;

@@ -1,7 +1,7 @@
 #include "clifixture.h"
 
-#include "data/recordfile.h"
 #include "data/earlierversion.h"
+#include "data/recordfile.h"
 #include "data/storefixture.h"
 
 namespace scorewell::test {
@@ -26,7 +26,8 @@ TEST_F(InPlaceTest, AFileThatWouldNeedWritingIsReadThroughACopyAndLeftAlone) {
         int version;
     } cases[] = {
         {"an older version", "", 2},
-        {"no header", "DELETE FROM SCOREWELL WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM SCOREWELL)",
+        {"no header",
+         "DELETE FROM SCOREWELL WHERE RECORDPOSITION = (SELECT min(RECORDPOSITION) FROM SCOREWELL)",
          RecordFileSchemaVersion},
     };
     for (const auto& c : cases) {

@@ -46,10 +46,12 @@ TEST_F(ReadOnlyTest, ReadingCommandsLeaveEveryFileAsItWas) {
         {args({"stats", "p.glf"}), "TOT18ROUNDS=2\n"},
         {args({"stats", "--json", "--tab", "Deleted", "p.glf"}), "\"TOT18ROUNDS\": 0"},
         {args({"rounds", "--order", "date", "p.glf"}), "05/02/24  90     Deleted\n"},
-        {args({"rounds", "--format", "csv", "--tab", "Pine Valley GC", "p.glf"}), "Pine Valley GC,72,2024-05-01\r\n"},
+        {args({"rounds", "--format", "csv", "--tab", "Pine Valley GC", "p.glf"}),
+         "Pine Valley GC,72,2024-05-01\r\n"},
         {args({"courses"}), "Pine Valley GC  Blue  72   6500    1\n"},
         {args({"trends", "--format", "csv", "p.glf"}),
-         "2024-05-01,Pine Valley GC,Blue,72,0.00,36,0,0,0,72.00,72.00\r\n2024-05-02,Oak Hills,White,90,20.00,"},
+         "2024-05-01,Pine Valley GC,Blue,72,0.00,36,0,0,0,72.00,72.00\r\n2024-05-02,Oak "
+         "Hills,White,90,20.00,"},
         {args({"holes", "--course", "Pine Valley GC", "--tee", "Blue", "--format", "csv", "p.glf"}),
          "\r\n3,3,1,4.00,1.00,2.00,0.00,0.00,0\r\n"},
         {args({"export-rounds", "p.glf"}), "\r\nPine Valley GC,Blue,2024-05-01,10,"},
@@ -58,7 +60,8 @@ TEST_F(ReadOnlyTest, ReadingCommandsLeaveEveryFileAsItWas) {
     };
     for (const Case& c : cases) {
         const QString out = ok(c.arguments);
-        EXPECT_TRUE(out.contains(q(c.shows))) << c.arguments.join(QLatin1Char(' ')).toStdString() << "\n" << out.toStdString();
+        EXPECT_TRUE(out.contains(q(c.shows))) << c.arguments.join(QLatin1Char(' ')).toStdString() << "\n"
+                                              << out.toStdString();
         EXPECT_EQ(state(q("p.glf")), player);
         EXPECT_EQ(state(q("CourseFl")), courses);
         EXPECT_EQ(listing(), files); // nothing created: no lock, journal or settings file

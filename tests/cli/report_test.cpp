@@ -49,21 +49,36 @@ TEST_F(ReportCommandTest, EveryReportWritesItsPagesAndLeavesTheDataFilesAsTheyWe
         int pages;
         QStringList texts;
     } cases[] = {
-        {args({"report", "by-course", "--pdf", "out.pdf", "p.glf"}), 2, {q("- By Course"), q("Oak Hills"), q("p.glf"), q("Page 2")}},
+        {args({"report", "by-course", "--pdf", "out.pdf", "p.glf"}),
+         2,
+         {q("- By Course"), q("Oak Hills"), q("p.glf"), q("Page 2")}},
         {args({"report", "by-score", "p.glf", "--pdf", "out.pdf"}), 2, {q("- By Score"), q("05/23/24")}},
         {args({"report", "by-date", "--pdf=out.pdf", "p.glf"}), 2, {q("- By Date"), q("05/01/24")}},
-        {args({"report", "round", "--course", "pine valley", "--score", "90", "--pdf", "out.pdf", "p.glf"}), 4,
+        {args({"report", "round", "--course", "pine valley", "--score", "90", "--pdf", "out.pdf", "p.glf"}),
+         4,
          {q("Totals and Averages"), q("Pine Valley"), q("Blue")}},
-        {args({"report", "totals", "--tab", "Oak Hills", "--pdf", "out.pdf", "p.glf"}), 1,
+        {args({"report", "totals", "--tab", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
+         1,
          {q("Scorewell - Totals"), q("Number of Rounds:"), q("11")}},
-        {args({"report", "course-list", "--pdf", "out.pdf"}), 1, {q("- Course List"), q("Oak Hills"), q("6100")}},
-        {args({"report", "course", "--course", "PINE VALLEY", "--pdf", "out.pdf"}), 1, {q("Pine Valley"), q("Tees:")}},
-        {args({"report", "score-card", "--course", "Oak Hills", "--pdf", "out.pdf"}), 1, {q("L.Balls"), q("White")}},
-        {args({"report", "round-card", "--course", "PINE VALLEY", "--date", "2024-05-03", "--pdf", "out.pdf", "p.glf"}),
-         1, {q("Round Card"), q("p - Pine Valley - 2024-05-03"), q("OUT"), q("IN"), q("TOT"), q("Scorewell - p")}},
-        {args({"report", "score-card-si", "--course", "Oak Hills", "--pdf", "out.pdf"}), 1,
+        {args({"report", "course-list", "--pdf", "out.pdf"}),
+         1,
+         {q("- Course List"), q("Oak Hills"), q("6100")}},
+        {args({"report", "course", "--course", "PINE VALLEY", "--pdf", "out.pdf"}),
+         1,
+         {q("Pine Valley"), q("Tees:")}},
+        {args({"report", "score-card", "--course", "Oak Hills", "--pdf", "out.pdf"}),
+         1,
+         {q("L.Balls"), q("White")}},
+        {args({"report", "round-card", "--course", "PINE VALLEY", "--date", "2024-05-03", "--pdf", "out.pdf",
+               "p.glf"}),
+         1,
+         {q("Round Card"), q("p - Pine Valley - 2024-05-03"), q("OUT"), q("IN"), q("TOT"),
+          q("Scorewell - p")}},
+        {args({"report", "score-card-si", "--course", "Oak Hills", "--pdf", "out.pdf"}),
+         1,
          {q("STROKE INDEX"), q("OUT"), q("TOT"), q("PLAYER 4"), q("Marker")}},
-        {args({"report", "score-card-si", "--course", "Pine Valley", "--pdf", "out.pdf", "p.glf"}), 1,
+        {args({"report", "score-card-si", "--course", "Pine Valley", "--pdf", "out.pdf", "p.glf"}),
+         1,
          {q("STROKE INDEX"), q("Course Handicap")}},
     };
     for (const auto& c : cases) {
@@ -72,7 +87,8 @@ TEST_F(ReportCommandTest, EveryReportWritesItsPagesAndLeavesTheDataFilesAsTheyWe
         const QString out = ok(c.arguments);
         EXPECT_TRUE(out.contains(QStringLiteral("out.pdf: %1 page").arg(c.pages))) << out.toStdString();
         const QString info = poppler(q("pdfinfo"), {path(q("out.pdf"))});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages)))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages))))
+            << info.toStdString();
         const QString text = poppler(q("pdftotext"), {q("-layout"), path(q("out.pdf")), q("-")});
         for (const QString& expected : c.texts)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
@@ -110,10 +126,10 @@ TEST_F(ReportCommandTest, AReportWithNothingToPrintNamesWhatWasNotFoundAndWrites
 }
 
 TEST_F(ReportCommandTest, TheRoundCardPrintsExactlyOneRound) {
-    write(q("same-day.csv"), roundsCsv({q("Pine Valley,Blue,2024-06-01,10,") + holes(QList<int>(18, 4)) + q(",") +
-                                            holes(QList<int>(18, 2)),
-                                        q("Pine Valley,Blue,2024-06-01,10,") + holes(QList<int>(18, 5)) + q(",") +
-                                            holes(QList<int>(18, 2))}));
+    write(q("same-day.csv"), roundsCsv({q("Pine Valley,Blue,2024-06-01,10,") + holes(QList<int>(18, 4)) +
+                                            q(",") + holes(QList<int>(18, 2)),
+                                        q("Pine Valley,Blue,2024-06-01,10,") + holes(QList<int>(18, 5)) +
+                                            q(",") + holes(QList<int>(18, 2))}));
     ok(args({"import-rounds", "p.glf", "same-day.csv"}));
     const struct {
         QStringList options;
@@ -121,14 +137,16 @@ TEST_F(ReportCommandTest, TheRoundCardPrintsExactlyOneRound) {
     } cases[] = {
         {args({"--date", "2024-06-01"}), q("2 rounds of \"Pine Valley\" on 2024-06-01")},
         {args({"--date", "2024-06-02"}), q("no round of \"Pine Valley\" on 2024-06-02")},
-        {args({"--date", "2024-06-01", "--score", "73"}), q("no round of \"Pine Valley\" on 2024-06-01 with score 73")},
+        {args({"--date", "2024-06-01", "--score", "73"}),
+         q("no round of \"Pine Valley\" on 2024-06-01 with score 73")},
         {args({"--date", "2024-06-01", "--score", "90"}), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
         QFile::remove(path(q("out.pdf")));
         const CliResult r =
-            run(args({"report", "round-card", "--course", "Pine Valley", "--pdf", "out.pdf", "p.glf"}) + c.options);
+            run(args({"report", "round-card", "--course", "Pine Valley", "--pdf", "out.pdf", "p.glf"}) +
+                c.options);
         EXPECT_EQ(r.exitCode, c.said.isEmpty() ? 0 : 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
         EXPECT_EQ(QFile::exists(path(q("out.pdf"))), c.said.isEmpty());
@@ -168,13 +186,14 @@ TEST_F(ReportCommandTest, AWrongReportCommandLineIsAUsageError) {
         args({"report", "by-course", "--tab", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
         args({"report", "totals", "--course", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
         args({"report", "course", "--course", "Oak Hills", "--score", "72", "--pdf", "out.pdf"}),
-        args({"report", "round", "--course", "Oak Hills", "--score", "72", "--tab", "Oak Hills", "--pdf", "out.pdf",
-              "p.glf"}),
+        args({"report", "round", "--course", "Oak Hills", "--score", "72", "--tab", "Oak Hills", "--pdf",
+              "out.pdf", "p.glf"}),
         args({"report", "round-card", "--course", "Oak Hills", "--pdf", "out.pdf", "p.glf"}),
-        args({"report", "round-card", "--course", "Oak Hills", "--date", "2024-02-30", "--pdf", "out.pdf", "p.glf"}),
-        args({"report", "round-card", "--course", "Oak Hills", "--date", "2024-05-02", "--pdf", "out.pdf"}),
-        args({"report", "round", "--course", "Oak Hills", "--score", "72", "--date", "2024-05-02", "--pdf", "out.pdf",
+        args({"report", "round-card", "--course", "Oak Hills", "--date", "2024-02-30", "--pdf", "out.pdf",
               "p.glf"}),
+        args({"report", "round-card", "--course", "Oak Hills", "--date", "2024-05-02", "--pdf", "out.pdf"}),
+        args({"report", "round", "--course", "Oak Hills", "--score", "72", "--date", "2024-05-02", "--pdf",
+              "out.pdf", "p.glf"}),
         args({"report", "score-card-si", "--course", "Oak Hills", "--score", "72", "--pdf", "out.pdf"}),
     };
     for (const QStringList& arguments : wrong) {

@@ -9,10 +9,13 @@ protected:
         importTwoCourses();
         const QString none = q(",") + holes(QList<int>(18, 0));
         write(q("rounds.csv"),
-              roundsCsv({q("Pine Valley,Blue,2024-05-03,0,") + holes({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4}) + none,
-                         q("Pine Valley,Blue,2024-05-01,0,") + holes({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 2, 2}) + none,
+              roundsCsv({q("Pine Valley,Blue,2024-05-03,0,") +
+                             holes({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4}) + none,
+                         q("Pine Valley,Blue,2024-05-01,0,") +
+                             holes({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 2, 2}) + none,
                          q("Oak Hills,White,2024-05-02,0,") + holes(QList<int>(18, 5)) + none,
-                         q("Oak Hills,White,2024-04-30,0,") + holes({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4}) + none}));
+                         q("Oak Hills,White,2024-04-30,0,") +
+                             holes({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4}) + none}));
         ok(args({"import-rounds", "p.glf", "rounds.csv"}));
     }
 };
@@ -32,7 +35,8 @@ TEST_F(RoundsTest, EachOrderListsByItsSortFields) {
                  "Oak Hills,90,2024-05-02\r\nPine Valley,85,2024-05-03\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ok({q("rounds"), q("--format"), q("csv"), q("--order"), q(c.order), q("p.glf")}), q(c.csv)) << c.order;
+        EXPECT_EQ(ok({q("rounds"), q("--format"), q("csv"), q("--order"), q(c.order), q("p.glf")}), q(c.csv))
+            << c.order;
     EXPECT_EQ(ok(args({"rounds", "--format", "csv", "p.glf"})), q(cases[0].csv));
 }
 
@@ -42,8 +46,10 @@ TEST_F(RoundsTest, TextListHasTheColumnsOfTheMainWindowForTheOrder) {
                                                "Oak Hills    90     05/02/24\n"
                                                "Pine Valley  85     05/03/24\n"
                                                "Pine Valley  100    05/01/24\n"));
-    EXPECT_TRUE(ok(args({"rounds", "--order", "score", "p.glf"})).startsWith(q("Score  Course       Date\n85     Oak Hills")));
-    EXPECT_TRUE(ok(args({"rounds", "--order", "date", "p.glf"})).startsWith(q("Date      Score  Course\n04/30/24  85     Oak Hills")));
+    EXPECT_TRUE(ok(args({"rounds", "--order", "score", "p.glf"}))
+                    .startsWith(q("Score  Course       Date\n85     Oak Hills")));
+    EXPECT_TRUE(ok(args({"rounds", "--order", "date", "p.glf"}))
+                    .startsWith(q("Date      Score  Course\n04/30/24  85     Oak Hills")));
 }
 
 TEST_F(RoundsTest, CourseTabListsOnlyItsRounds) {

@@ -6,7 +6,8 @@ namespace {
 // Every column of a round file, in the order export writes them.
 QStringList roundColumnNames() {
     QStringList names = args({"COURSE", "TEES", "DATE", "MONEY"});
-    for (const char* series : {"STROKES", "PUTTS", "DRIVE", "FAIRWAY", "GREEN", "SAND", "WATER", "OOB", "LOST"})
+    for (const char* series :
+         {"STROKES", "PUTTS", "DRIVE", "FAIRWAY", "GREEN", "SAND", "WATER", "OOB", "LOST"})
         for (int h = 1; h <= 18; ++h)
             names << q(series) + QString::number(h);
     names << args({"GRAPHICFILE1", "GRAPHICFILE2", "GRAPHICFILE3", "PCC", "NOTFORHANDICAP"});
@@ -33,7 +34,8 @@ QStringList richRound(const QString& course, const QString& tees, const QString&
 QString csvLine(const QStringList& cells) {
     QStringList quoted;
     for (QString cell : cells) {
-        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.startsWith(QLatin1Char(' ')))
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) ||
+            cell.startsWith(QLatin1Char(' ')))
             cell = QLatin1Char('"') + cell.replace(q("\""), q("\"\"")) + QLatin1Char('"');
         quoted << cell;
     }
@@ -45,7 +47,8 @@ TEST_F(CliTest, ExportedCoursesAreTheImportedOnes) {
     for (const char* series : {"LENGTH", "HAND"})
         for (int h = 1; h <= 18; ++h)
             names << q(series) + QString::number(h);
-    names << args({"PAR", "SLOPE", "CUSTOM", "COURSERATING", "FRONTRATING", "FRONTSLOPE", "BACKRATING", "BACKSLOPE"});
+    names << args(
+        {"PAR", "SLOPE", "CUSTOM", "COURSERATING", "FRONTRATING", "FRONTSLOPE", "BACKRATING", "BACKSLOPE"});
     for (int h = 1; h <= 18; ++h)
         names << q("SI") + QString::number(h);
     QString csv = csvLine(names);
@@ -58,7 +61,8 @@ TEST_F(CliTest, ExportedCoursesAreTheImportedOnes) {
             cells << QString::number(3 + (h + c) % 3);
         cells << QString::number(70 + c) << QString::number(113 + c) << q("notes, with a comma");
         // The second tee is not rated and has no stroke index.
-        cells << (c == 0 ? args({"71.3", "35.4", "121", "35.9", "155"}) : args({"0.0", "0.0", "0", "0.0", "0"}));
+        cells << (c == 0 ? args({"71.3", "35.4", "121", "35.9", "155"})
+                         : args({"0.0", "0.0", "0", "0.0", "0"}));
         for (int h = 0; h < 18; ++h)
             cells << (c == 0 ? QString::number((h * 7) % 18 + 1) : q("0"));
         csv += csvLine(cells);
@@ -70,7 +74,8 @@ TEST_F(CliTest, ExportedCoursesAreTheImportedOnes) {
 
 TEST_F(CliTest, ExportedRoundsAreTheImportedOnesAndImportAgain) {
     importTwoCourses();
-    const QString csv = csvLine(roundColumnNames()) + csvLine(richRound(q("Pine Valley"), q("Blue"), q("2024-05-01"), 0)) +
+    const QString csv = csvLine(roundColumnNames()) +
+                        csvLine(richRound(q("Pine Valley"), q("Blue"), q("2024-05-01"), 0)) +
                         csvLine(richRound(q("Oak Hills"), q("White"), QString(), 1)) +
                         csvLine(richRound(q("Pine Valley"), q("Blue"), q("1999-12-31"), 2));
     write(q("rounds.csv"), csv);

@@ -17,7 +17,8 @@ template <class Record> int makeEarlierVersion(const QString& path, int version)
         sql += QStringLiteral("ALTER TABLE %1 DROP COLUMN %2;\n")
                    .arg(QString::fromUtf8(schema.table()), QString::fromUtf8(schema.fields()[i].name));
     if (version < 3) // the checksum came with version 3
-        sql += QStringLiteral("ALTER TABLE %1 DROP COLUMN CHECKSUM;\n").arg(QString::fromUtf8(schema.table()));
+        sql +=
+            QStringLiteral("ALTER TABLE %1 DROP COLUMN CHECKSUM;\n").arg(QString::fromUtf8(schema.table()));
     sql += QStringLiteral("PRAGMA user_version = %1;").arg(version);
     return raw.exec(sql);
 }

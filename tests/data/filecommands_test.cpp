@@ -20,8 +20,7 @@ public:
 
     std::optional<QString> choose(const FileChooserRequest& request) override {
         requests.append(request);
-        if (answers.empty())
-            return std::nullopt;
+        if (answers.empty()) return std::nullopt;
         std::optional<QString> answer = answers.front();
         answers.pop_front();
         return answer;

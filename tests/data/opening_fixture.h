@@ -28,20 +28,20 @@ protected:
                     Settings(dir.filePath(QStringLiteral("config/Scorewell.INI")))};
 
     // Every record of a closed data file in physical order.
-    template <class Record>
-    static std::vector<Record> readAll(const QString& path) {
+    template <class Record> static std::vector<Record> readAll(const QString& path) {
         LastError own;
         RecordFile<Record> file(own, path);
         std::vector<Record> records;
-        if (!file.open())
-            return records;
+        if (!file.open()) return records;
         file.setPhysicalOrder();
         while (file.next())
             records.push_back(file.buffer);
         file.close();
         return records;
     }
-    static std::vector<ScorewellRecord> readRounds(const QString& path) { return readAll<ScorewellRecord>(path); }
+    static std::vector<ScorewellRecord> readRounds(const QString& path) {
+        return readAll<ScorewellRecord>(path);
+    }
     static std::vector<CourseRecord> readCourses(const QString& path) { return readAll<CourseRecord>(path); }
 
     // A player file with its header and one round per course name.
@@ -63,8 +63,7 @@ protected:
     QString writeForeignCourseFile() const {
         const QString path = dir.filePath(QStringLiteral("CourseFl"));
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(foreignContents());
+        if (file.open(QIODevice::WriteOnly)) file.write(foreignContents());
         return path;
     }
     static QByteArray foreignContents() { return QByteArrayLiteral("these are not courses\n"); }

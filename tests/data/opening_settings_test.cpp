@@ -15,7 +15,8 @@ TEST(OpeningSettings, TheCurrentFileIsStoredUnderItsSectionAndEntry) {
     Settings settings(ini);
     EXPECT_TRUE(settings.currentPlayerFile().isEmpty());
 
-    const QString path = QStringLiteral("/home/golfer/") + QString(200, QLatin1Char('x')) + QStringLiteral(".GLF");
+    const QString path =
+        QStringLiteral("/home/golfer/") + QString(200, QLatin1Char('x')) + QStringLiteral(".GLF");
     settings.setCurrentPlayerFile(path);
     EXPECT_EQ(Settings(ini).currentPlayerFile(), path);
 

@@ -89,7 +89,8 @@ TEST_F(OpeningStartup, LongPathsAreKeptWhole) {
 TEST_F(OpeningStartup, FailedCreationIsReportedStepByStepAndTheProgramGoesOn) {
     files.SCOREWELLFILE = dir.filePath(QStringLiteral("no such folder/new.GLF"));
     createPlayerFile(files);
-    EXPECT_EQ(boxTitles(), (QStringList{QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File")}));
+    EXPECT_EQ(boxTitles(),
+              (QStringList{QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File")}));
     for (const MessageRequest& box : messages.shown())
         EXPECT_TRUE(box.text.startsWith(QString(10, QLatin1Char(' '))));
     EXPECT_TRUE(messages.stops().isEmpty());

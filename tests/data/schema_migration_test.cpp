@@ -79,7 +79,8 @@ TEST_F(SchemaMigration, AMigrationThatCannotFinishLeavesTheFileAsItWas) {
     EXPECT_EQ(columns(), QStringLiteral("46"));
     EXPECT_EQ(RawDatabase(courses).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
     EXPECT_EQ(records<CourseRecord>(courses).size(), 3u);
-    EXPECT_EQ(columns(), QString::number(recordFileSchema<CourseRecord>().fields().size() + 2)); // position, checksum
+    EXPECT_EQ(columns(),
+              QString::number(recordFileSchema<CourseRecord>().fields().size() + 2)); // position, checksum
 }
 
 // Rebuilding the keys of a version-2 file copies the fields it has and

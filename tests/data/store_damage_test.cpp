@@ -47,9 +47,11 @@ TEST_F(StoreDamage, AValueItsFieldCannotHoldIsReportedNotWrappedOrConverted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         makePlayerFile(path, 3);
-        rawExec(QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, ') STRICT', "
-                               "')') WHERE name = 'SCOREWELL'"));
-        rawExec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 3").arg(QString::fromUtf8(c.stored)));
+        rawExec(QStringLiteral(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, ') STRICT', "
+            "')') WHERE name = 'SCOREWELL'"));
+        rawExec(QStringLiteral("UPDATE SCOREWELL SET %1 WHERE RECORDPOSITION = 3")
+                    .arg(QString::fromUtf8(c.stored)));
         const QString expected = QStringLiteral("Record 3 is damaged: %1, which does not fit its field")
                                      .arg(QString::fromUtf8(c.reported));
         ScorewellFile file(error, path);
@@ -64,7 +66,8 @@ TEST_F(StoreDamage, AValueItsFieldCannotHoldIsReportedNotWrappedOrConverted) {
         EXPECT_TRUE(file.get(4)) << "the records after it are sound";
 
         ASSERT_TRUE(file.beginTransaction());
-        EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
+        EXPECT_FALSE(
+            file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
         EXPECT_EQ(error.text(), expected);
         file.rollback();
     }
@@ -87,7 +90,8 @@ TEST_F(StoreDamage, AValueChangedInsideARecordIsReportedAsDamage) {
         f.write(bytes);
     };
     const auto changeWithATool = [&] {
-        RawDatabase(path).execUnsealed(QStringLiteral("UPDATE SCOREWELL SET MONEY = MONEY + 1 WHERE RECORDPOSITION = 3"));
+        RawDatabase(path).execUnsealed(
+            QStringLiteral("UPDATE SCOREWELL SET MONEY = MONEY + 1 WHERE RECORDPOSITION = 3"));
     };
     using R = ScorewellRecord;
     const RecordFields<R> fields{&R::SCORE, &R::DELETED};
@@ -109,7 +113,8 @@ TEST_F(StoreDamage, AValueChangedInsideARecordIsReportedAsDamage) {
         EXPECT_EQ(error.text(), expected);
 
         ASSERT_TRUE(file.beginTransaction());
-        EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
+        EXPECT_FALSE(
+            file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
         EXPECT_EQ(error.text(), expected);
         file.rollback();
     }
@@ -128,8 +133,9 @@ TEST_F(StoreDamage, AFileCutShortIsRefusedAtOpen) {
         EXPECT_EQ(error.number(), FileSystemError);
         // SQLite itself refuses a file shorter by whole pages; a cut inside a
         // page it would read on as zeros.
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("the file is cut short: it holds %1 bytes").arg(cut)) ||
-                    error.text() == QStringLiteral("database disk image is malformed"))
+        EXPECT_TRUE(
+            error.text().startsWith(QStringLiteral("the file is cut short: it holds %1 bytes").arg(cut)) ||
+            error.text() == QStringLiteral("database disk image is malformed"))
             << error.text().toStdString();
     }
 }
@@ -142,8 +148,11 @@ TEST_F(StoreDamage, AFailedReadFailsTheTransactionAndEveryWriteAfterIt) {
         std::function<void(StoreDamage&)> damage;
     } cases[] = {
         {"a value beyond its field",
-         [](StoreDamage& t) { t.rawExec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 999 WHERE RECORDPOSITION = 20")); }},
-        {"a smashed page of records", [](StoreDamage& t) { smashTableLeaf(t.path, QStringLiteral("SCOREWELL"), 1); }},
+         [](StoreDamage& t) {
+             t.rawExec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 999 WHERE RECORDPOSITION = 20"));
+         }},
+        {"a smashed page of records",
+         [](StoreDamage& t) { smashTableLeaf(t.path, QStringLiteral("SCOREWELL"), 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +196,7 @@ TEST_F(StoreDamage, AFailedReadFailsTheTransactionAndEveryWriteAfterIt) {
 TEST_F(StoreDamage, AFileWithoutItsHeaderGetsOneInFrontOnOpen) {
     const struct {
         const char* name;
-        const char* change; // made beside the store
+        const char* change;                    // made beside the store
         std::vector<RecordPosition> positions; // of the rounds after the repair
         RecordPosition header;
     } cases[] = {
@@ -197,7 +206,10 @@ TEST_F(StoreDamage, AFileWithoutItsHeaderGetsOneInFrontOnOpen) {
          "UPDATE SCOREWELL SET RECORDPOSITION = 1 WHERE RECORDPOSITION = 2",
          {2, 4, 5},
          1},
-        {"rounds from position 3 on", "DELETE FROM SCOREWELL WHERE RECORDPOSITION < 3 OR RECORDPOSITION > 5", {3, 4, 5}, 2},
+        {"rounds from position 3 on",
+         "DELETE FROM SCOREWELL WHERE RECORDPOSITION < 3 OR RECORDPOSITION > 5",
+         {3, 4, 5},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,8 +36,9 @@ TEST_F(StoreNames, EveryNameOfAFileInUseIsLocked) {
     holder.buffer = sampleRound(8);
     ASSERT_TRUE(holder.add());
 
-    const QStringList names{dir.filePath(QStringLiteral("link.GLF")), dir.filePath(QStringLiteral("other/hard.GLF")),
-                            dir.filePath(QStringLiteral("other/../Player.GLF")), QStringLiteral("Player.GLF")};
+    const QStringList names{
+        dir.filePath(QStringLiteral("link.GLF")), dir.filePath(QStringLiteral("other/hard.GLF")),
+        dir.filePath(QStringLiteral("other/../Player.GLF")), QStringLiteral("Player.GLF")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         LastError other;
@@ -86,7 +87,8 @@ TEST_F(StoreNames, LocksTakenOnSeveralThreadsAtOnceKeepTheirFiles) {
             for (int n = 0; n < Rounds; ++n) {
                 FileLock lock;
                 FileLock again;
-                if (lock.acquire(name) != FileLock::Result::Acquired || again.acquire(name) != FileLock::Result::Busy)
+                if (lock.acquire(name) != FileLock::Result::Acquired ||
+                    again.acquire(name) != FileLock::Result::Busy)
                     ++wrong;
             }
         });
@@ -99,7 +101,8 @@ TEST_F(StoreNames, LocksTakenOnSeveralThreadsAtOnceKeepTheirFiles) {
 TEST_F(StoreNames, ANameThatLooksLikeAUriNamesItsOwnFile) {
     const QString uriLike = QStringLiteral("file:Player.GLF");
     ASSERT_TRUE(QFile::copy(path, dir.filePath(uriLike)));
-    const QByteArray original = RawDatabase(path).value(QStringLiteral("SELECT count(*) FROM SCOREWELL")).toUtf8();
+    const QByteArray original =
+        RawDatabase(path).value(QStringLiteral("SELECT count(*) FROM SCOREWELL")).toUtf8();
     {
         ScorewellFile file(error, uriLike); // relative: the working folder is dir
         ASSERT_TRUE(file.open()) << error.text().toStdString();

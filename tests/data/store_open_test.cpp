@@ -39,7 +39,8 @@ TEST_F(StoreOpen, FilesThatAreNotPlayerFilesAreRefused) {
              f.write("Course,Score\nPines,85\n");
          },
          InvalidRecordDeclaration},
-        {"empty file", [](const QString& p) { QFile(p).open(QIODevice::WriteOnly); }, InvalidRecordDeclaration},
+        {"empty file", [](const QString& p) { QFile(p).open(QIODevice::WriteOnly); },
+         InvalidRecordDeclaration},
         {"other database",
          [](const QString& p) { RawDatabase(p).exec(QStringLiteral("CREATE TABLE customers(id, name)")); },
          InvalidRecordDeclaration},
@@ -71,8 +72,9 @@ TEST_F(StoreOpen, FilesThatAreNotPlayerFilesAreRefused) {
         {"a trigger",
          [&](const QString& p) {
              QFile::copy(path, p);
-             RawDatabase(p).exec(QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON SCOREWELL BEGIN "
-                                                "DELETE FROM SCOREWELL WHERE RECORDPOSITION < NEW.RECORDPOSITION; END"));
+             RawDatabase(p).exec(
+                 QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON SCOREWELL BEGIN "
+                                "DELETE FROM SCOREWELL WHERE RECORDPOSITION < NEW.RECORDPOSITION; END"));
          },
          InvalidRecordDeclaration},
         {"a view",
@@ -98,7 +100,8 @@ TEST_F(StoreOpen, FilesThatAreNotPlayerFilesAreRefused) {
         const QString name = dir.filePath(QString::fromUtf8(c.name));
         c.make(name);
         EXPECT_EQ(openError(name), c.expected) << c.name;
-        EXPECT_FALSE(QFile::exists(name + QStringLiteral(".lock"))) << c.name << ": a failed open keeps no lock";
+        EXPECT_FALSE(QFile::exists(name + QStringLiteral(".lock")))
+            << c.name << ": a failed open keeps no lock";
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing")))) << "open never creates";
 }
@@ -208,8 +211,7 @@ TEST_F(StoreOpen, LockOfAKilledProgramDoesNotBlock) {
         return inChildProcess([&] {
             LastError e;
             ScorewellFile f(e, path);
-            if (!f.open())
-                return 1;
+            if (!f.open()) return 1;
             raise(SIGKILL);
             return 0;
         });
@@ -259,10 +261,13 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
         << course.value(identity).toStdString();
     EXPECT_NE(course.value(identity), RawDatabase(other.physicalName()).value(identity));
     // Only the keys the reports read are indexes.
-    EXPECT_EQ(player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-              (QStringList{QStringLiteral("COURSEKEYKEY"), QStringLiteral("DATEKEYKEY"), QStringLiteral("SCOREKEYKEY")}));
-    EXPECT_EQ(course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
-              QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
+    EXPECT_EQ(
+        player.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
+        (QStringList{QStringLiteral("COURSEKEYKEY"), QStringLiteral("DATEKEYKEY"),
+                     QStringLiteral("SCOREKEYKEY")}));
+    EXPECT_EQ(
+        course.column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")),
+        QStringList{QStringLiteral("CREATE INDEX KEYCOURSENAME ON COURSE (COURSENAME COLLATE NOCASE)")});
     EXPECT_EQ(player.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
               QString::number(recordFileSchema<ScorewellRecord>().fields().size() + 2)); // position, checksum
 }
@@ -287,7 +292,9 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     };
     const QString old = dir.filePath(QStringLiteral("Old.GLF"));
     const auto indexes = [](const QString& p) {
-        return RawDatabase(p).column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")).size();
+        return RawDatabase(p)
+            .column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))
+            .size();
     };
     const auto positions = [](const QString& p) {
         return RawDatabase(p).column(QStringLiteral("SELECT RECORDPOSITION || ' ' || SCORE FROM SCOREWELL"));
@@ -312,7 +319,8 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     ASSERT_TRUE(file.open()) << error.text().toStdString();
     ASSERT_TRUE(file.get(2));
     file.close();
-    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QString::number(RecordFileSchemaVersion));
+    EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")),
+              QString::number(RecordFileSchemaVersion));
     EXPECT_EQ(indexes(old), 3);
     EXPECT_EQ(positions(old), before);
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('SCOREWELL')")),
@@ -327,7 +335,8 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     EXPECT_EQ(read, before.size());
     EXPECT_EQ(error.number(), RecordNotAvailable) << error.text().toStdString();
     file.close();
-    RawDatabase(old).execUnsealed(QStringLiteral("UPDATE SCOREWELL SET SCORE = SCORE + 1 WHERE RECORDPOSITION = 2"));
+    RawDatabase(old).execUnsealed(
+        QStringLiteral("UPDATE SCOREWELL SET SCORE = SCORE + 1 WHERE RECORDPOSITION = 2"));
     ASSERT_TRUE(file.open());
     EXPECT_FALSE(file.get(2));
     file.close();

@@ -61,18 +61,20 @@ TEST_F(StoreOperations, DecimalsAreStoredExactlyAtTheirPlaces) {
         const char16_t* given;
         const char16_t* stored; // as read back, one place
     };
-    const Case cases[] = {{u"72.5", u"72.5"}, {u"-1.25", u"-1.3"}, {u"1.25", u"1.3"},
+    const Case cases[] = {{u"72.5", u"72.5"}, {u"-1.25", u"-1.3"},  {u"1.25", u"1.3"},
                           {u"0.04", u"0"},    {u"999.9", u"999.9"}, {u"-12.35", u"-12.4"}};
     for (const Case& c : cases) {
         file.buffer.clear();
         file.buffer.HANDICAP = *Decimal::parse(c.given);
         ASSERT_TRUE(file.add());
         ASSERT_TRUE(file.get(file.position()));
-        EXPECT_EQ(file.buffer.HANDICAP, *Decimal::parse(c.stored)) << QString::fromUtf16(c.given).toStdString();
+        EXPECT_EQ(file.buffer.HANDICAP, *Decimal::parse(c.stored))
+            << QString::fromUtf16(c.given).toStdString();
     }
     RawDatabase raw(path);
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT HANDICAP FROM SCOREWELL ORDER BY RECORDPOSITION LIMIT 1 OFFSET 1")),
-              QStringLiteral("725"));
+    EXPECT_EQ(
+        raw.value(QStringLiteral("SELECT HANDICAP FROM SCOREWELL ORDER BY RECORDPOSITION LIMIT 1 OFFSET 1")),
+        QStringLiteral("725"));
 }
 
 // A value its field cannot hold is refused, never written as another: by
@@ -101,9 +103,11 @@ TEST_F(StoreOperations, TextIsStoredTrimmedAndBoundAsAValue) {
     file.buffer.TEES = QStringLiteral("Grün");
     ASSERT_TRUE(file.add());
     RawDatabase raw(path);
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT COURSE FROM SCOREWELL WHERE RECORDPOSITION > 1")).toStdString(),
-              "  Tom's \"Old\" x'); DROP TABLE T;--");
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT TEES FROM SCOREWELL WHERE RECORDPOSITION > 1")).toStdString(), "Grün");
+    EXPECT_EQ(
+        raw.value(QStringLiteral("SELECT COURSE FROM SCOREWELL WHERE RECORDPOSITION > 1")).toStdString(),
+        "  Tom's \"Old\" x'); DROP TABLE T;--");
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT TEES FROM SCOREWELL WHERE RECORDPOSITION > 1")).toStdString(),
+              "Grün");
 }
 
 TEST_F(StoreOperations, PutRemoveAndGetWorkOnTheCurrentRecord) {
@@ -248,8 +252,10 @@ TEST_F(StoreOperations, RemoveAfterHeaderTakesWhatTheConditionSaysOfTheBuffer) {
     EXPECT_EQ(file.records(), 6) << "the header, three live records and two damaged ones";
     RawDatabase raw(path);
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM SCOREWELL WHERE RECORDPOSITION = %1").arg(positions[i])),
-                  cases[i].dead ? QStringLiteral("0") : QStringLiteral("1"))
+        EXPECT_EQ(
+            raw.value(
+                QStringLiteral("SELECT count(*) FROM SCOREWELL WHERE RECORDPOSITION = %1").arg(positions[i])),
+            cases[i].dead ? QStringLiteral("0") : QStringLiteral("1"))
             << "in the file: " << cases[i].name;
 }
 
@@ -293,7 +299,8 @@ TEST_F(StoreOperations, PartialPassFillsTheChosenFieldsAndClearsTheRest) {
     EXPECT_TRUE(file.put());
 
     // The filter sees the record as read.
-    file.setPhysicalOrder([](const R& r) { return r.COURSE == QStringLiteral("O'Malley's Links 1"); }, fields);
+    file.setPhysicalOrder([](const R& r) { return r.COURSE == QStringLiteral("O'Malley's Links 1"); },
+                          fields);
     ASSERT_TRUE(file.next());
     EXPECT_EQ(file.buffer, expected(1));
     EXPECT_FALSE(file.next());
@@ -345,7 +352,8 @@ TEST_F(StoreOperations, PassGoesOnAfterAWriteOutsideATransaction) {
     {
         // The rewrite is committed at once, not held back by the pass.
         RawDatabase raw(path);
-        EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM SCOREWELL WHERE MONEY = 12")), QStringLiteral("1"));
+        EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM SCOREWELL WHERE MONEY = 12")),
+                  QStringLiteral("1"));
     }
     std::vector<int> rest;
     while (file.next())
@@ -376,7 +384,8 @@ TEST_F(StoreOperations, FilteredReadsInPhysicalAndKeyOrder) {
     ASSERT_TRUE(file.setKeyOrder(QStringLiteral("GLF:COURSEKEYKEY")));
     EXPECT_EQ(scores(), (std::vector<int>{80, 100, 101, 85}));
 
-    ASSERT_TRUE(file.setKeyOrder(QStringLiteral("coursekeykey"), [](const ScorewellRecord& r) { return r.SCORE > 90; }));
+    ASSERT_TRUE(file.setKeyOrder(QStringLiteral("coursekeykey"),
+                                 [](const ScorewellRecord& r) { return r.SCORE > 90; }));
     EXPECT_EQ(scores(), (std::vector<int>{100, 101}));
 
     file.setPhysicalOrder([](const ScorewellRecord& r) { return r.SCORE >= 90; });

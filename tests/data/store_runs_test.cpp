@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -83,11 +83,11 @@ TEST_F(StoreRuns, RunsSideBySideReadWhatOnePassReads) {
         int positionsPerRun;
         std::size_t readers; // none: one per run
         std::size_t made;    // the positions after the header are 2..61
-    } cases[] = {{1, 1, 0, 1}, {2, 1, 0, 2}, {3, 1, 0, 3}, {7, 1, 0, 7}, {4, 30, 0, 2},
-                 {4, 100, 0, 1}, {7, 1, 2, 7}, {2, 1, 5, 2}};
+    } cases[] = {{1, 1, 0, 1},  {2, 1, 0, 2},   {3, 1, 0, 3}, {7, 1, 0, 7},
+                 {4, 30, 0, 2}, {4, 100, 0, 1}, {7, 1, 2, 7}, {2, 1, 5, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.runs << " runs of " << c.positionsPerRun << ", " << c.readers
-                                        << " readers");
+        SCOPED_TRACE(testing::Message()
+                     << c.runs << " runs of " << c.positionsPerRun << ", " << c.readers << " readers");
         Visited visited(c.runs);
         file.buffer = sampleRound(99);
         ASSERT_TRUE(file.beginTransaction());
@@ -147,7 +147,8 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
         if (position % 3 == 0) {
             EXPECT_EQ(record, passedOver) << "record " << position << " holds its tested field only";
         } else {
-            EXPECT_EQ(record.SCORE, sampleRound(position - 1).SCORE) << "record " << position << " is read whole";
+            EXPECT_EQ(record.SCORE, sampleRound(position - 1).SCORE)
+                << "record " << position << " is read whole";
             EXPECT_EQ(record.COURSE, sampleRound(position - 1).COURSE);
         }
     }
@@ -174,7 +175,8 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
     ASSERT_TRUE(file.beginTransaction());
     Visited damaged(1);
     EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0, &screen}, damaged.visitor()).runs.at(0).complete);
-    EXPECT_EQ(error.text(), QStringLiteral("Record 15 is damaged: DELETED holds 300, which does not fit its field"));
+    EXPECT_EQ(error.text(),
+              QStringLiteral("Record 15 is damaged: DELETED holds 300, which does not fit its field"));
 
     const RecordScreen<R> unread{RecordFields<R>(&R::PUTTS), [](const R&) { return true; }};
     ASSERT_TRUE(file.beginTransaction());
@@ -191,13 +193,13 @@ TEST_F(StoreRuns, AScreenReadsTheRecordsItPassesOverNoFurtherThanItsTests) {
 TEST_F(StoreRuns, ARecordOfMoreColumnsThanOneCallTakesArrivesWhole) {
     makePlayerFile(path, 30);
     RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET COURSE = '' WHERE RECORDPOSITION % 4 = 0"));
-    const RecordFields<R> every{&R::DELETED,     &R::GRAPHICFILE, &R::NUMBER,      &R::HOLES,       &R::PARHOLES,
-                                &R::TEES,        &R::FEES,        &R::STROKES,     &R::GREEN,       &R::SAND,
-                                &R::WATER,       &R::OOB,         &R::HOLEPUTTS,   &R::DRIVE,       &R::LOST,
-                                &R::FAIRWAY,     &R::CUST,        &R::COURSE,      &R::DATE,        &R::COURSERATING,
-                                &R::SCORE,       &R::PUTTS,       &R::SLOPE,       &R::HANDICAP,    &R::MONEY,
-                                &R::CREATEDDATE, &R::CREATEDTIME, &R::CHANGEDDATE, &R::CHANGEDTIME, &R::COURSEKEY,
-                                &R::SCOREKEY,    &R::DATEKEY};
+    const RecordFields<R> every{
+        &R::DELETED,   &R::GRAPHICFILE,  &R::NUMBER,      &R::HOLES,       &R::PARHOLES,    &R::TEES,
+        &R::FEES,      &R::STROKES,      &R::GREEN,       &R::SAND,        &R::WATER,       &R::OOB,
+        &R::HOLEPUTTS, &R::DRIVE,        &R::LOST,        &R::FAIRWAY,     &R::CUST,        &R::COURSE,
+        &R::DATE,      &R::COURSERATING, &R::SCORE,       &R::PUTTS,       &R::SLOPE,       &R::HANDICAP,
+        &R::MONEY,     &R::CREATEDDATE,  &R::CREATEDTIME, &R::CHANGEDDATE, &R::CHANGEDTIME, &R::COURSEKEY,
+        &R::SCOREKEY,  &R::DATEKEY};
     ScorewellFile file(error, path);
     ASSERT_TRUE(file.open());
     std::vector<std::pair<RecordPosition, R>> expected;
@@ -237,9 +239,11 @@ TEST_F(StoreRuns, ARecordOfMoreColumnsThanOneCallTakesArrivesWhole) {
         }
     }
 
-    RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET LOST15 = 300, COURSE = '%1' WHERE RECORDPOSITION = 12")
-                               .arg(QString(50, QLatin1Char('x'))));
-    const QString damage = QStringLiteral("Record 12 is damaged: LOST15 holds 300, which does not fit its field");
+    RawDatabase(path).exec(
+        QStringLiteral("UPDATE SCOREWELL SET LOST15 = 300, COURSE = '%1' WHERE RECORDPOSITION = 12")
+            .arg(QString(50, QLatin1Char('x'))));
+    const QString damage =
+        QStringLiteral("Record 12 is damaged: LOST15 holds 300, which does not fit its field");
     for (const RecordScreen<R>* screening : {&screen, &wideScreen}) {
         ASSERT_TRUE(file.beginTransaction());
         Visited damaged(1);
@@ -270,7 +274,8 @@ TEST_F(StoreRuns, AReaderHeldUpLeavesTheOtherRunsToTheOthers) {
         if (run == Runs - 1) {
             metLastRun = true;
             lastRunMet.notify_all();
-        } else if (run == 0 && !lastRunMet.wait_for(lock, std::chrono::seconds(20), [&] { return metLastRun; })) {
+        } else if (run == 0 &&
+                   !lastRunMet.wait_for(lock, std::chrono::seconds(20), [&] { return metLastRun; })) {
             waitedInVain = true;
         }
     };
@@ -330,7 +335,8 @@ TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
     for (const int damaged : {11, 31}) {
         SCOPED_TRACE(damaged);
         makePlayerFile(path, 40); // positions 2..41 in two runs: 2..21 and 22..41
-        RawDatabase(path).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 999 WHERE RECORDPOSITION = %1").arg(damaged));
+        RawDatabase(path).exec(
+            QStringLiteral("UPDATE SCOREWELL SET SCORE = 999 WHERE RECORDPOSITION = %1").arg(damaged));
         ScorewellFile file(error, path);
         ASSERT_TRUE(file.open());
         ASSERT_TRUE(file.beginTransaction());
@@ -341,8 +347,9 @@ TEST_F(StoreRuns, ARecordThatCannotBeReadEndsItsRunAndTheTransaction) {
         const std::size_t failing = damaged < 22 ? 0 : 1;
         EXPECT_FALSE(runs[failing].complete);
         EXPECT_EQ(runs[failing].read, damaged - (failing == 0 ? 2 : 22)) << "the records before it were read";
-        const QString reason = QStringLiteral("Record %1 is damaged: SCORE holds 999, which does not fit its field")
-                                   .arg(damaged);
+        const QString reason =
+            QStringLiteral("Record %1 is damaged: SCORE holds 999, which does not fit its field")
+                .arg(damaged);
         EXPECT_EQ(runs[failing].error.text(), reason);
         EXPECT_EQ(error.text(), reason);
         EXPECT_FALSE(file.add()) << "the transaction is undone";
@@ -377,7 +384,8 @@ TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
         {"in write-ahead mode, made by another tool",
          [&](const QString& p) {
              QFile::copy(path, p);
-             EXPECT_EQ(RawDatabase(p).value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+             EXPECT_EQ(RawDatabase(p).value(QStringLiteral("PRAGMA journal_mode = WAL")),
+                       QStringLiteral("wal"));
          }},
         {"of the earlier version, migrated where it is opened",
          [&](const QString& p) {
@@ -387,10 +395,11 @@ TEST_F(StoreRuns, AReadAheadGivesNoVersionForAFileItCannotReadAsStored) {
         {"damaged in its second run",
          [&](const QString& p) {
              makePlayerFile(p, 400);
-             const int leaves = RawDatabase(p)
-                                    .value(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'SCOREWELL' "
-                                                          "AND pagetype = 'leaf'"))
-                                    .toInt();
+             const int leaves =
+                 RawDatabase(p)
+                     .value(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'SCOREWELL' "
+                                           "AND pagetype = 'leaf'"))
+                     .toInt();
              smashTableLeaf(p, QStringLiteral("SCOREWELL"), leaves * 3 / 4);
          }},
         {"with a hot journal left by a program killed in a transaction",
@@ -460,7 +469,7 @@ TEST_F(StoreRuns, AReadAheadsVersionIsNotHeldByAFileRewrittenInPlace) {
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();
     const auto changedAt = [&] {
-        struct stat st{};
+        struct stat st {};
         ::stat(QFile::encodeName(path).constData(), &st);
         return std::pair{st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
     };
@@ -485,23 +494,19 @@ TEST_F(StoreRuns, AReadAheadsVersionIsNotHeldByAFileRewrittenInPlace) {
 TEST_F(StoreRuns, WithoutThreadsAPassReadsEveryRunOnItsOwnConnection) {
     makePlayerFile(path, 40);
     const int status = inChildProcess([&] {
-        if (!withoutNewThreads(dir.path()))
-            return 10;
+        if (!withoutNewThreads(dir.path())) return 10;
         Visited ahead(4);
         const auto read = ScorewellFile::readAhead(path, {fields, 4, 1}, ahead.visitor());
         if (!read.version || ahead.inOrder(read.pass.runs.size()).size() != 40 || read.pass.stored != 41)
             return 1;
         ScorewellFile file(error, path);
-        if (!file.open() || !file.beginTransaction())
-            return 2;
+        if (!file.open() || !file.beginTransaction()) return 2;
         Visited visited(4);
         const auto pass = file.readInRuns({fields, 4, 1}, visited.visitor());
-        if (pass.runs.size() != 4 || visited.inOrder(4) != onePass(file))
-            return 3;
+        if (pass.runs.size() != 4 || visited.inOrder(4) != onePass(file)) return 3;
         return file.commit() ? 0 : 4;
     });
-    if (status == 10)
-        GTEST_SKIP() << "threads cannot be withheld here";
+    if (status == 10) GTEST_SKIP() << "threads cannot be withheld here";
     EXPECT_EQ(status, 0);
 }
 

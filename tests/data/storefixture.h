@@ -29,7 +29,8 @@ namespace scorewell::test {
 class RawDatabase {
 public:
     explicit RawDatabase(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr);
         registerRecordChecksum(m_db);
     }
     ~RawDatabase() { sqlite3_close_v2(m_db); }
@@ -102,12 +103,13 @@ inline void smashIndexPage(const QString& path, const QString& index) {
 // Overwrites the nth leaf page (from 0, in page order) of `table` with
 // garbage: the records on it can no longer be read.
 inline void smashTableLeaf(const QString& path, const QString& table, int nth) {
-    const long long page = RawDatabase(path)
-                               .value(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
-                                                     "'leaf' ORDER BY pageno LIMIT 1 OFFSET %2")
-                                          .arg(table)
-                                          .arg(nth))
-                               .toLongLong();
+    const long long page =
+        RawDatabase(path)
+            .value(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
+                                  "'leaf' ORDER BY pageno LIMIT 1 OFFSET %2")
+                       .arg(table)
+                       .arg(nth))
+            .toLongLong();
     smashPage(path, page);
 }
 
@@ -134,7 +136,8 @@ inline ScorewellRecord sampleRound(int n) {
     ScorewellRecord r;
     r.DELETED = 0;
     for (int i = 0; i < 3; ++i)
-        r.GRAPHICFILE[static_cast<std::size_t>(i)] = QStringLiteral("/photos/%1/it's #%2.jpg").arg(n).arg(i + 1);
+        r.GRAPHICFILE[static_cast<std::size_t>(i)] =
+            QStringLiteral("/photos/%1/it's #%2.jpg").arg(n).arg(i + 1);
     r.NUMBER = 1000 + n;
     r.HOLES = 18;
     r.PARHOLES = 72;
@@ -205,8 +208,7 @@ inline void makePlayerFile(const QString& path, int rounds) {
 }
 
 // Every record of an open file in physical order, with its position.
-template <class Record>
-std::vector<std::pair<RecordPosition, Record>> readAll(RecordFile<Record>& file) {
+template <class Record> std::vector<std::pair<RecordPosition, Record>> readAll(RecordFile<Record>& file) {
     std::vector<std::pair<RecordPosition, Record>> records;
     file.setPhysicalOrder();
     while (file.next())
@@ -221,8 +223,7 @@ inline int killInTransaction(const QString& path) {
     return inChildProcess([&] {
         LastError e;
         ScorewellFile f(e, path);
-        if (!f.open() || !f.beginTransaction(1))
-            return 1;
+        if (!f.open() || !f.beginTransaction(1)) return 1;
         f.setPhysicalOrder();
         while (f.next()) {
             f.buffer.DELETED = 1;
@@ -233,8 +234,7 @@ inline int killInTransaction(const QString& path) {
             text = QString(40, QLatin1Char('x'));
         const qint64 committedSize = QFileInfo(path).size();
         for (int n = 0; QFileInfo(path).size() == committedSize; ++n)
-            if (n == 200000 || !f.add())
-                return 2;
+            if (n == 200000 || !f.add()) return 2;
         raise(SIGKILL);
         return 3;
     });
@@ -247,14 +247,15 @@ inline bool withoutNewThreads(const QString& folder) {
     if (::geteuid() == 0) {
         for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
             ::chmod(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0666);
-        if (::chmod(QFile::encodeName(folder).constData(), 0777) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (::chmod(QFile::encodeName(folder).constData(), 0777) != 0 || ::setgid(65534) != 0 ||
+            ::setuid(65534) != 0)
             return false;
     }
     const rlimit none{1, 1};
-    if (::setrlimit(RLIMIT_NPROC, &none) != 0)
-        return false;
+    if (::setrlimit(RLIMIT_NPROC, &none) != 0) return false;
     pthread_t probe{};
-    if (::pthread_create(&probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) == 0) {
+    if (::pthread_create(
+            &probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) == 0) {
         ::pthread_join(probe, nullptr);
         return false;
     }

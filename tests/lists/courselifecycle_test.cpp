@@ -2,8 +2,8 @@
 
 #include "data/storefixture.h"
 
-#include <limits>
 #include "lists/courselifecycle.h"
+#include <limits>
 
 namespace scorewell::test {
 namespace {
@@ -128,8 +128,9 @@ TEST_F(CourseLifecycle, TheLastCourseNumberIsNeverPassed) {
     ASSERT_TRUE(addCourse(s));
     restart();
     EXPECT_EQ(handOutCourseNumber(s), std::nullopt) << "the next number would wrap to the most negative one";
-    EXPECT_EQ(error.text(), QStringLiteral("every course number up to 2147483647 has been handed out; no new course "
-                                           "can be numbered"));
+    EXPECT_EQ(error.text(),
+              QStringLiteral("every course number up to 2147483647 has been handed out; no new course "
+                             "can be numbered"));
     EXPECT_EQ(headerNumber(), std::numeric_limits<std::int32_t>::max());
 }
 

@@ -20,7 +20,8 @@ TEST(Handicap, IsStrokesOverRatingScaledBySlope) {
     };
     for (const Case& c : {Case{85, "72", 113, "13"}, Case{70, "72", 113, "-2"}, Case{90, "70.5", 113, "19.5"},
                           Case{85, "72", 130, "11.3"}}) {
-        EXPECT_EQ(handicapFigure(static_cast<std::uint8_t>(c.score), *Decimal::parse(QString::fromLatin1(c.rating)),
+        EXPECT_EQ(handicapFigure(static_cast<std::uint8_t>(c.score),
+                                 *Decimal::parse(QString::fromLatin1(c.rating)),
                                  static_cast<std::uint8_t>(c.slope)),
                   *Decimal::parse(QString::fromLatin1(c.handicap)))
             << c.score << " on " << c.rating;
@@ -262,8 +263,7 @@ TEST_F(Lifecycle, AProcessKilledInTheMiddleOfASaveLosesNothing) {
         ProgramState c(f, w);
         OPENCOURSE(c);
         OPENSCOREWELL(c);
-        if (!beginEditRound(c))
-            _exit(2);
+        if (!beginEditRound(c)) _exit(2);
         c.GLF.STROKES[0] = 9;
         c.SAVEROUND = 1;
         c.afterSupersedeHook = [] { std::raise(SIGKILL); };

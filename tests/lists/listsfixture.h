@@ -15,10 +15,14 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace scorewell {
-inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().toStdString(); }
+inline void PrintTo(const Decimal& d, std::ostream* os) {
+    *os << d.toString().toStdString();
+}
 } // namespace scorewell
 
 namespace scorewell::test {
@@ -49,8 +53,7 @@ public:
     QStringList courseTabs() const {
         QStringList texts;
         for (const auto& [control, text] : tabs())
-            if (control > 32)
-                texts << text;
+            if (control > 32) texts << text;
         return texts;
     }
     QString selectedTabText() const { return tabText(selectedTabIndex() + 31); }
@@ -161,8 +164,7 @@ protected:
     std::vector<ScorewellRecord> liveRounds() {
         std::vector<ScorewellRecord> live;
         for (const ScorewellRecord& r : storedRounds())
-            if (r.DELETED == 0)
-                live.push_back(r);
+            if (r.DELETED == 0) live.push_back(r);
         return live;
     }
 

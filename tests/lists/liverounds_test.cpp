@@ -12,12 +12,8 @@ namespace {
 // read shows as a difference.
 struct DistinctValues {
     int next = 1;
-    template <class T>
-    void integer(const char*, int, T& value) {
-        value = static_cast<T>(next++);
-    }
-    template <int Width>
-    void text(const char*, int, FixedText<Width>& value) {
+    template <class T> void integer(const char*, int, T& value) { value = static_cast<T>(next++); }
+    template <int Width> void text(const char*, int, FixedText<Width>& value) {
         value = QStringLiteral("t%1").arg(next++);
     }
     void decimal(const char*, int, Decimal& value, DecimalShape) { value = Decimal(next++ % 100); }

@@ -43,17 +43,22 @@ TEST_F(LoadFailureTest, ALoadThatMeetsDamageSaysSo) {
         const char* box;
     } cases[] = {
         {"a page of rounds unreadable",
-         [](const QString& player, const QString&) { smashTableLeaf(player, QStringLiteral("SCOREWELL"), 3); },
+         [](const QString& player, const QString&) {
+             smashTableLeaf(player, QStringLiteral("SCOREWELL"), 3);
+         },
          "Can't Read Scorewell: database disk image is malformed; only the first "},
         {"a value beyond its field",
          [](const QString& player, const QString&) {
-             RawDatabase(player).exec(QStringLiteral("UPDATE SCOREWELL SET SCORE = 300 WHERE RECORDPOSITION = 30"));
+             RawDatabase(player).exec(
+                 QStringLiteral("UPDATE SCOREWELL SET SCORE = 300 WHERE RECORDPOSITION = 30"));
          },
-         "Can't Read Scorewell: Record 30 is damaged: SCORE holds 300, which does not fit its field; only the "
+         "Can't Read Scorewell: Record 30 is damaged: SCORE holds 300, which does not fit its field; only "
+         "the "
          "first 28 records could be read"},
         {"a course beyond its field",
          [](const QString&, const QString& courses) {
-             RawDatabase(courses).exec(QStringLiteral("UPDATE COURSE SET HAND3 = 256 WHERE RECORDPOSITION = 2"));
+             RawDatabase(courses).exec(
+                 QStringLiteral("UPDATE COURSE SET HAND3 = 256 WHERE RECORDPOSITION = 2"));
          },
          "Can't Read Courses: Record 2 is damaged: HAND3 holds 256"},
     };

@@ -16,8 +16,7 @@ const CourseSpec Oaks{QStringLiteral("Oaks"), QStringLiteral("Blue"), 2};
 // records, rounds of a course that is gone and rounds whose course was
 // renamed spread over every run: the lists must be those of one pass.
 TEST_F(ListsTest, ALoadInRunsListsWhatOnePassWould) {
-    if (QThread::idealThreadCount() < 2)
-        GTEST_SKIP() << "one processor: the load reads in one run";
+    if (QThread::idealThreadCount() < 2) GTEST_SKIP() << "one processor: the load reads in one run";
     writeCourses({Pines, Oaks});
     constexpr int Rounds = 12000;
     ScorewellFile& file = files.SCOREWELL;
@@ -31,10 +30,11 @@ TEST_F(ListsTest, ALoadInRunsListsWhatOnePassWould) {
     for (int n = 1; n <= Rounds; ++n) {
         const bool isGone = n % 7 == 0;
         const bool isRenamed = n % 11 == 0;
-        file.buffer = makeRound(isGone ? CourseSpec{QStringLiteral("Closed"), QStringLiteral("Red"), 99}
-                                : isRenamed ? CourseSpec{QStringLiteral("Old Oaks"), QStringLiteral("Blue"), 2}
-                                            : Pines,
-                                4, 70000 + n);
+        file.buffer =
+            makeRound(isGone      ? CourseSpec{QStringLiteral("Closed"), QStringLiteral("Red"), 99}
+                      : isRenamed ? CourseSpec{QStringLiteral("Old Oaks"), QStringLiteral("Blue"), 2}
+                                  : Pines,
+                      4, 70000 + n);
         file.buffer.DELETED = n % 5 == 0 ? 1 : 0;
         ASSERT_TRUE(file.add());
         const RecordPosition position = file.position();
@@ -66,7 +66,8 @@ TEST_F(ListsTest, ALoadInRunsListsWhatOnePassWould) {
         if (e.COURSE == QStringLiteral("Deleted"))
             listedDeleted.insert(p);
         else
-            EXPECT_EQ(e.COURSE.str(), renamed.contains(p) ? QStringLiteral("Oaks") : QStringLiteral("Pines")) << p;
+            EXPECT_EQ(e.COURSE.str(), renamed.contains(p) ? QStringLiteral("Oaks") : QStringLiteral("Pines"))
+                << p;
     }
     EXPECT_EQ(listedDeleted, gone);
 
@@ -153,8 +154,7 @@ TEST_F(ListsTest, AReadAheadIsTakenOnlyWhileTheFileHoldsWhatItRead) {
 // after it are read, but neither listed nor counted as read, whether the
 // load reads the file itself or a read ahead tried first.
 TEST_F(ListsTest, ALoadInRunsThatMeetsDamageListsOnlyTheRecordsBeforeIt) {
-    if (QThread::idealThreadCount() < 2)
-        GTEST_SKIP() << "one processor: the load reads in one run";
+    if (QThread::idealThreadCount() < 2) GTEST_SKIP() << "one processor: the load reads in one run";
     writeCourses({Pines});
     writeRounds({});
     constexpr int Rounds = 10000; // positions 2..10001, in two runs from 5002
@@ -177,13 +177,13 @@ TEST_F(ListsTest, ALoadInRunsThatMeetsDamageListsOnlyTheRecordsBeforeIt) {
         SCOPED_TRACE(readAhead ? "read ahead first" : "read by the load");
         messages.clearRecord();
         files.SCOREWELL.close();
-        if (readAhead)
-            s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
+        if (readAhead) s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
         load();
         ASSERT_EQ(messages.shown().size(), 1U);
         EXPECT_EQ(messages.shown().front().text.trimmed(),
-                  QStringLiteral("Record %1 is damaged: SCORE holds 300, which does not fit its field; only the first "
-                                 "%2 records could be read, the rest of the file is not listed")
+                  QStringLiteral(
+                      "Record %1 is damaged: SCORE holds 300, which does not fit its field; only the first "
+                      "%2 records could be read, the rest of the file is not listed")
                       .arg(Damaged)
                       .arg(Damaged - 2));
         ASSERT_EQ(s.ALLQUEUE.size(), static_cast<std::size_t>(Damaged - 2));
@@ -198,14 +198,12 @@ TEST_F(ListsTest, WithoutAThreadThereIsNoReadAheadAndTheLoadReadsTheFile) {
     files.SCOREWELL.close();
     files.COURSE.close();
     const int status = inChildProcess([&] {
-        if (!withoutNewThreads(dir.path()))
-            return 10;
+        if (!withoutNewThreads(dir.path())) return 10;
         s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
         load();
         return s.ALLQUEUE.size() == 2 && messages.shown().isEmpty() ? 0 : 1;
     });
-    if (status == 10)
-        GTEST_SKIP() << "threads cannot be withheld here";
+    if (status == 10) GTEST_SKIP() << "threads cannot be withheld here";
     EXPECT_EQ(status, 0);
 }
 

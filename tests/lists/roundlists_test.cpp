@@ -36,7 +36,9 @@ struct OrderCase {
     QString firstColumn;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* out) { *out << "by " << c.firstColumn.toStdString(); }
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << "by " << c.firstColumn.toStdString();
+}
 
 class ListOrder : public ListsTest, public ::testing::WithParamInterface<OrderCase> {
 protected:
@@ -55,8 +57,8 @@ protected:
 };
 
 // Score 100 sorts after 85 although "Pines - 100" < "Pines - 85" as text.
-const std::vector<ScorewellRecord> orderRounds = {
-    roundOf(Pines, 100, 70002), roundOf(Pines, 85, 70003), roundOf(Oaks, 90, 70001), roundOf(Pines, 85, 70001)};
+const std::vector<ScorewellRecord> orderRounds = {roundOf(Pines, 100, 70002), roundOf(Pines, 85, 70003),
+                                                  roundOf(Oaks, 90, 70001), roundOf(Pines, 85, 70001)};
 
 TEST_P(ListOrder, LoadAndChangeOfOrderListInTheOrdersFields) {
     writeCourses({Pines, Oaks});
@@ -90,16 +92,15 @@ TEST_P(ListOrder, ASavedRoundGoesToItsPlaceInTheOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, ListOrder,
-    ::testing::Values(
-        OrderCase{ByCourse,
-                  {"Oaks 90 70001", "Pines 85 70001", "Pines 85 70003", "Pines 100 70002"},
-                  QStringLiteral("Course")},
-        OrderCase{ByScore,
-                  {"Pines 85 70001", "Pines 85 70003", "Oaks 90 70001", "Pines 100 70002"},
-                  QStringLiteral("Score")},
-        OrderCase{ByDate,
-                  {"Oaks 90 70001", "Pines 85 70001", "Pines 100 70002", "Pines 85 70003"},
-                  QStringLiteral("Date")}),
+    ::testing::Values(OrderCase{ByCourse,
+                                {"Oaks 90 70001", "Pines 85 70001", "Pines 85 70003", "Pines 100 70002"},
+                                QStringLiteral("Course")},
+                      OrderCase{ByScore,
+                                {"Pines 85 70001", "Pines 85 70003", "Oaks 90 70001", "Pines 100 70002"},
+                                QStringLiteral("Score")},
+                      OrderCase{ByDate,
+                                {"Oaks 90 70001", "Pines 85 70001", "Pines 100 70002", "Pines 85 70003"},
+                                QStringLiteral("Date")}),
     [](const auto& info) { return "By" + info.param.firstColumn.toStdString(); });
 
 // The sort of a large list works on ranks and numbers made of the texts; it
@@ -107,10 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
 // that differ in case or length, blank ones, names held in one string or
 // in copies, and dates that are not digits.
 TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
-    const QStringList courses = {QStringLiteral("Pines"), QStringLiteral("pines"), QStringLiteral("Oaks"),
-                                 QString(), QStringLiteral("Pines West"), QStringLiteral("Deleted")};
-    const QStringList dates = {QStringLiteral("70001"), QStringLiteral("9999"), QStringLiteral("70001"),
-                               QString(), QStringLiteral("100000"), QStringLiteral("70002")};
+    const QStringList courses = {QStringLiteral("Pines"),      QStringLiteral("pines"),
+                                 QStringLiteral("Oaks"),       QString(),
+                                 QStringLiteral("Pines West"), QStringLiteral("Deleted")};
+    const QStringList dates = {QStringLiteral("70001"),  QStringLiteral("9999"),
+                               QStringLiteral("70001"),  QString(),
+                               QStringLiteral("100000"), QStringLiteral("70002")};
     std::vector<AllEntry> entries;
     std::uint32_t dice = 7;
     for (int i = 0; i < 300; ++i) {
@@ -139,8 +142,9 @@ TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
         QStringList namesGiven;
         for (const CourseTabEntry& name : names)
             namesGiven << name.COURSE.str();
-        EXPECT_EQ(namesGiven, (QStringList{QStringLiteral("Deleted"), QStringLiteral("Oaks"), QStringLiteral("Pines"),
-                                           QStringLiteral("Pines West"), QStringLiteral("pines")}));
+        EXPECT_EQ(namesGiven,
+                  (QStringList{QStringLiteral("Deleted"), QStringLiteral("Oaks"), QStringLiteral("Pines"),
+                               QStringLiteral("Pines West"), QStringLiteral("pines")}));
     }
 }
 
@@ -208,7 +212,8 @@ TEST_F(ListsTest, LoadRefreshesCourseFieldsAndListsRoundsOfMissingCoursesAsDelet
     stale.GRAPHICFILE[0] = QStringLiteral("/photos/old.jpg"); // fields the rewrite must keep
     stale.CUST[17] = QStringLiteral("windy");
     stale.HANDICAP = Decimal(-2);
-    ScorewellRecord orphan = makeRound(CourseSpec{QStringLiteral("Closed Club"), QStringLiteral("Red"), 99, 68});
+    ScorewellRecord orphan =
+        makeRound(CourseSpec{QStringLiteral("Closed Club"), QStringLiteral("Red"), 99, 68});
     writeRounds({stale, orphan});
     load();
 
@@ -288,7 +293,8 @@ TEST_F(ListsTest, ReloadRebuildsTheTabsAndReturnsToAll) {
     pickTab(QStringLiteral("Pines"));
     window.calls.clear();
     OPENSCOREWELL(s);
-    EXPECT_EQ(window.calls.mid(0, 2), (QStringList{QStringLiteral("destroy 33"), QStringLiteral("destroy 34")}));
+    EXPECT_EQ(window.calls.mid(0, 2),
+              (QStringList{QStringLiteral("destroy 33"), QStringLiteral("destroy 34")}));
     EXPECT_EQ(window.courseTabs(), (QStringList{QStringLiteral("Oaks"), QStringLiteral("Pines")}));
     EXPECT_EQ(window.selectedTabIndex(), 1);
     EXPECT_EQ(s.totals.TOT18ROUNDS, 2); // of "ALL", not of the tab selected before

@@ -6,7 +6,9 @@
 namespace scorewell::test {
 namespace {
 
-Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+Decimal dec(const char* text) {
+    return *Decimal::parse(QString::fromLatin1(text));
+}
 
 // One course: holes 1-3 par 3, 4-6 par 5, 7 par 0, 8 par 1, 9 par 2, 10 par 6, the rest par 4.
 CourseRecord mixedCourse() {
@@ -54,7 +56,9 @@ TEST(RoundAdd, ClassifiesEachHoleAgainstItsPar) {
              r.RPAR4 = dec("3");
              r.RBOGIES = 1;
          })},
-        {"par 0, 1, 2 and 6 holes are not classified", {{7, 4}, {8, 1}, {9, 2}, {10, 6}}, {},
+        {"par 0, 1, 2 and 6 holes are not classified",
+         {{7, 4}, {8, 1}, {9, 2}, {10, 6}},
+         {},
          expect([](RoundStatistics& r) { r.RSTROKES = 13; })},
     };
     for (const RoundCase& c : cases) {
@@ -129,8 +133,8 @@ TEST_F(Totals, RunningSumsAreRoundedAfterEveryRound) {
     EXPECT_EQ(t.TOT18ROUNDS, 2);
     EXPECT_EQ(t.AVEPUTTSHOLE, dec("1.73")); // 1.78 + 1.67 = 3.45, / 2 = 1.725
     EXPECT_EQ(t.AVEPUTTSROUND, dec("31"));
-    EXPECT_EQ(t.AVEPAR3, dec("3.34"));      // (11.01 + 9) / 6 = 3.335
-    EXPECT_EQ(t.AVEDRIVE, dec("266.67"));   // (500 + 300) / 3
+    EXPECT_EQ(t.AVEPAR3, dec("3.34"));    // (11.01 + 9) / 6 = 3.335
+    EXPECT_EQ(t.AVEDRIVE, dec("266.67")); // (500 + 300) / 3
     EXPECT_EQ(t.TOT3HOLES, 6);
     EXPECT_EQ(t.TOTDRIVEHOLES, 3);
     EXPECT_EQ(t.TOTBEST, 69);
@@ -217,7 +221,8 @@ TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
 // A round is classified by the course it was saved with, on the same terms
 // at once and after a restart, whatever that course is called now.
 TEST_F(Totals, RoundsFollowTheirCourseThroughALongNameAndARename) {
-    const CourseSpec longName{QStringLiteral("The Royal and Ancient Links of Somewhere"), QStringLiteral("White"), 3};
+    const CourseSpec longName{QStringLiteral("The Royal and Ancient Links of Somewhere"),
+                              QStringLiteral("White"), 3};
     writeCourses({Pines, longName});
     writeRounds({makeRound(longName, 4)});
     load();

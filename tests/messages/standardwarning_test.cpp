@@ -39,7 +39,8 @@ const Row rows[] = {
      "Error: (File Not Found (2)) repairing key for Alpha.  Press OK to end this application.",
      "Error Rebuilding Key!", 0},
     {4, "Alpha", "Beta", 2, "File Creation Error", Excl, ButtonOk, ButtonOk,
-     "Error: (File Not Found (2)) creating Alpha.  Press OK to end this application.", "File Creation Error!", 0},
+     "Error: (File Not Found (2)) creating Alpha.  Press OK to end this application.", "File Creation Error!",
+     0},
     {5, "Alpha", "Beta", 2, "File Creation Error", Excl, ButtonOk, ButtonOk,
      "Error: (File Not Found (2)) opening created file:Alpha.  Press OK to end this application.",
      "File Creation Error!", 0},
@@ -47,25 +48,28 @@ const Row rows[] = {
      "The Procedure Alpha has not been defined.", nullptr, ButtonOk},
     {7, "Alpha", "Beta", 2, "", Excl, ButtonOk, ButtonOk,
      "Unable to read keyed record.  Error: File Not Found (2).  Insert Aborted", nullptr, ButtonOk},
-    {8, "Alpha", "Beta", 2, "Range Error", Excl, ButtonOk, ButtonOk, "The value of Alpha must be lower than Beta.",
-     nullptr, ButtonOk},
-    {9, "Alpha", "Beta", 2, "Range Error", Excl, ButtonOk, ButtonOk, "The value of Alpha must be higher than Beta.",
-     nullptr, ButtonOk},
-    {10, "Alpha", "Beta", 2, "Range Error", Excl, ButtonOk, ButtonOk, "The value of Alpha must be between Beta.",
-     nullptr, ButtonOk},
+    {8, "Alpha", "Beta", 2, "Range Error", Excl, ButtonOk, ButtonOk,
+     "The value of Alpha must be lower than Beta.", nullptr, ButtonOk},
+    {9, "Alpha", "Beta", 2, "Range Error", Excl, ButtonOk, ButtonOk,
+     "The value of Alpha must be higher than Beta.", nullptr, ButtonOk},
+    {10, "Alpha", "Beta", 2, "Range Error", Excl, ButtonOk, ButtonOk,
+     "The value of Alpha must be between Beta.", nullptr, ButtonOk},
     {11, "Alpha", "Beta", 2, "Field Contents Error", Excl, ButtonOk, ButtonOk,
      "The value for Alpha must be found in the Beta file.", nullptr, ButtonOk},
     {12, "Alpha", "Beta", 2, "Referential Integrity Update Error", Excl, ButtonOk, ButtonOk,
-     "This record is referenced from the file Alpha.  Linking field(s) have been restricted from change and have "
+     "This record is referenced from the file Alpha.  Linking field(s) have been restricted from change and "
+     "have "
      "been reset to original values.",
      nullptr, ButtonOk},
     {13, "Alpha", "Beta", 2, "Referential Integrity Delete Error", Excl, ButtonOk, ButtonOk,
-     "This record is referenced from the file Alpha.  This record cannot be deleted while these references exist.",
+     "This record is referenced from the file Alpha.  This record cannot be deleted while these references "
+     "exist.",
      nullptr, ButtonOk},
     {14, "Alpha", "Beta", 2, "Record Insert Error", Excl, ButtonOk, ButtonOk,
      "An error was experienced during the update of record.  Error: File Not Found (2).", nullptr, ButtonOk},
     {15, "Alpha", "Beta", 2, "Update Operation Error", Excl, ButtonOk, ButtonOk,
-     "An error (File Not Found (2)) was experienced when attempting to update a record from the file.  Probable "
+     "An error (File Not Found (2)) was experienced when attempting to update a record from the file.  "
+     "Probable "
      "Cause: Alpha.",
      nullptr, ButtonOk},
     {15, "Alpha", "Beta", 0, "Update Operation Error", Excl, ButtonOk, ButtonOk,
@@ -73,33 +77,40 @@ const Row rows[] = {
     {15, "Alpha", "Beta", 89, "Update Operation Error", Excl, ButtonOk, ButtonOk,
      "This record was changed by another station.", nullptr, ButtonOk},
     {16, "Alpha", "Beta", 2, "Record Update Error", Excl, ButtonYes | ButtonNo | ButtonCancel, ButtonCancel,
-     "An error was experienced changing this record.  Do you want to try to save again?", nullptr, ButtonCancel},
+     "An error was experienced changing this record.  Do you want to try to save again?", nullptr,
+     ButtonCancel},
     {17, "Alpha", "Beta", 2, "Delete Operation Error", Excl, ButtonOk, ButtonOk,
-     "An error (File Not Found (2)) was experienced when attempting to delete a record from the file Alpha.", nullptr,
-     ButtonOk},
+     "An error (File Not Found (2)) was experienced when attempting to delete a record from the file Alpha.",
+     nullptr, ButtonOk},
     {18, "Alpha", "Beta", 2, "Record Update Error", Excl, ButtonYes | ButtonNo | ButtonCancel, ButtonCancel,
-     "An error was experienced deleting this record.  Do you want to try to save again?", nullptr, ButtonCancel},
+     "An error was experienced deleting this record.  Do you want to try to save again?", nullptr,
+     ButtonCancel},
     {19, "Alpha", "Beta", 2, "Invalid Request", Excl, ButtonOk, ButtonOk,
-     "This procedure was called to insert a record, however inserts are not allowed for this procedure.  Press OK "
+     "This procedure was called to insert a record, however inserts are not allowed for this procedure.  "
+     "Press OK "
      "to return to the calling procedure",
      nullptr, ButtonOk},
     {20, "Alpha", "Beta", 2, "Invalid Request", Excl, ButtonOk, ButtonOk,
-     "This procedure was called to change a record, however changes are not allowed for this procedure.  Press OK "
+     "This procedure was called to change a record, however changes are not allowed for this procedure.  "
+     "Press OK "
      "to return to the calling procedure",
      nullptr, ButtonOk},
     {21, "Alpha", "Beta", 2, "Invalid Request", Excl, ButtonOk, ButtonOk,
-     "This procedure was called to delete a record, however deletions are not allowed for this procedure.  Press OK "
+     "This procedure was called to delete a record, however deletions are not allowed for this procedure.  "
+     "Press OK "
      "to return to the calling procedure",
      nullptr, ButtonOk},
     {22, "Alpha", "Beta", 2, "File Creation Not Allowed", Excl, ButtonOk, ButtonOk,
-     "The File Alphawas not found, and creation of the file is not allowed.  Press OK to end this application.",
+     "The File Alphawas not found, and creation of the file is not allowed.  Press OK to end this "
+     "application.",
      "File Creation Error!", 0},
     {23, "Alpha", "Beta", 2, "Update Cancelled", Quest, ButtonYes | ButtonNo, ButtonNo,
      "Are you sure you want to cancel?", nullptr, ButtonNo},
     {24, "Alpha", "Beta", 2, "Duplicate Key Error", Excl, ButtonOk, ButtonOk,
      "Adding this record creates a duplicate entry for the key:Alpha", nullptr, ButtonOk},
     {25, "Alpha", "Beta", 2, "Auto Increment Error", Excl, ButtonRetry | ButtonCancel, ButtonCancel,
-     "Attempts to automatically number this record have failed.  Error: File Not Found (2).", nullptr, ButtonCancel},
+     "Attempts to automatically number this record have failed.  Error: File Not Found (2).", nullptr,
+     ButtonCancel},
     {26, "Alpha", "Beta", 2, "File Load Error", Excl, ButtonOk, ButtonOk,
      "Alpha File Load Error.  Error: File Not Found (2).", nullptr, ButtonOk},
     {27, "Alpha", "Beta", 2, "Cancel Request", Quest, ButtonOk | ButtonCancel, ButtonCancel,
@@ -110,39 +121,46 @@ const Row rows[] = {
      "The end of the viewed file was encountered.  Do you want to start again from the beginning?", nullptr,
      ButtonYes},
     {29, "down", "", 2, "Beginning of File Error", Quest, ButtonYes | ButtonNo, ButtonYes,
-     "The beginning of the viewed file was encountered.  Do you want to start again from the end of the file?",
+     "The beginning of the viewed file was encountered.  Do you want to start again from the end of the "
+     "file?",
      nullptr, ButtonYes},
     {29, " Down", "", 2, "Beginning of File Error", Quest, ButtonYes | ButtonNo, ButtonYes,
-     "The beginning of the viewed file was encountered.  Do you want to start again from the end of the file?",
+     "The beginning of the viewed file was encountered.  Do you want to start again from the end of the "
+     "file?",
      nullptr, ButtonYes},
     {30, "Alpha", "Beta", 5, "File Access Error", Excl, ButtonOk, ButtonOk,
      "File (Alpha) could not be opened.  Error: Access Denied (5).", nullptr, ButtonOk},
     {31, "Put ", "Beta", 2, "Process PUT Error", Excl, ButtonOk, ButtonOk,
-     "An error was experienced when making changes to the Beta file.  Error: File Not Found (2)", nullptr, ButtonOk},
-    {31, "Alpha", "Beta", 2, "Process DELETE Error", Excl, ButtonOk, ButtonOk,
-     "An error was experienced when deleting a record from the Beta file.  Error: File Not Found (2)", nullptr,
+     "An error was experienced when making changes to the Beta file.  Error: File Not Found (2)", nullptr,
      ButtonOk},
+    {31, "Alpha", "Beta", 2, "Process DELETE Error", Excl, ButtonOk, ButtonOk,
+     "An error was experienced when deleting a record from the Beta file.  Error: File Not Found (2)",
+     nullptr, ButtonOk},
     {32, "Alpha", "Beta", 2, "Confirm Delete", Quest, ButtonOk | ButtonCancel, ButtonCancel,
-     "You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.", nullptr,
-     ButtonCancel},
+     "You've selected to delete the highlighted record.  Press OK to confirm deletion of this record.",
+     nullptr, ButtonCancel},
     {33, "Alpha", "Beta", 2, "Update Cancelled", Quest, ButtonYes | ButtonNo | ButtonCancel, ButtonNo,
      "Do you want to save the changes to this record?", nullptr, ButtonNo},
     {34, "Save", "Beta", 2, "Transaction Framing Error", Excl, ButtonOk, ButtonOk,
-     "Error: (File Not Found (2)) attempting to frame the SAVE transaction on Beta.  Save transaction cancelled.",
+     "Error: (File Not Found (2)) attempting to frame the SAVE transaction on Beta.  Save transaction "
+     "cancelled.",
      nullptr, 0},
     {35, "Scorewell", "", 90, "Record Retrieval Error", Excl, ButtonOk, ButtonOk,
      "Error: (database disk image is malformed (11)) attempting to access a record from the Scorewell file.  "
      "Returning to previous window.",
      nullptr, 0},
     {35, "Course", "", 2, "Record Retrieval Error", Excl, ButtonOk, ButtonOk,
-     "Error: (File Not Found (2)) attempting to access a record from the Course file.  Returning to previous window.",
+     "Error: (File Not Found (2)) attempting to access a record from the Course file.  Returning to previous "
+     "window.",
      nullptr, 0},
     {36, "", "", 2, "View Open Error", Excl, ButtonOk, ButtonOk,
-     "Error: (File Not Found (2)) attempting to open the current VIEW. Filter and Range Limits ignored.", nullptr, 0},
+     "Error: (File Not Found (2)) attempting to open the current VIEW. Filter and Range Limits ignored.",
+     nullptr, 0},
     {37, "Alpha", "Beta", 2, "Record Added", Quest, ButtonYes | ButtonNo, ButtonYes,
      "This record has been added to the file. Do you want to add another record?", nullptr, ButtonYes},
     {38, "Alpha", "Beta", 2, "Record Was Not Updated", Excl, ButtonOk, ButtonOk,
-     "This record was changed by another station. Those changes will now be displayed. Use the Ditto Button or "
+     "This record was changed by another station. Those changes will now be displayed. Use the Ditto Button "
+     "or "
      "Ctrl+' to recall your changes.",
      nullptr, ButtonOk},
 };
@@ -150,7 +168,8 @@ const Row rows[] = {
 LastError errorOf(int number) {
     LastError error;
     if (number == FileSystemError)
-        error.setFileSystemError(QStringLiteral("database disk image is malformed   "), QStringLiteral("11 "));
+        error.setFileSystemError(QStringLiteral("database disk image is malformed   "),
+                                 QStringLiteral("11 "));
     else
         error.set(number);
     return error;
@@ -158,8 +177,8 @@ LastError errorOf(int number) {
 
 // Runs a warning and returns its result, or nullopt when it stopped the
 // program (the stop is then in messages.stops()).
-std::optional<int> run(ScriptedMessageService& messages, const LastError& error, int id, const QString& t1 = {},
-                       const QString& t2 = {}) {
+std::optional<int> run(ScriptedMessageService& messages, const LastError& error, int id,
+                       const QString& t1 = {}, const QString& t2 = {}) {
     try {
         return STANDARDWARNING(messages, error, id, t1, t2);
     } catch (const ProgramStop&) {

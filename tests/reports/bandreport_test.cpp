@@ -11,7 +11,8 @@ namespace {
 ReportDefinition bands(int height, int areaHeight, int offset = 10) {
     ReportDefinition d;
     d.pageArea = QRect(1000, 2260, 6000, areaHeight);
-    d.header = Band{{1000, 1000}, {6000, 500}, {BandElement::textAt(0, 0, QStringLiteral("head"), 1000, 200)}};
+    d.header =
+        Band{{1000, 1000}, {6000, 500}, {BandElement::textAt(0, 0, QStringLiteral("head"), 1000, 200)}};
     d.detail = Band{{10, offset}, {6000, height}, {BandElement::lineAt(0, 0, 5000, 0)}};
     d.footer = Band{{1000, 9700}, {6000, 219}, {BandElement::pageNumberAt(5240, 31, 698, 135)}};
     return d;
@@ -58,11 +59,13 @@ TEST(BandReport, ElementsArePlacedInTheirBandAndTakeTheReportFontWhereTheyGiveNo
     ReportDefinition d = bands(333, 7500);
     int calls = 0;
     d.detail.elements = {
-        BandElement::fieldAt(94, 104, QStringLiteral("n3"), [&calls] { return FieldValue(static_cast<long long>(70 + ++calls)); },
-                             1396, 167)
+        BandElement::fieldAt(
+            94, 104, QStringLiteral("n3"),
+            [&calls] { return FieldValue(static_cast<long long>(70 + ++calls)); }, 1396, 167)
             .withFont({QStringLiteral("Arial"), 12, std::nullopt, BoldWeight})
             .right(),
-        BandElement::textAt(3000, 50, QStringLiteral("Natural")).withFont({std::nullopt, std::nullopt, 0xFF0000, std::nullopt}),
+        BandElement::textAt(3000, 50, QStringLiteral("Natural"))
+            .withFont({std::nullopt, std::nullopt, 0xFF0000, std::nullopt}),
     };
     BandReport report(d);
     report.printDetail();

@@ -35,8 +35,7 @@ QRectF inkBox(const QImage& image, qreal dotsPerInch, QRect within = {}) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    if (right < 0)
-        return {};
+    if (right < 0) return {};
     const qreal k = 1000.0 / dotsPerInch;
     return QRectF(left * k, top * k, (right - left + 1) * k, (bottom - top + 1) * k);
 }
@@ -74,7 +73,8 @@ TEST(PageRender, RenderingTwiceGivesTheSameImage) {
 
 TEST(PageRender, PaperIsWhiteAndTextStaysInsideItsBox) {
     ReportPage page;
-    page.items.push_back(textItem(QRect(1000, 1000, 500, 300), QStringLiteral("A course name far too long for its box")));
+    page.items.push_back(
+        textItem(QRect(1000, 1000, 500, 300), QStringLiteral("A course name far too long for its box")));
     QImage image(QSize(850, 1100), QImage::Format_RGB32);
     image.fill(Qt::black); // a dark theme's background must not show
     QPainter painter(&image);
@@ -243,8 +243,7 @@ TEST(PageRender, NothingTheReaderCannotSeeIsDrawn) {
 QString popplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -258,16 +257,17 @@ TEST(PdfOutput, WritesEveryPageWholeAtItsPaperSize) {
     const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString();
-    const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QString text =
+        popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("First page")));
     EXPECT_TRUE(text.contains(QStringLiteral("Second page")));
 
     // The text at the page's top left corner is there: no margin moved the origin off the paper.
-    const QString box = popplerOutput(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-x"),
-                                       QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
-                                       QStringLiteral("-W"), QStringLiteral("200"), QStringLiteral("-H"),
-                                       QStringLiteral("40"), path, QStringLiteral("-")});
+    const QString box =
+        popplerOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-x"), QStringLiteral("0"),
+                       QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"), QStringLiteral("200"),
+                       QStringLiteral("-H"), QStringLiteral("40"), path, QStringLiteral("-")});
     EXPECT_TRUE(box.contains(QStringLiteral("Second page"))) << box.toStdString();
 }
 
@@ -276,7 +276,8 @@ TEST(PdfOutput, AnEmptyReportOrAnUnwritablePathWritesNoFile) {
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_NE(writePdf({}, path), std::nullopt);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_NE(writePdf(std::vector<ReportPage>(1), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))), std::nullopt);
+    EXPECT_NE(writePdf(std::vector<ReportPage>(1), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))),
+              std::nullopt);
 }
 
 TEST(PdfOutput, ADataFileIsNeverWrittenOver) {

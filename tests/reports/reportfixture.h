@@ -15,7 +15,8 @@
 namespace scorewell::test {
 
 // A course and tee with its hole pars and lengths.
-inline CourseRecord courseRecord(const QString& name, const QString& tees, std::int32_t number, int lengthPerHole = 350) {
+inline CourseRecord courseRecord(const QString& name, const QString& tees, std::int32_t number,
+                                 int lengthPerHole = 350) {
     CourseRecord c;
     c.COURSENAME = name;
     c.TEES = tees;
@@ -41,8 +42,7 @@ inline ScorewellRecord roundOn(const CourseRecord& course, int strokesPerHole, i
     r.HOLES = 18;
     r.SCORE = static_cast<std::uint8_t>(18 * strokesPerHole);
     r.MONEY = 45;
-    if (date > 0)
-        r.DATE = QString::number(date);
+    if (date > 0) r.DATE = QString::number(date);
     BUILDKEYS(r);
     return r;
 }
@@ -99,8 +99,7 @@ protected:
     static QStringList texts(const ReportPage& page) {
         QStringList list;
         for (const PageItem& item : page.items)
-            if (item.kind == PageItem::Kind::Text)
-                list << item.text;
+            if (item.kind == PageItem::Kind::Text) list << item.text;
         return list;
     }
 };

@@ -33,7 +33,9 @@ struct ProgressCase {
     int pages;
 };
 
-void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.records << " records"; }
+void PrintTo(const ProgressCase& c, std::ostream* out) {
+    *out << c.records << " records";
+}
 
 class RunnerProgress : public RunnerTest, public ::testing::WithParamInterface<ProgressCase> {};
 
@@ -277,7 +279,8 @@ TEST_F(RunnerTest, AFailedFetchWarnsNamingTheFileAndEndsTheReadThere) {
         EXPECT_EQ(outcome.pages.size(), c.pages); // 30 rounds printed: 22 and 8
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown().first().title, QStringLiteral("Record Retrieval Error"));
-        EXPECT_TRUE(messages.shown().first().text.contains(QStringLiteral("from the %1 file").arg(QLatin1String(c.file))));
+        EXPECT_TRUE(messages.shown().first().text.contains(
+            QStringLiteral("from the %1 file").arg(QLatin1String(c.file))));
         EXPECT_EQ(session.USED.SCOREWELL, 0);
         EXPECT_EQ(session.USED.COURSE, 0);
         // The read-ahead hint is on for exactly the read.

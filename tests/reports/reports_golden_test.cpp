@@ -29,10 +29,14 @@ protected:
         second.STROKES[1] = 5; // the same score, birdie and bogey
         second.HOLEPUTTS.fill(1);
         second.MONEY = 60;
-        ScorewellRecord gone = roundOn(courseRecord(QStringLiteral("Gone Links"), QStringLiteral("White"), 9), 4, 80030);
-        writeRounds({superseded, first, roundOn(blue, 5, 80010), second,
-                     roundOn(courseRecord(QStringLiteral("O'Brien's \"Links\" 100%_"), QStringLiteral("White"), 4), 5, 0),
-                     roundOn(courseRecord(QStringLiteral("Château Vert"), QStringLiteral("Blue"), 5), 6, 79990), gone});
+        ScorewellRecord gone =
+            roundOn(courseRecord(QStringLiteral("Gone Links"), QStringLiteral("White"), 9), 4, 80030);
+        writeRounds(
+            {superseded, first, roundOn(blue, 5, 80010), second,
+             roundOn(courseRecord(QStringLiteral("O'Brien's \"Links\" 100%_"), QStringLiteral("White"), 4), 5,
+                     0),
+             roundOn(courseRecord(QStringLiteral("Château Vert"), QStringLiteral("Blue"), 5), 6, 79990),
+             gone});
         load();
     }
 
@@ -53,9 +57,11 @@ TEST_F(GoldenTest, RoundLists) {
 
 TEST_F(GoldenTest, RoundDetail) {
     // The two live rounds of "Pine Valley - 72", each against its own figures.
-    expectGolden(QStringLiteral("round"), ReportKind::Round, {QStringLiteral("pine valley - 72"), {}, {}, {}});
+    expectGolden(QStringLiteral("round"), ReportKind::Round,
+                 {QStringLiteral("pine valley - 72"), {}, {}, {}});
     // A round whose course is gone: pars and lengths 0.
-    expectGolden(QStringLiteral("round-gone-course"), ReportKind::Round, {QStringLiteral("Gone Links - 72"), {}, {}, {}});
+    expectGolden(QStringLiteral("round-gone-course"), ReportKind::Round,
+                 {QStringLiteral("Gone Links - 72"), {}, {}, {}});
 }
 
 TEST_F(GoldenTest, EachRoundPageShowsItsOwnRoundAndNoSupersededVersion) {
@@ -71,17 +77,23 @@ TEST_F(GoldenTest, EachRoundPageShowsItsOwnRoundAndNoSupersededVersion) {
     EXPECT_EQ(after(outcome.pages[1], QStringLiteral("Putts:")), QStringLiteral("18"));
     EXPECT_EQ(after(outcome.pages[0], QStringLiteral("Green Fees:")), QStringLiteral("$45"));
     EXPECT_EQ(after(outcome.pages[1], QStringLiteral("Green Fees:")), QStringLiteral("$60"));
-    EXPECT_NE(after(outcome.pages[0], QStringLiteral("Birdies:")), after(outcome.pages[1], QStringLiteral("Birdies:")));
-    EXPECT_EQ(texts(outcome.pages[0]).at(1), QStringLiteral("01/09/20")); // each page's header: its round's date
+    EXPECT_NE(after(outcome.pages[0], QStringLiteral("Birdies:")),
+              after(outcome.pages[1], QStringLiteral("Birdies:")));
+    EXPECT_EQ(texts(outcome.pages[0]).at(1),
+              QStringLiteral("01/09/20")); // each page's header: its round's date
     EXPECT_EQ(texts(outcome.pages[1]).at(1), QStringLiteral("01/29/20"));
 }
 
-TEST_F(GoldenTest, Totals) { expectGolden(QStringLiteral("totals"), ReportKind::Totals); }
+TEST_F(GoldenTest, Totals) {
+    expectGolden(QStringLiteral("totals"), ReportKind::Totals);
+}
 
 TEST_F(GoldenTest, Courses) {
     expectGolden(QStringLiteral("course-list"), ReportKind::CourseList);
-    expectGolden(QStringLiteral("course"), ReportKind::CourseOnly, {{}, QStringLiteral("PINE VALLEY"), {}, {}});
-    expectGolden(QStringLiteral("score-card"), ReportKind::ScoreCard, {{}, QStringLiteral("Pine Valley"), {}, {}});
+    expectGolden(QStringLiteral("course"), ReportKind::CourseOnly,
+                 {{}, QStringLiteral("PINE VALLEY"), {}, {}});
+    expectGolden(QStringLiteral("score-card"), ReportKind::ScoreCard,
+                 {{}, QStringLiteral("Pine Valley"), {}, {}});
 }
 
 TEST_F(GoldenTest, EveryReportFitsLetterAndA4Paper) {
@@ -121,19 +133,18 @@ TEST_F(GoldenTest, AReportPageShowsItsTextsAtTheSamePlaceInInchesOnScreenAndInPr
     // The ink inside each text's box, in thousandths of an inch.
     const auto inkIn = [](const QImage& image, qreal dpi, const QRect& box) {
         const qreal k = dpi / 1000.0;
-        const QRect pixels = QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect() &
-                             image.rect();
+        const QRect pixels =
+            QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect() &
+            image.rect();
         QRectF ink;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             for (int x = pixels.left(); x <= pixels.right(); ++x)
-                if (qGray(image.pixel(x, y)) < 100)
-                    ink |= QRectF(x / k, y / k, 1 / k, 1 / k);
+                if (qGray(image.pixel(x, y)) < 100) ink |= QRectF(x / k, y / k, 1 / k, 1 / k);
         return ink;
     };
     int compared = 0;
     for (const PageItem& item : page.items) {
-        if (item.kind != PageItem::Kind::Text || item.text.isEmpty())
-            continue;
+        if (item.kind != PageItem::Kind::Text || item.text.isEmpty()) continue;
         const QRectF low = inkIn(screen, 96, item.rect);
         const QRectF high = inkIn(print, 300, item.rect);
         ASSERT_FALSE(low.isEmpty()) << item.text.toStdString();

@@ -6,7 +6,9 @@ namespace {
 class SelectionTest : public ReportTest {};
 
 // Page count of a report, 0 when it printed nothing.
-int pagesOf(const ReportOutcome& outcome) { return outcome.completed() ? static_cast<int>(outcome.pages.size()) : 0; }
+int pagesOf(const ReportOutcome& outcome) {
+    return outcome.completed() ? static_cast<int>(outcome.pages.size()) : 0;
+}
 
 TEST_F(SelectionTest, RealReportsPageAsTheirBandsFit) {
     const struct {
@@ -15,16 +17,17 @@ TEST_F(SelectionTest, RealReportsPageAsTheirBandsFit) {
         int count; // rounds of one course, or tees of one course
         int pages;
     } cases[] = {
-        {"22 rounds", ReportKind::ByScore, 22, 1},         {"23 rounds", ReportKind::ByDate, 23, 2},
-        {"14 courses", ReportKind::CourseList, 14, 1},     {"15 courses", ReportKind::CourseList, 15, 2},
-        {"2 tees a page", ReportKind::CourseOnly, 2, 1},   {"3 tees, 2 pages", ReportKind::CourseOnly, 3, 2},
-        {"one card a tee", ReportKind::ScoreCard, 3, 3},   {"one page a round", ReportKind::Round, 3, 3},
+        {"22 rounds", ReportKind::ByScore, 22, 1},       {"23 rounds", ReportKind::ByDate, 23, 2},
+        {"14 courses", ReportKind::CourseList, 14, 1},   {"15 courses", ReportKind::CourseList, 15, 2},
+        {"2 tees a page", ReportKind::CourseOnly, 2, 1}, {"3 tees, 2 pages", ReportKind::CourseOnly, 3, 2},
+        {"one card a tee", ReportKind::ScoreCard, 3, 3}, {"one page a round", ReportKind::Round, 3, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<CourseRecord> tees;
         for (int i = 0; i < c.count; ++i)
-            tees.push_back(courseRecord(QStringLiteral("Pine Valley"), QStringLiteral("Tee %1").arg(i), i + 1));
+            tees.push_back(
+                courseRecord(QStringLiteral("Pine Valley"), QStringLiteral("Tee %1").arg(i), i + 1));
         writeCourses(tees);
         std::vector<ScorewellRecord> rounds;
         for (int i = 0; i < c.count; ++i)
@@ -35,15 +38,21 @@ TEST_F(SelectionTest, RealReportsPageAsTheirBandsFit) {
             run(c.kind, {QStringLiteral("Pine Valley - 72"), QStringLiteral("Pine Valley"), {}, {}});
         EXPECT_EQ(pagesOf(outcome), c.pages);
         for (int p = 0; p < pagesOf(outcome); ++p)
-            EXPECT_TRUE(texts(outcome.pages[static_cast<std::size_t>(p)]).contains(QStringLiteral("Page %1").arg(p + 1)));
+            EXPECT_TRUE(texts(outcome.pages[static_cast<std::size_t>(p)])
+                            .contains(QStringLiteral("Page %1").arg(p + 1)));
     }
 }
 
 TEST_F(SelectionTest, FiltersCompareWholeNamesIgnoringTheCaseOfEveryLetter) {
     const QString tricky = QStringLiteral("O'Brien's \"Links\" 100%_");
-    const QStringList names = {tricky, QStringLiteral("o'brien's \"LINKS\" 100%_"), QStringLiteral("O'Brien's \"Links\" 100%X"),
-                               QStringLiteral("O'Brien's \"Links\" 1000%_"), QStringLiteral("Château Vert"),
-                               QStringLiteral("CHÂTEAU VERT"), QStringLiteral("Chateau Vert"), QStringLiteral("Øster Å")};
+    const QStringList names = {tricky,
+                               QStringLiteral("o'brien's \"LINKS\" 100%_"),
+                               QStringLiteral("O'Brien's \"Links\" 100%X"),
+                               QStringLiteral("O'Brien's \"Links\" 1000%_"),
+                               QStringLiteral("Château Vert"),
+                               QStringLiteral("CHÂTEAU VERT"),
+                               QStringLiteral("Chateau Vert"),
+                               QStringLiteral("Øster Å")};
     std::vector<CourseRecord> courses;
     std::vector<ScorewellRecord> rounds;
     for (int i = 0; i < names.size(); ++i) {
@@ -57,13 +66,13 @@ TEST_F(SelectionTest, FiltersCompareWholeNamesIgnoringTheCaseOfEveryLetter) {
         QString name;
         int matches;
     } cases[] = {
-        {tricky, 2},                              // quotes, '%' and '_' are plain characters
-        {QStringLiteral("château vert"), 2},      // accented letters of either case
-        {QStringLiteral("chateau vert"), 1},      // an accent is a different letter
+        {tricky, 2},                         // quotes, '%' and '_' are plain characters
+        {QStringLiteral("château vert"), 2}, // accented letters of either case
+        {QStringLiteral("chateau vert"), 1}, // an accent is a different letter
         {QStringLiteral("øSTER å"), 1},
-        {QStringLiteral("O'Brien's"), 0},         // the whole name, not a part of it
+        {QStringLiteral("O'Brien's"), 0}, // the whole name, not a part of it
         {QStringLiteral("%"), 0},
-        {QString(), 0},                           // a blank name matches nothing, not the header
+        {QString(), 0}, // a blank name matches nothing, not the header
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

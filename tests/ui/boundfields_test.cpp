@@ -115,7 +115,8 @@ TEST(PictureLineEdit, SaysWhatEachKindOfFieldAccepts) {
     text.bindText(name);
     day.bindDate(date, [] { return 2026; });
     EXPECT_EQ(par.accepts(), QStringLiteral("A whole number from 0 to 255."));
-    EXPECT_EQ(fee.accepts(), QStringLiteral("An amount from 0 to 32767, such as 45 or 45.50, without commas."));
+    EXPECT_EQ(fee.accepts(),
+              QStringLiteral("An amount from 0 to 32767, such as 45 or 45.50, without commas."));
     EXPECT_EQ(hole.accepts(), QStringLiteral("A whole number from -999999 to 9999999."));
     EXPECT_EQ(coursePar.accepts(), QStringLiteral("A whole number from 0 to 999."));
     EXPECT_EQ(text.accepts(), QStringLiteral("At most 40 characters."));

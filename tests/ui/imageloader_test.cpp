@@ -1,5 +1,5 @@
-#include "support/tempdir.h"
 #include "gui/builtinresources.h"
+#include "support/tempdir.h"
 #include "ui/kit/imageloader.h"
 #include "ui/kit/pcxreader.h"
 
@@ -30,8 +30,7 @@ QByteArray encodeLine(const QByteArray& line) {
         int run = 1;
         while (i + run < line.size() && line[i + run] == line[i] && run < 63)
             ++run;
-        if (run > 1 || (quint8(line[i]) & 0xC0) == 0xC0)
-            out += char(0xC0 | run);
+        if (run > 1 || (quint8(line[i]) & 0xC0) == 0xC0) out += char(0xC0 | run);
         out += line[i];
         i += run;
     }
@@ -84,7 +83,9 @@ QByteArray rgbPcx(const QImage& image) {
     return data;
 }
 
-QRgb paletteColour(int i) { return qRgb(i, 255 - i, i / 2); }
+QRgb paletteColour(int i) {
+    return qRgb(i, 255 - i, i / 2);
+}
 
 QString writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
@@ -93,7 +94,9 @@ QString writeFile(const QString& path, const QByteArray& data) {
     return path;
 }
 
-QImage picture(const QIcon& icon, int side) { return icon.pixmap(side, side).toImage(); }
+QImage picture(const QIcon& icon, int side) {
+    return icon.pixmap(side, side).toImage();
+}
 
 } // namespace
 
@@ -117,7 +120,8 @@ TEST(PcxReader, DecodesAPalettePictureWithLongRunsAndEscapedBytes) {
 
 TEST(PcxReader, DecodesTwentyFourBitColourPlanes) {
     QImage source(5, 2, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(200, 201, 202), qRgb(1, 2, 3)};
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(200, 201, 202),
+                            qRgb(1, 2, 3)};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 5; ++x)
             source.setPixel(x, y, colours[(x + y) % 5]);
@@ -143,9 +147,10 @@ TEST(PcxReader, RefusesWhatItCannotHold) {
     const QByteArray huge = pcxHeader(16000, 16000, 3, 16000) + QByteArray(64, char(0xFF));
 
     EXPECT_FALSE(PcxReader::decode(good).isNull());
-    for (const auto& [what, data] : {std::pair{"truncated", truncated}, std::pair{"4 bits per pixel", fourBit},
-                                      std::pair{"not a PCX file", notPcx}, std::pair{"negative width", inverted},
-                                      std::pair{"oversized header", huge}, std::pair{"header only", good.left(128)}}) {
+    for (const auto& [what, data] :
+         {std::pair{"truncated", truncated}, std::pair{"4 bits per pixel", fourBit},
+          std::pair{"not a PCX file", notPcx}, std::pair{"negative width", inverted},
+          std::pair{"oversized header", huge}, std::pair{"header only", good.left(128)}}) {
         EXPECT_TRUE(PcxReader::decode(data).isNull()) << what;
     }
 }
@@ -164,7 +169,8 @@ TEST(ImageLoader, ReadsByContentWhateverTheExtensionAndPcxThroughOurReader) {
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("really-png.BMP"))).size(), QSize(12, 7));
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("icon.ICO"))).size(), QSize(12, 7));
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("photo.gif"))).size(), QSize(12, 7));
-    EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("bitmap.png"))).pixelColor(3, 3), QColor(Qt::blue));
+    EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("bitmap.png"))).pixelColor(3, 3),
+              QColor(Qt::blue));
     EXPECT_EQ(ImageLoader::loadFile(dir.filePath(QStringLiteral("course.PCX"))).size(), QSize(4, 1));
     EXPECT_TRUE(ImageLoader::loadFile(dir.filePath(QStringLiteral("empty.jpg"))).isNull());
     EXPECT_TRUE(ImageLoader::loadFile(dir.filePath(QStringLiteral("missing.gif"))).isNull());
@@ -176,8 +182,8 @@ TEST(ImageLoader, FindsBuiltInPicturesAndIconsWhateverTheCase) {
     for (const char* name : {"flag.gif", "FLAG.GIF", "wHOLE.BMP", "plus1.gif"})
         EXPECT_FALSE(ImageLoader::loadBuiltin(QString::fromLatin1(name)).isNull()) << name;
     EXPECT_EQ(ImageLoader::loadBuiltin(u"wHOLE.BMP").size(), QSize(32, 32));
-    for (const char* name : {"ghole.ico", "ghole2.ico", "aghole.ICO", "reedit.ICO", "course.ICO", "cancel.ICO",
-                             "total.ICO", "check3.ICO", "cancel4.ICO", "save.ICO", "Help4.ICO"})
+    for (const char* name : {"ghole.ico", "ghole2.ico", "aghole.ICO", "reedit.ICO", "course.ICO",
+                             "cancel.ICO", "total.ICO", "check3.ICO", "cancel4.ICO", "save.ICO", "Help4.ICO"})
         EXPECT_FALSE(builtinIcon(QString::fromLatin1(name)).isNull()) << name;
     EXPECT_FALSE(builtinResourcePath(u"golf.hlp").isEmpty());
     EXPECT_TRUE(ImageLoader::loadBuiltin(u"nothing.gif").isNull());
@@ -214,8 +220,7 @@ TEST(ImageLoader, ReadsEveryBuiltInIconAndPictureAsFindingItsFormatWould) {
 }
 
 TEST(ImageLoader, RendersAWindowsMetafile) {
-    if (!ImageLoader::metafileRendererAvailable())
-        GTEST_SKIP() << "wmf2gd is not installed";
+    if (!ImageLoader::metafileRendererAvailable()) GTEST_SKIP() << "wmf2gd is not installed";
     // A placeable metafile, 80 x 60 at 96 per inch: a red rectangle.
     const auto word = [](QByteArray& d, int v) { d += char(v & 0xFF), d += char((v >> 8) & 0xFF); };
     const auto dword = [&](QByteArray& d, quint32 v) { word(d, int(v & 0xFFFF)), word(d, int(v >> 16)); };
@@ -226,12 +231,12 @@ TEST(ImageLoader, RendersAWindowsMetafile) {
         for (int p : params)
             word(records, p);
     };
-    record(0x020B, {0, 0});           // window origin
-    record(0x020C, {60, 80});         // window extent
+    record(0x020B, {0, 0});            // window origin
+    record(0x020C, {60, 80});          // window extent
     record(0x02FC, {0, 0x00FF, 0, 0}); // solid red brush
-    record(0x012D, {0});              // select it
-    record(0x041B, {60, 80, 0, 0});   // rectangle
-    record(0x0000, {});               // end
+    record(0x012D, {0});               // select it
+    record(0x041B, {60, 80, 0, 0});    // rectangle
+    record(0x0000, {});                // end
     QByteArray head;
     dword(head, 0x9AC6CDD7u);
     word(head, 0);

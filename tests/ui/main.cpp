@@ -17,10 +17,8 @@ QtMessageHandler& standardHandler() {
 // The offscreen platform reports, for every fixed-size or raised window,
 // what it cannot do; that says nothing about the program.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    if (standardHandler())
-        standardHandler()(type, context, message);
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (standardHandler()) standardHandler()(type, context, message);
 }
 
 } // namespace
@@ -29,8 +27,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // offscreen platform and Qt's own dialogs: a native dialog would hang.
 int main(int argc, char** argv) {
     qunsetenv("QT_QPA_PLATFORMTHEME");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     standardHandler() = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #include "mainwindow_fixture.h"
 
 #include "data/backupstore.h"
-#include "data/storefixture.h"
 #include "data/filelock.h"
+#include "data/storefixture.h"
 
 #include <QTreeWidget>
 
@@ -23,11 +23,12 @@ protected:
         const QString identity = test::RawDatabase(courses).value(
             QStringLiteral("SELECT IDENTITY FROM COURSE ORDER BY RECORDPOSITION LIMIT 1"));
         ASSERT_FALSE(identity.isEmpty());
-        ASSERT_EQ(test::RawDatabase(playerFile())
-                      .exec(QStringLiteral("UPDATE SCOREWELL SET COURSEFILEIDENTITY = '%1' WHERE RECORDPOSITION = "
-                                           "(SELECT min(RECORDPOSITION) FROM SCOREWELL)")
-                                .arg(identity)),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            test::RawDatabase(playerFile())
+                .exec(QStringLiteral("UPDATE SCOREWELL SET COURSEFILEIDENTITY = '%1' WHERE RECORDPOSITION = "
+                                     "(SELECT min(RECORDPOSITION) FROM SCOREWELL)")
+                          .arg(identity)),
+            SQLITE_OK);
     }
 
     // A backup of the player file as it is now, taken at `when`.

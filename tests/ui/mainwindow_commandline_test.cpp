@@ -33,7 +33,9 @@ protected:
     }
 
     QString title() { return window().windowTitle(); }
-    bool titleNames(const QString& file) { return title().endsWith(QStringLiteral(" (") + file + QStringLiteral(")")); }
+    bool titleNames(const QString& file) {
+        return title().endsWith(QStringLiteral(" (") + file + QStringLiteral(")"));
+    }
 };
 
 TEST_F(CommandLineFileTest, TheFileGivenIsOpenedAndBecomesTheSetting) {
@@ -76,7 +78,8 @@ TEST_F(CommandLineFileTest, AFileThatCannotBeOpenedLeavesTheStartAsWithoutIt) {
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write("a list of rounds, but not a player file\n");
          }},
-        {"a course file", [this](const QString& path) {
+        {"a course file",
+         [this](const QString& path) {
              ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("CourseFl")), path));
          }},
     };

@@ -91,7 +91,8 @@ TEST_F(FileCommandsTest, ANameTypedWithoutAnExtensionGetsGLF) {
     EXPECT_EQ(rows().size(), 2); // Other.GLF
 
     // A file that has no extension still opens under its own name.
-    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("Rounds.GLF")), dir.filePath(QStringLiteral("Plain"))));
+    ASSERT_TRUE(
+        QFile::copy(dir.filePath(QStringLiteral("Rounds.GLF")), dir.filePath(QStringLiteral("Plain"))));
     fileCommand(MainControl::FILEOPEN, dir.filePath(QStringLiteral("Plain")));
     EXPECT_EQ(settings().currentPlayerFile(), dir.filePath(QStringLiteral("Plain")));
     EXPECT_EQ(rows().size(), 1);

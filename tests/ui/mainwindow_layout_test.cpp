@@ -174,7 +174,8 @@ TEST_F(LayoutTest, ALargePhotoIsShownWholeWithinItsLimits) {
 // three common screens, with a large photo and the widest figures a
 // beginner's rounds give.
 TEST_F(LayoutTest, ScreenshotsOnThreeScreens) {
-    const CourseSpec course{QStringLiteral("Augusta Pines Golf and Country Club"), QStringLiteral("Blue"), 1, 72};
+    const CourseSpec course{QStringLiteral("Augusta Pines Golf and Country Club"), QStringLiteral("Blue"), 1,
+                            72};
     writeCourses({course, Cedar});
     ScorewellRecord withPhoto = makeRound(course, 6, 80100);
     withPhoto.GRAPHICFILE[0] = photo;

@@ -51,7 +51,8 @@ TEST_F(MainWindowTest, AStartOnAFileThatCannotBeOpenedSaysWhyFirst) {
     const Case cases[] = {
         {"in use",
          [&](const QString& path) {
-             other = std::make_unique<DataFiles>(otherError, otherMessages, Clock::fixed(80000, 1), settings());
+             other =
+                 std::make_unique<DataFiles>(otherError, otherMessages, Clock::fixed(80000, 1), settings());
              other->SCOREWELL.setPhysicalName(path);
              ASSERT_TRUE(other->SCOREWELL.open());
          },
@@ -88,8 +89,8 @@ TEST_F(MainWindowTest, DamagedKeysAtTheStartAreRebuiltWhenTheGolferAgrees) {
     runSql(dir.filePath(QStringLiteral("Rounds.GLF")), "DROP INDEX COURSEKEYKEY");
     start(QSize(429, 262));
     settle();
-    EXPECT_EQ(boxesBeforeSplash,
-              QStringList{QStringLiteral("Rounds.GLF key file is invalid.  Do you want to rebuild the key?")});
+    EXPECT_EQ(boxesBeforeSplash, QStringList{QStringLiteral(
+                                     "Rounds.GLF key file is invalid.  Do you want to rebuild the key?")});
     EXPECT_EQ(rows().size(), 2);
     EXPECT_TRUE(program->files().SCOREWELL.isOpen());
     EXPECT_EQ(modalsSeen, QStringList({QStringLiteral("MESSAGEBOX"), QStringLiteral("GOLFSPLASH")}));
@@ -164,7 +165,8 @@ TEST_F(MainWindowTest, AnEmptyPlayerFileShowsNoRound) {
         ASSERT_EQ(window().photoBox().pictureName(), photo);
         ASSERT_EQ(value(QStringLiteral("RSTROKES")), QStringLiteral("90"));
 
-        whenModal([&](QWidget& dialog) { answerFileDialog(dialog, dir.filePath(QStringLiteral("Empty.GLF"))); });
+        whenModal(
+            [&](QWidget& dialog) { answerFileDialog(dialog, dir.filePath(QStringLiteral("Empty.GLF"))); });
         window().action(MainControl::FILENEW)->trigger();
         settle();
         EXPECT_TRUE(rows().isEmpty());
@@ -210,16 +212,33 @@ TEST_F(MainWindowTest, AfterEveryCommandTheFocusIsInTheRoundList) {
         const char* command;
         std::function<void()> run;
     } commands[] = {
-        {"Totals", [&] { whenModal(closing("BUTTON1")); click(QStringLiteral("TOTALS")); }},
-        {"Course", [&] { whenModal(closing("CANCEL")); click(QStringLiteral("COURSENEW")); }},
-        {"New, then Exit", [&] { whenModal(closing("CANCEL")); click(QStringLiteral("NEW")); }},
-        {"About", [&] { whenModal([](QWidget& w) { w.close(); }); window().action(MainControl::HELPABOUT)->trigger(); }},
+        {"Totals",
+         [&] {
+             whenModal(closing("BUTTON1"));
+             click(QStringLiteral("TOTALS"));
+         }},
+        {"Course",
+         [&] {
+             whenModal(closing("CANCEL"));
+             click(QStringLiteral("COURSENEW"));
+         }},
+        {"New, then Exit",
+         [&] {
+             whenModal(closing("CANCEL"));
+             click(QStringLiteral("NEW"));
+         }},
+        {"About",
+         [&] {
+             whenModal([](QWidget& w) { w.close(); });
+             window().action(MainControl::HELPABOUT)->trigger();
+         }},
         {"File Open cancelled",
          [&] {
              whenModal([](QWidget& w) { static_cast<QDialog&>(w).reject(); });
              window().action(MainControl::FILEOPEN)->trigger();
          }},
-        {"List By Score", [&] { QTest::mouseClick(&find<QRadioButton>(QStringLiteral("LBSCORE")), Qt::LeftButton); }},
+        {"List By Score",
+         [&] { QTest::mouseClick(&find<QRadioButton>(QStringLiteral("LBSCORE")), Qt::LeftButton); }},
         {"a course tab", [&] { clickTab(QStringLiteral("Meadow Links")); }},
     };
     for (const auto& c : commands) {

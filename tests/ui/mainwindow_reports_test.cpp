@@ -18,7 +18,8 @@ class ReportsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         writeCourses({Augusta, Cedar, Meadow});
-        writePlayerFile({makeRound(Augusta, 5, 80100), makeRound(Augusta, 4, 80200), makeRound(Meadow, 6, 80300)});
+        writePlayerFile(
+            {makeRound(Augusta, 5, 80100), makeRound(Augusta, 4, 80200), makeRound(Meadow, 6, 80300)});
         start(QSize(640, 400));
         settle();
     }
@@ -29,8 +30,7 @@ protected:
         LastError otherError;
         ScorewellFile other(otherError, program->files().SCOREWELLFILE);
         const bool opened = other.open();
-        if (opened)
-            other.close();
+        if (opened) other.close();
         return !opened && otherError.number() == FileLocked;
     }
 
@@ -49,11 +49,9 @@ protected:
             }
             if (auto* preview = qobject_cast<ReportPreviewWindow*>(&w)) {
                 EXPECT_TRUE(playerFileLocked()) << "in the preview";
-                if (inPreview)
-                    inPreview(*preview);
+                if (inPreview) inPreview(*preview);
             }
-            if (w.isVisible())
-                w.close();
+            if (w.isVisible()) w.close();
         };
         whenModal(act);
         window().findChild<QAction*>(QLatin1String(item))->trigger();
@@ -78,9 +76,8 @@ TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
         bool reloadsCourses;
     };
     const Case cases[] = {
-        {"COURSEREPORT", true, false},     {"DATEREPORT", true, false},
-        {"SCOREREPORT", true, false},      {"ROUNDREPORT", true, true},
-        {"TOTALSREPORT", false, true},     {"COURSELISTREPORT", false, true},
+        {"COURSEREPORT", true, false},     {"DATEREPORT", true, false},   {"SCOREREPORT", true, false},
+        {"ROUNDREPORT", true, true},       {"TOTALSREPORT", false, true}, {"COURSELISTREPORT", false, true},
         {"COURSEONLYREPORT", false, true},
     };
     for (const Case& c : cases) {
@@ -103,20 +100,22 @@ TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
         int response = 0;
         const QStringList seen = runReport(c.item, [&](ReportPreviewWindow& preview) {
             EXPECT_GE(preview.state().IMAGECOUNT, 1);
-            scorewell::test::saveScreenshot(preview, QStringLiteral("report-") + QString::fromLatin1(c.item).toLower());
+            scorewell::test::saveScreenshot(preview, QStringLiteral("report-") +
+                                                         QString::fromLatin1(c.item).toLower());
             QTest::keyClick(&preview, Qt::Key_Escape);
         });
         response = window().globals().GLOBALRESPONSE;
-        EXPECT_TRUE(seen.contains(QStringLiteral("REPORTPREVIEW"))) << seen.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(seen.contains(QStringLiteral("REPORTPREVIEW")))
+            << seen.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(response, 2);
         EXPECT_EQ(static_cast<int>(state().ALLQUEUE.size()), roundsBefore + (c.reloadsRounds ? 1 : 0));
         EXPECT_EQ(state().CQUEUE.records(), coursesBefore + (c.reloadsCourses ? 1 : 0));
         EXPECT_TRUE(playerFileLocked()) << "after the report";
         // The panel shows a round of the list with its own course's par.
         const QString shownCourse = state().GLF.COURSE.str();
-        EXPECT_EQ(value(QStringLiteral("COU:RATING")),
-                  shownCourse == Meadow.name ? QStringLiteral("71")
-                                             : shownCourse == Cedar.name ? QStringLiteral("70") : QStringLiteral("72"))
+        EXPECT_EQ(value(QStringLiteral("COU:RATING")), shownCourse == Meadow.name  ? QStringLiteral("71")
+                                                       : shownCourse == Cedar.name ? QStringLiteral("70")
+                                                                                   : QStringLiteral("72"))
             << shownCourse.toStdString();
         EXPECT_EQ(state().COU.COURSENAME.str(), shownCourse);
 
@@ -205,9 +204,11 @@ TEST_F(ReportsTest, TheCardsFollowTheScoreCardInTheReportsMenu) {
         if (!action->isSeparator()) names << action->objectName();
     const qsizetype card = names.indexOf(QStringLiteral("SCORECARDREPORT"));
     ASSERT_GE(card, 0);
-    EXPECT_EQ(names.mid(card, 4), (QStringList{QStringLiteral("SCORECARDREPORT"), QStringLiteral("ROUNDCARDREPORT"),
-                                               QStringLiteral("SCORECARDSIREPORT"), QStringLiteral("TRENDS")}));
-    EXPECT_EQ(window().findChild<QAction*>(QStringLiteral("ROUNDCARDREPORT"))->text(), QStringLiteral("Print Round Card"));
+    EXPECT_EQ(names.mid(card, 4),
+              (QStringList{QStringLiteral("SCORECARDREPORT"), QStringLiteral("ROUNDCARDREPORT"),
+                           QStringLiteral("SCORECARDSIREPORT"), QStringLiteral("TRENDS")}));
+    EXPECT_EQ(window().findChild<QAction*>(QStringLiteral("ROUNDCARDREPORT"))->text(),
+              QStringLiteral("Print Round Card"));
 }
 
 TEST_F(ReportsTest, CancelInTheProgressWindowGivesNoPreview) {
@@ -316,14 +317,15 @@ TEST_F(ReportsTest, AStopInTheCarefulOpenEndsTheProgramBeforeAnyReportWindow) {
                 w.close();
                 return;
             }
-            if (seen.size() < 2)
-                whenModal(answer);
+            if (seen.size() < 2) whenModal(answer);
             clickButton(w, QStringLiteral("ButtonOk"));
         };
         whenModal(answer);
-        QTimer::singleShot(0, &window(), [this, &c] { window().findChild<QAction*>(QLatin1String(c.item))->trigger(); });
+        QTimer::singleShot(0, &window(),
+                           [this, &c] { window().findChild<QAction*>(QLatin1String(c.item))->trigger(); });
         EXPECT_EQ(program->run(), 0);
-        EXPECT_EQ(seen, (QStringList{QStringLiteral("MESSAGEBOX File Access Error"), QStringLiteral("MESSAGEBOX Halt")}));
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("MESSAGEBOX File Access Error"),
+                                     QStringLiteral("MESSAGEBOX Halt")}));
         EXPECT_FALSE(program->files().SCOREWELL.isOpen());
         EXPECT_FALSE(program->files().COURSE.isOpen());
         EXPECT_FALSE(window().isVisible());
@@ -355,8 +357,7 @@ TEST_F(ReportsTest, ScoreCardRunsThroughTheChooserAndReloadsCoursesOnlyWhenPrint
                 whenModal(inReport);
                 return;
             }
-            if (auto* preview = qobject_cast<ReportPreviewWindow*>(&w))
-                dump = dumpOf(*preview);
+            if (auto* preview = qobject_cast<ReportPreviewWindow*>(&w)) dump = dumpOf(*preview);
             w.close();
         };
         whenModal([&](QWidget& chooser) {

@@ -89,11 +89,11 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
         const char* name;
         QPoint at;
     } moved[] = {
-        {"LISTTITLE", du.point(70, 60)},      {"TOTSTATS", du.point(220, 25)},
-        {"STATS", du.point(265, 79)},
-        {"LBCOURSE", du.point(57, 232)},      {"LBDATE", du.point(157, 232)},
-        {"IMAGEBUTTON2", du.point(335, 230)}, {"ADDBUTTON3", du.point(373, 242)},
-        {"STRING538", du.point(203, 41)},     {"GHOLE", du.point(320, 170)},
+        {"LISTTITLE", du.point(70, 60)},    {"TOTSTATS", du.point(220, 25)},
+        {"STATS", du.point(265, 79)},       {"LBCOURSE", du.point(57, 232)},
+        {"LBDATE", du.point(157, 232)},     {"IMAGEBUTTON2", du.point(335, 230)},
+        {"ADDBUTTON3", du.point(373, 242)}, {"STRING538", du.point(203, 41)},
+        {"GHOLE", du.point(320, 170)},
     };
     for (const auto& m : moved)
         EXPECT_EQ(find(QString::fromLatin1(m.name)).pos(), m.at) << m.name;

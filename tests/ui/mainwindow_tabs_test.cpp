@@ -10,7 +10,8 @@ TEST_F(MainWindowTest, CourseTabsOfALoadAreLaidOutAndChosenByClicking) {
     std::vector<ScorewellRecord> rounds;
     QStringList expected{QStringLiteral("ALL")};
     for (int n = 1; n <= 40; ++n) {
-        const CourseSpec course{QStringLiteral("Course %1").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("White"), n};
+        const CourseSpec course{QStringLiteral("Course %1").arg(n, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("White"), n};
         courses.push_back(course);
         rounds.push_back(makeRound(course, 4 + n % 3));
         expected << course.name;

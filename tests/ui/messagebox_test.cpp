@@ -32,10 +32,12 @@ MessageRequest request(int buttons, int defaultButton, MessageIcon icon = Messag
 // The box gets the focus once the window system activates it, which on a
 // busy machine can come a little after it turned modal.
 bool waitForFocusInside(QWidget& window) {
-    return QTest::qWaitFor([&] {
-        QWidget* focus = QApplication::focusWidget();
-        return focus && focus->window() == &window;
-    }, 2000);
+    return QTest::qWaitFor(
+        [&] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && focus->window() == &window;
+        },
+        2000);
 }
 
 void pressKey(QWidget& window, Qt::Key key) {
@@ -50,7 +52,7 @@ TEST(MessageBox, ShowsEveryButtonInValueOrderWithItsLabel) {
     MessageBoxDialog box(request(255, 0));
     box.show();
     const std::pair<int, const char*> expected[] = {
-        {ButtonOk, "OK"},         {ButtonYes, "&Yes"},       {ButtonNo, "&No"},    {ButtonAbort, "&Abort"},
+        {ButtonOk, "OK"},        {ButtonYes, "&Yes"},       {ButtonNo, "&No"},        {ButtonAbort, "&Abort"},
         {ButtonRetry, "&Retry"}, {ButtonIgnore, "&Ignore"}, {ButtonCancel, "Cancel"}, {ButtonHelp, "&Help"},
     };
     int previousX = -1;

@@ -36,11 +36,9 @@ std::vector<QPointer<QTimer>>& pendingDrivers() {
 // The modal windows open now, the active one and those under it.
 std::vector<QPointer<QWidget>> openModalWindows() {
     std::vector<QPointer<QWidget>> open;
-    if (QWidget* active = QApplication::activeModalWidget())
-        open.emplace_back(active);
+    if (QWidget* active = QApplication::activeModalWidget()) open.emplace_back(active);
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isModal())
-            open.emplace_back(window);
+        if (window->isVisible() && window->isModal()) open.emplace_back(window);
     return open;
 }
 
@@ -49,8 +47,7 @@ void endWindow(QWidget& window) {
         dialog->done(0);
     else
         window.close();
-    if (window.isVisible())
-        window.hide();
+    if (window.isVisible()) window.hide();
 }
 
 class StuckWindowGuard final : public QObject {
@@ -65,15 +62,13 @@ private:
     void check() {
         // A popup menu's loop blocks the test as a modal window's does.
         QWidget* modal = QApplication::activePopupWidget();
-        if (!modal)
-            modal = QApplication::activeModalWidget();
+        if (!modal) modal = QApplication::activeModalWidget();
         if (modal != m_watched) {
             m_watched = modal;
             m_since.start();
             return;
         }
-        if (!modal || m_since.elapsed() < stuckWindowMs)
-            return;
+        if (!modal || m_since.elapsed() < stuckWindowMs) return;
         ADD_FAILURE() << "window " << modal->metaObject()->className() << " "
                       << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString()
                       << "\" stayed open " << stuckWindowMs / 1000 << " s with nothing to end it";
@@ -129,8 +124,7 @@ void whenModal(std::function<void(QWidget&)> action, int timeoutMs) {
             }
             // The window system activates a window a moment after it shows;
             // until then the keys and the focus are still the window's below.
-            if (!modal->isActiveWindow() && wait->sinceFound.elapsed() < activationWaitMs)
-                return;
+            if (!modal->isActiveWindow() && wait->sinceFound.elapsed() < activationWaitMs) return;
             timer->stop();
             timer->deleteLater();
             action(*modal);

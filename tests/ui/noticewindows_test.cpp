@@ -50,8 +50,7 @@ Seen runAndFinish(const std::function<void()>& procedure, const std::function<vo
     Seen seen;
     whenModal([&](QWidget& window) {
         seen = look(window);
-        if (!screenshot.isEmpty())
-            saveScreenshot(window, screenshot);
+        if (!screenshot.isEmpty()) saveScreenshot(window, screenshot);
         finish(window);
     });
     procedure();
@@ -59,7 +58,9 @@ Seen runAndFinish(const std::function<void()>& procedure, const std::function<vo
     return seen;
 }
 
-void pressEscape(QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); }
+void pressEscape(QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+}
 
 } // namespace
 
@@ -74,22 +75,31 @@ TEST(Confirmations, ShowTheirTextsWithoutSystemMenuAndLeaveResponseTwo) {
     };
     std::uint8_t RDELETE = 0;
     const Case cases[] = {
-        {"DELETEWARNING", "Delete Check", {185, 78},
+        {"DELETEWARNING",
+         "Delete Check",
+         {185, 78},
          {QStringLiteral("Are you sure you want to delete"), QStringLiteral("this round?")},
          {QStringLiteral("OK"), QStringLiteral("Cancel")},
          [&](WindowGlobals& g) { DELETEWARNING(nullptr, g, RDELETE); }},
-        {"NOROUNDS", "No Rounds to Edit Screen", {198, 56},
-         {QStringLiteral("There are no Rounds to Edit or Delete.")}, {QStringLiteral("OK")},
+        {"NOROUNDS",
+         "No Rounds to Edit Screen",
+         {198, 56},
+         {QStringLiteral("There are no Rounds to Edit or Delete.")},
+         {QStringLiteral("OK")},
          [](WindowGlobals& g) { NOROUNDS(nullptr, g); }},
-        {"NOCOURSES", "No Golf Courses Entered", {185, 67},
+        {"NOCOURSES",
+         "No Golf Courses Entered",
+         {185, 67},
          {QStringLiteral("There are no Golf Courses entered."),
           QStringLiteral("Please enter one using the Course button.")},
-         {QStringLiteral("OK")}, [](WindowGlobals& g) { NOCOURSES(nullptr, g); }},
+         {QStringLiteral("OK")},
+         [](WindowGlobals& g) { NOCOURSES(nullptr, g); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WindowGlobals globals{7, 9};
-        const Seen seen = runAndFinish([&] { c.run(globals); }, pressEscape, QString::fromLatin1(c.name).toLower());
+        const Seen seen =
+            runAndFinish([&] { c.run(globals); }, pressEscape, QString::fromLatin1(c.name).toLower());
         EXPECT_EQ(seen.name, QLatin1String(c.name));
         EXPECT_EQ(seen.title, QLatin1String(c.title));
         EXPECT_EQ(seen.units, c.units);
@@ -114,7 +124,11 @@ TEST(Confirmations, DeleteWarningSetsTheFlagOnlyOnOk) {
         {"Cancel", 1, [](QWidget& w) { clickButton(w, QStringLiteral("Cancel")); }, 0},
         {"Escape", 1, pressEscape, 0},
         // The OK button has the focus when the window opens.
-        {"Enter", 0, [](QWidget& w) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Return); }, 1},
+        {"Enter", 0,
+         [](QWidget& w) {
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Return);
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

@@ -39,11 +39,11 @@ struct Shown {
 Shown view(std::int16_t number, const ScorewellRecord& GLF, const QString& screenshot = {}) {
     PhotoViewer viewer(number, GLF);
     viewer.show();
-    if (!screenshot.isEmpty())
-        scorewell::test::saveScreenshot(viewer, screenshot);
+    if (!screenshot.isEmpty()) scorewell::test::saveScreenshot(viewer, screenshot);
     const DialogUnits units = DialogUnits::of(viewer);
     const auto* ok = viewer.findChild<QPushButton*>(QStringLiteral("OK"));
-    return {units.units(viewer.size()), QPoint(units.unitsX(ok->x()), units.unitsY(ok->y())), viewer.image().hasPicture()};
+    return {units.units(viewer.size()), QPoint(units.unitsX(ok->x()), units.unitsY(ok->y())),
+            viewer.image().hasPicture()};
 }
 
 } // namespace
@@ -99,7 +99,8 @@ TEST(PhotoViewer, WithoutAPictureShowsOnlyOkAtTheMinimumSize) {
     const Case cases[] = {{"number 0", 0}, {"number 4", 4}, {"missing file", 2}, {"unreadable file", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Shown shown = view(c.number, GLF, c.number == 0 ? QStringLiteral("photoviewer-empty") : QString());
+        const Shown shown =
+            view(c.number, GLF, c.number == 0 ? QStringLiteral("photoviewer-empty") : QString());
         EXPECT_FALSE(shown.picture);
         EXPECT_EQ(shown.window, QSize(100, 90));
         EXPECT_EQ(shown.ok, QPoint(35, 68));

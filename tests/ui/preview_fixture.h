@@ -48,8 +48,7 @@ public:
     std::vector<Drawn> printedPages() const {
         std::vector<Drawn> printed;
         for (const Drawn& d : m_drawn)
-            if (d.engine == QPaintEngine::Pdf)
-                printed.push_back(d);
+            if (d.engine == QPaintEngine::Pdf) printed.push_back(d);
         return printed;
     }
 
@@ -70,7 +69,8 @@ public:
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QPageSize::Letter));
-        return paintPages(pages, writer) ? PrintOutcome::printed() : PrintOutcome::failed(QStringLiteral("no"));
+        return paintPages(pages, writer) ? PrintOutcome::printed()
+                                         : PrintOutcome::failed(QStringLiteral("no"));
     }
     PrintOutcome printWithDialog(const PageSource& pages, QWidget*) override {
         ++dialogPrints;

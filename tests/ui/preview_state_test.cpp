@@ -169,8 +169,8 @@ TEST(PreviewState, ThumbnailGeometry) {
         state.setPagesAcross(c.across);
         state.setPagesDown(c.down);
         const std::vector<QRect> rects = state.POSITIONTHUMBNAILS(c.window);
-        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " grid " << c.across
-                                        << "x" << c.down);
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " grid "
+                                        << c.across << "x" << c.down);
         EXPECT_EQ(state.TOTALXSEPARATION, 3 * c.across - 1);
         EXPECT_EQ(state.TOTALYSEPARATION, 3 * c.down - 1);
         ASSERT_EQ(rects.size(), static_cast<std::size_t>(c.across * c.down));

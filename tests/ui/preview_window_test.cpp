@@ -22,8 +22,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -54,11 +54,14 @@ protected:
 
     QString zone(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
     QAction* item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
-    BoundedSpinBox* spin(const char* name) const { return window->findChild<BoundedSpinBox*>(QLatin1String(name)); }
+    BoundedSpinBox* spin(const char* name) const {
+        return window->findChild<BoundedSpinBox*>(QLatin1String(name));
+    }
     std::vector<PageView*> visibleThumbnails() const {
         std::vector<PageView*> shown;
         for (int k = 1; k <= 100; ++k)
-            if (auto* view = window->findChild<PageView*>(QStringLiteral("THUMBNAIL%1").arg(k)); view && view->isVisible())
+            if (auto* view = window->findChild<PageView*>(QStringLiteral("THUMBNAIL%1").arg(k));
+                view && view->isVisible())
                 shown.push_back(view);
         return shown;
     }
@@ -312,13 +315,12 @@ TEST_F(PreviewWindowTest, ZoomButtonPopsUpTheModesWithTheCurrentOneChecked) {
     QStringList seen;
     QTimer::singleShot(50, [&seen] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!popup)
-            return;
+        if (!popup) return;
         for (QAction* a : popup->actions())
-            seen << (a->isSeparator() ? QStringLiteral("-") : (a->isChecked() ? QStringLiteral("+") : QString()) + a->text());
+            seen << (a->isSeparator() ? QStringLiteral("-")
+                                      : (a->isChecked() ? QStringLiteral("+") : QString()) + a->text());
         for (QAction* a : popup->actions())
-            if (a->text() == QLatin1String("200%"))
-                popup->setActiveAction(a);
+            if (a->text() == QLatin1String("200%")) popup->setActiveAction(a);
         QTest::keyClick(popup, Qt::Key_Return);
     });
     test::clickButton(preview, QStringLiteral("ZOOMBUTTON"));
@@ -418,7 +420,8 @@ TEST_F(PreviewWindowTest, Screenshots) {
     for (const auto& [across, down] : grids) {
         typeInto("PAGESACROSS", QLatin1String(across));
         typeInto("PAGESDOWN", QLatin1String(down));
-        test::saveScreenshot(preview, QStringLiteral("preview-%1x%2").arg(QLatin1String(across), QLatin1String(down)));
+        test::saveScreenshot(preview,
+                             QStringLiteral("preview-%1x%2").arg(QLatin1String(across), QLatin1String(down)));
     }
     for (const char* mode : {"ZOOMPAGEWIDTH", "ZOOM50", "ZOOM75", "ZOOM100", "ZOOM200", "ZOOM300"}) {
         item(mode)->trigger();

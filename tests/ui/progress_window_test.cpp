@@ -24,8 +24,7 @@ public:
     }
     bool tick() override {
         ++ticks;
-        if (onTick)
-            onTick(ticks);
+        if (onTick) onTick(ticks);
         m_done = std::min(m_records, m_done + m_perTick);
         return m_done == m_records;
     }
@@ -54,8 +53,7 @@ TEST(ProgressWindow, RunsTheTicksToTheEnd) {
         if (auto* window = QApplication::activeModalWidget()) {
             texts << window->windowTitle() + QLatin1Char('/') +
                          window->findChild<QLabel*>(QStringLiteral("PROGRESS:PCTTEXT"))->text();
-            if (texts.size() == 2)
-                test::saveScreenshot(*window, QStringLiteral("progress-window"));
+            if (texts.size() == 2) test::saveScreenshot(*window, QStringLiteral("progress-window"));
         }
     };
     EXPECT_EQ(PROGRESSWINDOW(run), 1);
@@ -83,8 +81,7 @@ TEST(ProgressWindow, CancelAndTheCloseBoxCancel) {
     for (const auto& [how, act] : ways) {
         CountingRun run(100000, 1);
         run.onTick = [&, act = act](int tick) {
-            if (tick == 2)
-                act(*QApplication::activeModalWidget());
+            if (tick == 2) act(*QApplication::activeModalWidget());
         };
         EXPECT_EQ(PROGRESSWINDOW(run), 2) << how;
         EXPECT_EQ(run.ticks, 2) << how << ": no tick after the cancel";

@@ -20,8 +20,11 @@ TEST(ReportPrinter, PagesKeepTheirSizeOrShrinkToFitThePaper) {
         QPageSize::PageSizeId paper;
         bool natural;
     };
-    const Case cases[] = {{QPageSize::Letter, true}, {QPageSize::Legal, true}, {QPageSize::Ledger, true},
-                          {QPageSize::A4, false},    {QPageSize::A5, false}};
+    const Case cases[] = {{QPageSize::Letter, true},
+                          {QPageSize::Legal, true},
+                          {QPageSize::Ledger, true},
+                          {QPageSize::A4, false},
+                          {QPageSize::A5, false}};
     for (const Case& c : cases) {
         test::FakePages pages(2);
         QBuffer buffer;

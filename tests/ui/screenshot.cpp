@@ -11,8 +11,7 @@ namespace scorewell::test {
 
 void saveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("SCOREWELL_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
+    if (folder.isEmpty()) return;
     QCoreApplication::processEvents();
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {

@@ -76,7 +76,10 @@ TEST(Splash, ClosesAtOnceOnLeftRightOrDoubleClickButNotOnTheMiddleButton) {
         {"left click", [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); }},
         {"right click", [](QWidget& w) { QTest::mouseClick(&w, Qt::RightButton); }},
         {"double click", sendDoubleClick},
-        {"click on the name", [](QWidget& w) { QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("STRING2")), Qt::LeftButton); }},
+        {"click on the name",
+         [](QWidget& w) {
+             QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("STRING2")), Qt::LeftButton);
+         }},
         {"Escape", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
     };
     for (const auto& [how, act] : closing) {

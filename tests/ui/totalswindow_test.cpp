@@ -27,7 +27,9 @@ std::map<QString, QString> valuesShown(QWidget& window) {
     return values;
 }
 
-Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+Decimal dec(const char* text) {
+    return *Decimal::parse(QString::fromLatin1(text));
+}
 
 } // namespace
 
@@ -75,15 +77,24 @@ TEST(TotalsWindow, ShowsTheStatisticsThroughTheirPicturesRightAligned) {
     window.show();
     const auto values = valuesShown(window);
     const std::map<QString, QString> expected = {
-        {QStringLiteral("AVEGREENS"), QStringLiteral("7.50")},     {QStringLiteral("AVEWATER"), QStringLiteral("0.25")},
-        {QStringLiteral("AVEOOB"), QStringLiteral("-1.50")},       {QStringLiteral("AVEFAIRWAY"), QStringLiteral("9.33")},
-        {QStringLiteral("AVEBUNKERS"), QStringLiteral("2.00")},    {QStringLiteral("AVELOSTBALLS"), QStringLiteral("0.67")},
-        {QStringLiteral("AVEPUTTSROUND"), QStringLiteral("33.50")}, {QStringLiteral("AVEPUTTSHOLE"), QStringLiteral("1.86")},
-        {QStringLiteral("AVEDRIVE"), QStringLiteral("231.40")},    {QStringLiteral("AVEPAR3"), QStringLiteral("3.80")},
-        {QStringLiteral("AVEPAR4"), QStringLiteral("4.95")},       {QStringLiteral("AVEPAR5"), QStringLiteral("5.61")},
-        {QStringLiteral("TOTEAGLES"), QStringLiteral("1")},        {QStringLiteral("TOTBIRDIES"), QStringLiteral("12")},
-        {QStringLiteral("TOTPARS"), QStringLiteral("140")},        {QStringLiteral("TOTBOGIES"), QStringLiteral("98")},
-        {QStringLiteral("TOTLOST"), QStringLiteral("7")},          {QStringLiteral("TOTMONEY"), QStringLiteral("$1245.00")},
+        {QStringLiteral("AVEGREENS"), QStringLiteral("7.50")},
+        {QStringLiteral("AVEWATER"), QStringLiteral("0.25")},
+        {QStringLiteral("AVEOOB"), QStringLiteral("-1.50")},
+        {QStringLiteral("AVEFAIRWAY"), QStringLiteral("9.33")},
+        {QStringLiteral("AVEBUNKERS"), QStringLiteral("2.00")},
+        {QStringLiteral("AVELOSTBALLS"), QStringLiteral("0.67")},
+        {QStringLiteral("AVEPUTTSROUND"), QStringLiteral("33.50")},
+        {QStringLiteral("AVEPUTTSHOLE"), QStringLiteral("1.86")},
+        {QStringLiteral("AVEDRIVE"), QStringLiteral("231.40")},
+        {QStringLiteral("AVEPAR3"), QStringLiteral("3.80")},
+        {QStringLiteral("AVEPAR4"), QStringLiteral("4.95")},
+        {QStringLiteral("AVEPAR5"), QStringLiteral("5.61")},
+        {QStringLiteral("TOTEAGLES"), QStringLiteral("1")},
+        {QStringLiteral("TOTBIRDIES"), QStringLiteral("12")},
+        {QStringLiteral("TOTPARS"), QStringLiteral("140")},
+        {QStringLiteral("TOTBOGIES"), QStringLiteral("98")},
+        {QStringLiteral("TOTLOST"), QStringLiteral("7")},
+        {QStringLiteral("TOTMONEY"), QStringLiteral("$1245.00")},
     };
     EXPECT_EQ(values, expected);
     for (auto* value : window.findChildren<PictureLabel*>()) {

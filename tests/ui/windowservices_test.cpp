@@ -52,11 +52,12 @@ TEST(FontMap, MapsTheDesignFacesToInstalledFonts) {
 }
 
 TEST(FileDialogChooser, TurnsBarSeparatedFiltersIntoNameFilters) {
-    EXPECT_EQ(FileDialogChooser::nameFilters(QStringLiteral(
-                  "ALL|*.*|Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO")),
-              QStringList({QStringLiteral("ALL (*)"), QStringLiteral("Gif (*.GIF)"), QStringLiteral("JPEG (*.jpg)"),
-                           QStringLiteral("Bitmap (*.BMP)"), QStringLiteral("Paintbrush (*.PCX)"),
-                           QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("Icon (*.ICO)")}));
+    EXPECT_EQ(
+        FileDialogChooser::nameFilters(QStringLiteral(
+            "ALL|*.*|Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO")),
+        QStringList({QStringLiteral("ALL (*)"), QStringLiteral("Gif (*.GIF)"), QStringLiteral("JPEG (*.jpg)"),
+                     QStringLiteral("Bitmap (*.BMP)"), QStringLiteral("Paintbrush (*.PCX)"),
+                     QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("Icon (*.ICO)")}));
     EXPECT_EQ(FileDialogChooser::nameFilters(QStringLiteral("Scorewell|*.GLF|ALL|*.*|dangling")),
               QStringList({QStringLiteral("Scorewell (*.GLF)"), QStringLiteral("ALL (*)")}));
     EXPECT_EQ(FileDialogChooser::nameFilters(QString()), QStringList{QStringLiteral("ALL (*)")});
@@ -67,8 +68,8 @@ TEST(FileDialogChooser, ShowsQtsOwnDialogAndReturnsTheChosenFileOrNothing) {
     const QString photo = dir.filePath(QStringLiteral("photo.GIF"));
     QFile(photo).open(QIODevice::WriteOnly);
     FileDialogChooser chooser;
-    const FileChooserRequest request{QStringLiteral("Pick a Graphic File"), QStringLiteral("ALL|*.*|Gif|*.GIF"),
-                                     FileChooserKind::Open};
+    const FileChooserRequest request{QStringLiteral("Pick a Graphic File"),
+                                     QStringLiteral("ALL|*.*|Gif|*.GIF"), FileChooserKind::Open};
 
     QString title;
     bool ownDialog = false;
@@ -100,8 +101,9 @@ TEST(FileDialogChooser, ShowsQtsOwnDialogAndReturnsTheChosenFileOrNothing) {
         mode = dialog->acceptMode();
         dialog->reject();
     });
-    EXPECT_EQ(chooser.choose({QStringLiteral("Save As"), QStringLiteral("Scorewell|*.GLF"), FileChooserKind::Save}),
-              std::nullopt);
+    EXPECT_EQ(
+        chooser.choose({QStringLiteral("Save As"), QStringLiteral("Scorewell|*.GLF"), FileChooserKind::Save}),
+        std::nullopt);
     EXPECT_EQ(mode, QFileDialog::AcceptSave);
 }
 
@@ -122,7 +124,8 @@ TEST(HelpService, OpensTheBuiltInHelpAtATopicOrInItsSearch) {
     EXPECT_EQ(help.viewer()->currentTopic(), QString());
 
     help.showSearch();
-    EXPECT_EQ(help.viewer()->focusWidget(), help.viewer()->findChild<QLineEdit*>(QStringLiteral("HELPSEARCH")));
+    EXPECT_EQ(help.viewer()->focusWidget(),
+              help.viewer()->findChild<QLineEdit*>(QStringLiteral("HELPSEARCH")));
     EXPECT_EQ(help.viewer()->search(QStringLiteral("putts bunkers")),
               QStringList({QStringLiteral("The Totals window")}));
     EXPECT_EQ(help.viewer()->search(QStringLiteral("putts fairway")),
@@ -155,7 +158,8 @@ TEST(HelpService, TheHelpHasATopicForEveryWindowAndTellsTheTruth) {
     EXPECT_FALSE(text.contains(QLatin1String("are added up for you")));
     EXPECT_TRUE(text.contains(QLatin1String("The course par and the total length are typed")));
     EXPECT_FALSE(text.contains(QLatin1String("only when all 18 holes have strokes")));
-    EXPECT_TRUE(text.contains(QLatin1String("when it is saved in the <i>Add Round</i> window with strokes on all 18")));
+    EXPECT_TRUE(text.contains(
+        QLatin1String("when it is saved in the <i>Add Round</i> window with strokes on all 18")));
     for (const char* keys : {"Ctrl+N", "Insert", "Escape", "Ctrl+Tab"})
         EXPECT_FALSE(viewer.search(QLatin1String(keys)).isEmpty()) << keys;
     viewer.close();

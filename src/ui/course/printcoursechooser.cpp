@@ -6,7 +6,8 @@
 
 namespace scorewell {
 
-void CHOOSEPRINTCOURSE(ProgramState& s, const std::function<void(QWidget*)>& SCORECARDREPORT, QWidget* parent) {
+void CHOOSEPRINTCOURSE(ProgramState& s, const std::function<void(QWidget*)>& SCORECARDREPORT,
+                       QWidget* parent) {
     ChooseCourseWindow window(
         s, QStringLiteral("CHOOSEPRINTCOURSE"),
         [&s, &SCORECARDREPORT](const CourseEntry&, QWidget* chooser) {

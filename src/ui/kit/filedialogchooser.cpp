@@ -54,15 +54,13 @@ QStringList FileDialogChooser::nameFilters(const QString& filter) {
         QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
         for (QString& pattern : patterns) {
             pattern = pattern.trimmed();
-            if (pattern == QLatin1String("*.*"))
-                pattern = QStringLiteral("*");
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
         }
-        if (patterns.isEmpty())
-            continue;
-        filters << QStringLiteral("%1 (%2)").arg(label.isEmpty() ? patterns.join(u' ') : label, patterns.join(u' '));
+        if (patterns.isEmpty()) continue;
+        filters << QStringLiteral("%1 (%2)").arg(label.isEmpty() ? patterns.join(u' ') : label,
+                                                 patterns.join(u' '));
     }
-    if (filters.isEmpty())
-        filters << QStringLiteral("ALL (*)");
+    if (filters.isEmpty()) filters << QStringLiteral("ALL (*)");
     return filters;
 }
 
@@ -72,14 +70,14 @@ QString FileDialogChooser::defaultSuffix(const QString& filter) {
     const QString pattern = parts[1].trimmed();
     if (!pattern.startsWith(QLatin1String("*.")) || pattern.contains(u';')) return {};
     const QString suffix = pattern.mid(2);
-    if (suffix.isEmpty() || suffix.contains(u'*') || suffix.contains(u'?') || suffix.contains(u'.')) return {};
+    if (suffix.isEmpty() || suffix.contains(u'*') || suffix.contains(u'?') || suffix.contains(u'.'))
+        return {};
     return suffix;
 }
 
 std::optional<QString> FileDialogChooser::choose(const FileChooserRequest& request) {
     QWidget* owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = m_parent ? m_parent.data() : QApplication::activeWindow();
+    if (!owner) owner = m_parent ? m_parent.data() : QApplication::activeWindow();
     const QString suffix = defaultSuffix(request.filter);
     ChooserDialog dialog(owner, request.title, request.kind == FileChooserKind::Open ? suffix : QString());
     dialog.setObjectName(QStringLiteral("FILEDIALOG"));
@@ -93,11 +91,9 @@ std::optional<QString> FileDialogChooser::choose(const FileChooserRequest& reque
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString file = dialog.chosen();
-    if (file.isEmpty())
-        return std::nullopt;
+    if (file.isEmpty()) return std::nullopt;
     return file;
 }
 

@@ -22,8 +22,12 @@ public:
 };
 
 // Context keywords of the help file.
-inline QString courseWindowHelpTopic() { return QStringLiteral("~Filenew"); }
-inline QString roundEntryHelpTopic() { return QStringLiteral("~EnterRound"); }
+inline QString courseWindowHelpTopic() {
+    return QStringLiteral("~Filenew");
+}
+inline QString roundEntryHelpTopic() {
+    return QStringLiteral("~EnterRound");
+}
 
 // Shows the help file in our own viewer window. A help file name is looked
 // up beside the program's working folder first and then among the files

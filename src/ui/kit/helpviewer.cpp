@@ -66,15 +66,13 @@ HelpViewer::HelpViewer(QWidget* parent)
     connect(m_results, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString()); });
     connect(m_results, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item)
-            showTopic(item->data(Qt::UserRole).toString());
+        if (item) showTopic(item->data(Qt::UserRole).toString());
     });
 }
 
 bool HelpViewer::load(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     m_browser->setHtml(QString::fromUtf8(file.readAll()));
     collectTopics();
     runSearch();
@@ -88,8 +86,7 @@ void HelpViewer::collectTopics() {
         QString keyword;
         for (auto fragment = block.begin(); !fragment.atEnd() && keyword.isEmpty(); ++fragment) {
             const QStringList anchors = fragment.fragment().charFormat().anchorNames();
-            if (!anchors.isEmpty())
-                keyword = anchors.front();
+            if (!anchors.isEmpty()) keyword = anchors.front();
         }
         if (!keyword.isEmpty())
             m_topics.push_back({keyword, block.text().trimmed(), block.text()});
@@ -141,8 +138,7 @@ void HelpViewer::runSearch() {
         bool all = true;
         for (const QString& word : words)
             all = all && topic.text.contains(word, Qt::CaseInsensitive);
-        if (!all)
-            continue;
+        if (!all) continue;
         auto* item = new QListWidgetItem(topic.title, m_results);
         item->setData(Qt::UserRole, topic.keyword);
     }

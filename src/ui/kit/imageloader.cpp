@@ -50,8 +50,8 @@ bool isPlaceableMetafile(const QByteArray& head) {
 bool isMetafile(const QByteArray& head) {
     if (isPlaceableMetafile(head)) return true;
     // A bare metafile header: type 1 (memory) or 2 (disk), nine-word header.
-    return head.size() >= 18 && (leWord16(head, 0) == 1 || leWord16(head, 0) == 2) && leWord16(head, 2) == 9 &&
-           (leWord16(head, 4) == 0x0100 || leWord16(head, 4) == 0x0300);
+    return head.size() >= 18 && (leWord16(head, 0) == 1 || leWord16(head, 0) == 2) &&
+           leWord16(head, 2) == 9 && (leWord16(head, 4) == 0x0100 || leWord16(head, 4) == 0x0300);
 }
 
 // A metafile's picture size at 96 dots per inch: the placeable header's

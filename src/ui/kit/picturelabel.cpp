@@ -28,9 +28,13 @@ void PictureLabel::bindText(std::function<QString()> value) {
     bind([this, value = std::move(value)] { return m_picture.format(value()); });
 }
 
-void PictureLabel::setValue(const Decimal& value) { display(m_picture.format(value)); }
+void PictureLabel::setValue(const Decimal& value) {
+    display(m_picture.format(value));
+}
 
-void PictureLabel::setValue(long long value) { display(m_picture.format(value)); }
+void PictureLabel::setValue(long long value) {
+    display(m_picture.format(value));
+}
 
 void PictureLabel::setBox(const QRect& box) {
     m_box = box;
@@ -47,8 +51,7 @@ void PictureLabel::placeAt(const DialogUnits& units, double x, double y, double 
 }
 
 void PictureLabel::refresh() {
-    if (m_source)
-        display(m_source());
+    if (m_source) display(m_source());
 }
 
 void PictureLabel::refreshAll(QWidget& root) {
@@ -58,12 +61,10 @@ void PictureLabel::refreshAll(QWidget& root) {
 
 void PictureLabel::display(const QString& text) {
     setText(text);
-    if (m_box.isNull())
-        return;
+    if (m_box.isNull()) return;
     QRect box = m_box;
     const int needed = QFontMetrics(font()).horizontalAdvance(text) + 2 * margin() + 1;
-    if (needed > box.width())
-        box.setLeft(box.right() + 1 - needed);
+    if (needed > box.width()) box.setLeft(box.right() + 1 - needed);
     setGeometry(box);
 }
 

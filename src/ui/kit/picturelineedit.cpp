@@ -8,9 +8,9 @@
 
 namespace scorewell {
 
-PictureLineEdit::PictureLineEdit(QStringView picture, QWidget* parent) : QLineEdit(parent), m_picture(picture) {
-    if (m_picture.kind() == Picture::Kind::Number)
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+PictureLineEdit::PictureLineEdit(QStringView picture, QWidget* parent)
+    : QLineEdit(parent), m_picture(picture) {
+    if (m_picture.kind() == Picture::Kind::Number) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
 }
 
@@ -29,8 +29,7 @@ void PictureLineEdit::bindDecimal(Decimal& field, int digits, int places) {
     bind([this, &field] { return m_picture.format(field); },
          [this, &field, digits, places](const QString& typed) {
              const auto value = m_picture.parseNumber(typed);
-             if (!value || !value->fits(digits, places))
-                 return false;
+             if (!value || !value->fits(digits, places)) return false;
              field = value->rounded(places);
              return true;
          });
@@ -52,8 +51,7 @@ QString PictureLineEdit::numberAccepts(const Picture& picture, long long lowest,
     const QString range = QStringLiteral("from %1 to %2").arg(lowest).arg(highest);
     if (picture.isMoney())
         return QStringLiteral("An amount %1, such as 45 or 45.50, without commas.").arg(range);
-    if (places > 0)
-        return QStringLiteral("A number %1, with up to %2 decimals.").arg(range).arg(places);
+    if (places > 0) return QStringLiteral("A number %1, with up to %2 decimals.").arg(range).arg(places);
     return QStringLiteral("A whole number %1.").arg(range);
 }
 
@@ -68,8 +66,7 @@ void PictureLineEdit::refresh() {
 }
 
 bool PictureLineEdit::commit() {
-    if (!m_dirty || !m_store)
-        return true;
+    if (!m_dirty || !m_store) return true;
     if (m_store(text())) {
         refresh();
         Q_EMIT stored();
@@ -110,8 +107,7 @@ void PictureLineEdit::refreshAll(QWidget& root) {
 
 bool PictureLineEdit::commitAll(QWidget& root) {
     for (PictureLineEdit* field : root.findChildren<PictureLineEdit*>()) {
-        if (!field->commit())
-            return false;
+        if (!field->commit()) return false;
     }
     return true;
 }
@@ -129,8 +125,7 @@ void PictureLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Leaving for another window (a message box, the desktop) is not leaving
     // the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
     commit();
 }
 

@@ -45,14 +45,12 @@ public:
     // Shows under the field what it accepts, as after a refusal.
     void showAccepts();
 
-    template <int N>
-    void bindText(FixedText<N>& field) {
+    template <int N> void bindText(FixedText<N>& field) {
         setAccepts(textAccepts(std::min(N, m_picture.width())));
         bind([this, &field] { return m_picture.format(field.str()); },
              [this, &field](const QString& typed) {
                  const auto text = m_picture.parseText(typed);
-                 if (!text || text->size() > N)
-                     return false;
+                 if (!text || text->size() > N) return false;
                  field = *text;
                  return true;
              });
@@ -62,13 +60,13 @@ public:
     // range are refused. Typed decimals are cut off or rounded.
     template <std::integral Int>
     void bindWhole(Int& field, Picture::Fractions fractions = Picture::Fractions::Truncate) {
-        setAccepts(numberAccepts(m_picture, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+        setAccepts(
+            numberAccepts(m_picture, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
         bind([this, &field] { return m_picture.format(static_cast<long long>(field)); },
              [this, &field, fractions](const QString& typed) {
                  const auto value = m_picture.parseWhole(typed, fractions, std::numeric_limits<Int>::min(),
                                                          std::numeric_limits<Int>::max());
-                 if (!value)
-                     return false;
+                 if (!value) return false;
                  field = static_cast<Int>(*value);
                  return true;
              });
@@ -79,14 +77,12 @@ public:
 
     // A date field holding the digits of a day number as text (blank when
     // no date is entered). `currentYear` places two-digit years.
-    template <int N>
-    void bindDate(FixedText<N>& field, std::function<int()> currentYear) {
+    template <int N> void bindDate(FixedText<N>& field, std::function<int()> currentYear) {
         setAccepts(dateAccepts());
         bind([this, &field] { return m_picture.format(field.str()); },
              [this, &field, currentYear = std::move(currentYear)](const QString& typed) {
                  const auto day = m_picture.parseDate(typed, currentYear());
-                 if (!day)
-                     return false;
+                 if (!day) return false;
                  field = *day > 0 ? QString::number(*day) : QString();
                  return true;
              });

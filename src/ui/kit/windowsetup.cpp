@@ -24,16 +24,16 @@ Qt::WindowFlags frameFlags(WindowFrame frame) {
 DialogUnits setUpWindow(QDialog& window, const WindowSetup& setup) {
     window.setObjectName(setup.name);
     window.setWindowTitle(setup.title);
-    if (!setup.icon.isEmpty())
-        window.setWindowIcon(builtinIcon(setup.icon));
+    if (!setup.icon.isEmpty()) window.setWindowIcon(builtinIcon(setup.icon));
     window.setFont(setup.font);
     window.setModal(true);
     const DialogUnits units(setup.font);
-    if (setup.width > 0 && setup.height > 0)
-        window.setFixedSize(units.size(setup.width, setup.height));
+    if (setup.width > 0 && setup.height > 0) window.setFixedSize(units.size(setup.width, setup.height));
     return units;
 }
 
-QFont defaultWindowFont() { return mappedFont(FontFace::SansSerif, 8); }
+QFont defaultWindowFont() {
+    return mappedFont(FontFace::SansSerif, 8);
+}
 
 } // namespace scorewell

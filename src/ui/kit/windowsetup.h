@@ -27,7 +27,7 @@ struct WindowSetup {
     QString icon; // a built-in icon name, or empty
     double width = 0;
     double height = 0;
-    QFont font;   // the window font; dialog units come from it
+    QFont font; // the window font; dialog units come from it
 };
 
 // Names, titles, fonts and sizes a modal window (fixed in size when one is

@@ -18,7 +18,7 @@ struct ScorewellProgram::Parts {
         : prefetch(prefetchAtStartup(options.settings, options.playerFile)),
           session(messages, options.clock, options.settings),
           window(session, MainWindowServices{messages, chooser, options.help ? *options.help : help,
-                                           options.run ? *options.run : run}) {
+                                             options.run ? *options.run : run}) {
         messages.setParent(&window);
         session.state.prefetch = std::move(prefetch);
         keepBackups(options);
@@ -82,8 +82,7 @@ int ScorewellProgram::run() {
 int DISPLAYSCOREWELL(ProgramOptions options) {
     ScorewellProgram program(std::move(options));
     std::optional<FirstPaintExit> firstPaintExit;
-    if (FirstPaintExit::requested())
-        firstPaintExit.emplace(program.window());
+    if (FirstPaintExit::requested()) firstPaintExit.emplace(program.window());
     try {
         program.startUp();
     } catch (const ProgramStop& stop) {

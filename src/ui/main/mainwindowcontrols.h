@@ -58,7 +58,7 @@ enum class MainControl : int {
     ADDBUTTON2 = 597,
     IMAGEBUTTON3 = 598,
     ADDBUTTON3 = 599,
-    FILERESTORE = 600, // File, Restore from Backup...
+    FILERESTORE = 600,       // File, Restore from Backup...
     ROUNDCARDREPORT = 610,   // Reports, the golfer's card of the selected round
     SCORECARDSIREPORT = 611, // Reports, a course's cards with stroke indexes
 };

@@ -76,20 +76,21 @@ void MainWindow::buildMenus() {
     action(MainControl::ROUNDDELETE)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     QMenu* reports = menu("REPORTSMENU", "&Reports");
-    items(*reports, {{MainControl::COURSEREPORT, "COURSEREPORT", "Print Rounds by Course"},
-                     {MainControl::DATEREPORT, "DATEREPORT", "Print Rounds by Date"},
-                     {MainControl::SCOREREPORT, "SCOREREPORT", "Print Rounds by Score"},
-                     separator,
-                     {MainControl::ROUNDREPORT, "ROUNDREPORT", "Print Selected Round Data"},
-                     separator,
-                     {MainControl::TOTALSREPORT, "TOTALSREPORT", "Print Totals"},
-                     separator,
-                     {MainControl::COURSELISTREPORT, "COURSELISTREPORT", "Print Course List"},
-                     {MainControl::COURSEONLYREPORT, "COURSEONLYREPORT", "Print Selected Course"},
-                     {MainControl::SCORECARDREPORT, "SCORECARDREPORT", "Print Score Card for Course"},
-                     separator,
-                     {MainControl::ROUNDCARDREPORT, "ROUNDCARDREPORT", "Print Round Card"},
-                     {MainControl::SCORECARDSIREPORT, "SCORECARDSIREPORT", "Print Score Card with Stroke Index"}});
+    items(*reports,
+          {{MainControl::COURSEREPORT, "COURSEREPORT", "Print Rounds by Course"},
+           {MainControl::DATEREPORT, "DATEREPORT", "Print Rounds by Date"},
+           {MainControl::SCOREREPORT, "SCOREREPORT", "Print Rounds by Score"},
+           separator,
+           {MainControl::ROUNDREPORT, "ROUNDREPORT", "Print Selected Round Data"},
+           separator,
+           {MainControl::TOTALSREPORT, "TOTALSREPORT", "Print Totals"},
+           separator,
+           {MainControl::COURSELISTREPORT, "COURSELISTREPORT", "Print Course List"},
+           {MainControl::COURSEONLYREPORT, "COURSEONLYREPORT", "Print Selected Course"},
+           {MainControl::SCORECARDREPORT, "SCORECARDREPORT", "Print Score Card for Course"},
+           separator,
+           {MainControl::ROUNDCARDREPORT, "ROUNDCARDREPORT", "Print Round Card"},
+           {MainControl::SCORECARDSIREPORT, "SCORECARDSIREPORT", "Print Score Card with Stroke Index"}});
     // Beyond the printed reports: the game over time, for the selected tab.
     reports->addSeparator();
     QAction* trends = reports->addAction(QStringLiteral("&Trends...\tCtrl T"));
@@ -198,13 +199,14 @@ void MainWindow::buildForm() {
     // stays as last found: reading it then would only report the closed file.
     // It is worked out again only after the statistics were: choosing
     // another round changes neither.
-    m_panel->showIndexFrom([this, last = std::optional<Decimal>(), pass = std::optional<std::uint64_t>()]() mutable {
-        if (pass != m_state.statisticsPasses && m_files.COURSE.isOpen() && m_files.SCOREWELL.isOpen()) {
-            last = currentIndexKeepingBuffers(m_state);
-            pass = m_state.statisticsPasses;
-        }
-        return last;
-    });
+    m_panel->showIndexFrom(
+        [this, last = std::optional<Decimal>(), pass = std::optional<std::uint64_t>()]() mutable {
+            if (pass != m_state.statisticsPasses && m_files.COURSE.isOpen() && m_files.SCOREWELL.isOpen()) {
+                last = currentIndexKeepingBuffers(m_state);
+                pass = m_state.statisticsPasses;
+            }
+            return last;
+        });
 
     m_photo = new PhotoBox(m_form);
     m_photo->setObjectName(QStringLiteral("GHOLE"));

@@ -29,13 +29,14 @@ MainWindowProcedures standardProcedures(MainWindow& w) {
     p.NOCOURSES = [&w] { NOCOURSES(&w, w.globals()); };
     p.REPORT = [&w](ReportKind kind, QWidget* parent) {
         SystemReportPrinter printer;
-        runReportWindows(w.session(), kind, {w.services().messages, w.services().chooser, printer}, w.globals(),
-                         parent);
+        runReportWindows(w.session(), kind, {w.services().messages, w.services().chooser, printer},
+                         w.globals(), parent);
     };
     // The print-course chooser, running `kind` on Okay.
     const auto chooseCourseFor = [&w](ReportKind kind) {
         return [&w, kind] {
-            CHOOSEPRINTCOURSE(w.state(), [&w, kind](QWidget* chooser) { w.procedures().REPORT(kind, chooser); }, &w);
+            CHOOSEPRINTCOURSE(
+                w.state(), [&w, kind](QWidget* chooser) { w.procedures().REPORT(kind, chooser); }, &w);
         };
     };
     p.CHOOSEPRINTCOURSE = chooseCourseFor(ReportKind::ScoreCard);

@@ -48,7 +48,8 @@ void MainWindow::report(MainControl control) {
     const auto command = std::find_if(std::begin(commands), std::end(commands),
                                       [control](const Command& c) { return c.control == control; });
     if (command == std::end(commands)) return;
-    if ((command->kind == ReportKind::Round || command->kind == ReportKind::RoundCard) && s.ALLQUEUE.empty()) {
+    if ((command->kind == ReportKind::Round || command->kind == ReportKind::RoundCard) &&
+        s.ALLQUEUE.empty()) {
         sayNothingToPrint(QStringLiteral("There is no round to print."));
         return;
     }

@@ -30,8 +30,7 @@ struct Row {
     double height = 0;
 };
 
-template <class Field>
-auto shown(Field OverallStatistics::*field) {
+template <class Field> auto shown(Field OverallStatistics::*field) {
     return [field](const Picture& picture, const OverallStatistics& s) {
         if constexpr (std::is_same_v<Field, Decimal>)
             return picture.format(s.*field);
@@ -48,8 +47,10 @@ const std::vector<Row>& leftColumn() {
         {58, "Average Fairway Shots:", 84, "AVEFAIRWAY", "n-10.2", shown(&OverallStatistics::AVEFAIRWAY)},
         {68, "Average Bunkers:", 84, "AVEBUNKERS", "n-10.2", shown(&OverallStatistics::AVEBUNKERS)},
         {78, "Average Lost Balls:", 84, "AVELOSTBALLS", "n-10.2", shown(&OverallStatistics::AVELOSTBALLS)},
-        {88, "Average Putts per Round:", 84, "AVEPUTTSROUND", "n-10.2", shown(&OverallStatistics::AVEPUTTSROUND)},
-        {98, "Average Putts Per Hole:", 84, "AVEPUTTSHOLE", "n-10.2", shown(&OverallStatistics::AVEPUTTSHOLE)},
+        {88, "Average Putts per Round:", 84, "AVEPUTTSROUND", "n-10.2",
+         shown(&OverallStatistics::AVEPUTTSROUND)},
+        {98, "Average Putts Per Hole:", 84, "AVEPUTTSHOLE", "n-10.2",
+         shown(&OverallStatistics::AVEPUTTSHOLE)},
         {108, "Average Drive:", 84, "AVEDRIVE", "n-10.2", shown(&OverallStatistics::AVEDRIVE)},
     };
     return rows;
@@ -74,8 +75,9 @@ const std::vector<Row>& rightColumn() {
 
 TotalsWindow::TotalsWindow(const OverallStatistics& statistics, QWidget* parent)
     : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)), m_statistics(statistics) {
-    const DialogUnits units = setUpWindow(*this, {QStringLiteral("TOTALS"), QStringLiteral("Totals Window"),
-                                                  QStringLiteral("ghole2.ico"), 237, 146, defaultWindowFont()});
+    const DialogUnits units =
+        setUpWindow(*this, {QStringLiteral("TOTALS"), QStringLiteral("Totals Window"),
+                            QStringLiteral("ghole2.ico"), 237, 146, defaultWindowFont()});
 
     auto* heading = new QLabel(QStringLiteral("Totals and Averages"), this);
     heading->setObjectName(QStringLiteral("HEADING"));
@@ -114,11 +116,12 @@ TotalsWindow::TotalsWindow(const OverallStatistics& statistics, QWidget* parent)
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TotalsWindow::refresh() { PictureLabel::refreshAll(*this); }
+void TotalsWindow::refresh() {
+    PictureLabel::refreshAll(*this);
+}
 
 bool TotalsWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        refresh();
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) refresh();
     return QDialog::event(event);
 }
 

@@ -17,8 +17,8 @@ namespace scorewell {
 
 namespace {
 
-QLabel* textAt(QWidget& parent, const DialogUnits& units, const QString& name, const QString& content, double x,
-               double y) {
+QLabel* textAt(QWidget& parent, const DialogUnits& units, const QString& name, const QString& content,
+               double x, double y) {
     auto* label = new QLabel(content, &parent);
     label->setObjectName(name);
     label->adjustSize();
@@ -30,8 +30,9 @@ QLabel* textAt(QWidget& parent, const DialogUnits& units, const QString& name, c
 
 AboutWindow::AboutWindow(RunService& run, QWidget* parent)
     : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)) {
-    const DialogUnits units = setUpWindow(*this, {QStringLiteral("ABOUT"), QStringLiteral("About Scorewell"),
-                                                  QStringLiteral("ghole.ico"), 240, 160, defaultWindowFont()});
+    const DialogUnits units =
+        setUpWindow(*this, {QStringLiteral("ABOUT"), QStringLiteral("About Scorewell"),
+                            QStringLiteral("ghole.ico"), 240, 160, defaultWindowFont()});
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -11,24 +11,25 @@ namespace scorewell {
 
 namespace {
 
-QString withoutAccessMark(QString text) { return text.remove(u'&'); }
+QString withoutAccessMark(QString text) {
+    return text.remove(u'&');
+}
 
 } // namespace
 
 FixedWindow::FixedWindow(const FixedWindowDefinition& definition, QWidget* parent)
     : QDialog(parent, frameFlags(definition.frame)),
-      m_units(setUpWindow(*this, {definition.name, definition.title, {}, definition.width, definition.height,
-                                  definition.font})) {
+      m_units(setUpWindow(
+          *this,
+          {definition.name, definition.title, {}, definition.width, definition.height, definition.font})) {
 
     int textNumber = 0;
     for (const auto& text : definition.texts) {
         auto* label = new QLabel(text.text, this);
         label->setObjectName(QStringLiteral("STRING%1").arg(++textNumber));
         label->setTextFormat(Qt::PlainText);
-        if (text.font)
-            label->setFont(*text.font);
-        if (text.colour.isValid())
-            setTextColour(*label, text.colour);
+        if (text.font) label->setFont(*text.font);
+        if (text.colour.isValid()) setTextColour(*label, text.colour);
         label->adjustSize();
         label->move(m_units.point(text.x, text.y));
     }
@@ -40,8 +41,7 @@ FixedWindow::FixedWindow(const FixedWindowDefinition& definition, QWidget* paren
         connect(push, &QPushButton::clicked, this, [this, number] { done(number); });
         m_buttons[number] = push;
     }
-    if (QPushButton* first = firstButton())
-        first->setDefault(true);
+    if (QPushButton* first = firstButton()) first->setDefault(true);
 }
 
 QPushButton* FixedWindow::button(int number) const {
@@ -49,14 +49,15 @@ QPushButton* FixedWindow::button(int number) const {
     return it == m_buttons.end() ? nullptr : it->second;
 }
 
-QPushButton* FixedWindow::firstButton() const { return m_buttons.empty() ? nullptr : m_buttons.begin()->second; }
+QPushButton* FixedWindow::firstButton() const {
+    return m_buttons.empty() ? nullptr : m_buttons.begin()->second;
+}
 
 void FixedWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Control 1 gets the focus when the window opens; a text cannot hold
     // it, so it passes to the first button.
-    if (QPushButton* first = firstButton())
-        first->setFocus(Qt::OtherFocusReason);
+    if (QPushButton* first = firstButton()) first->setFocus(Qt::OtherFocusReason);
 }
 
 int runSkeletonWindow(QDialog& window, WindowGlobals& globals) {

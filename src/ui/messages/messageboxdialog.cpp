@@ -85,8 +85,7 @@ MessageBoxDialog::MessageBoxDialog(const MessageRequest& request, QWidget* paren
     // A box without any known button could never be closed; it gets OK.
     MessageRequest shown = request;
     shown.buttons &= 0xFF;
-    if (shown.buttons == 0)
-        shown.buttons = ButtonOk;
+    if (shown.buttons == 0) shown.buttons = ButtonOk;
     m_default = effectiveDefaultButton(shown);
 
     auto* layout = new QVBoxLayout(this);
@@ -96,7 +95,8 @@ MessageBoxDialog::MessageBoxDialog(const MessageRequest& request, QWidget* paren
         auto* icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("MessageIcon"));
         const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        icon->setPixmap(style()->standardIcon(iconPixmap(request.icon), nullptr, this).pixmap(extent, extent));
+        icon->setPixmap(
+            style()->standardIcon(iconPixmap(request.icon), nullptr, this).pixmap(extent, extent));
         icon->setAlignment(Qt::AlignTop);
         body->addWidget(icon, 0, Qt::AlignTop);
     }
@@ -117,8 +117,7 @@ MessageBoxDialog::MessageBoxDialog(const MessageRequest& request, QWidget* paren
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (int value : ButtonOrder) {
-        if (!(shown.buttons & value))
-            continue;
+        if (!(shown.buttons & value)) continue;
         auto* push = new QPushButton(buttonLabel(value), this);
         push->setObjectName(buttonName(value));
         push->setAutoDefault(true);
@@ -131,8 +130,7 @@ MessageBoxDialog::MessageBoxDialog(const MessageRequest& request, QWidget* paren
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (QPushButton* push = button(m_default))
-        push->setDefault(true);
+    if (QPushButton* push = button(m_default)) push->setDefault(true);
 }
 
 QPushButton* MessageBoxDialog::button(int value) const {
@@ -146,8 +144,7 @@ void MessageBoxDialog::press(int value) {
 }
 
 void MessageBoxDialog::reject() {
-    if (button(ButtonCancel))
-        press(ButtonCancel);
+    if (button(ButtonCancel)) press(ButtonCancel);
 }
 
 void MessageBoxDialog::closeEvent(QCloseEvent* event) {
@@ -161,8 +158,7 @@ void MessageBoxDialog::closeEvent(QCloseEvent* event) {
 
 void MessageBoxDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QPushButton* push = button(m_default))
-        push->setFocus(Qt::OtherFocusReason);
+    if (QPushButton* push = button(m_default)) push->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace scorewell

@@ -7,10 +7,12 @@ namespace scorewell {
 
 namespace {
 
-QFont windowFont(int style = Plain) { return mappedFont(FontFace::SansSerif, 8, style); }
+QFont windowFont(int style = Plain) {
+    return mappedFont(FontFace::SansSerif, 8, style);
+}
 
-FixedWindowDefinition window(const char* name, const char* title, double width, double height, WindowFrame frame,
-                             QFont font) {
+FixedWindowDefinition window(const char* name, const char* title, double width, double height,
+                             WindowFrame frame, QFont font) {
     FixedWindowDefinition definition;
     definition.name = QLatin1String(name);
     definition.title = QLatin1String(title);
@@ -40,7 +42,8 @@ FixedWindowDefinition::Text text(const char* content, double x, double y) {
 void DELETEWARNING(QWidget* parent, WindowGlobals& globals, std::uint8_t& RDELETE) {
     FixedWindowDefinition definition = dialogWindow("DELETEWARNING", "Delete Check", 185, 78);
     definition.texts = {text("Are you sure you want to delete", 20, 12), text("this round?", 67, 28)};
-    definition.buttons = {{3, QStringLiteral("OK"), 41, 55, 35, 14}, {4, QStringLiteral("Cancel"), 109, 55, 36, 14}};
+    definition.buttons = {{3, QStringLiteral("OK"), 41, 55, 35, 14},
+                          {4, QStringLiteral("Cancel"), 109, 55, 36, 14}};
     FixedWindow shown(definition, parent);
     RDELETE = runSkeletonWindow(shown, globals) == 3 ? 1 : 0;
 }

@@ -43,8 +43,9 @@ PhotoViewer::PhotoViewer(std::int16_t GRAPHICNUMBER, const ScorewellRecord& GLF,
                          std::optional<QSize> screenArea)
     : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)), m_image(new ImageControl),
       m_scroll(new QScrollArea(this)) {
-    const DialogUnits units = setUpWindow(*this, {QStringLiteral("GRAPHIC"), QStringLiteral("Display Graphic"),
-                                                  QStringLiteral("ghole.ico"), 0, 0, defaultWindowFont()});
+    const DialogUnits units =
+        setUpWindow(*this, {QStringLiteral("GRAPHIC"), QStringLiteral("Display Graphic"),
+                            QStringLiteral("ghole.ico"), 0, 0, defaultWindowFont()});
 
     m_image->setObjectName(QStringLiteral("IM"));
     m_scroll->setObjectName(QStringLiteral("IMSCROLL"));

@@ -7,10 +7,8 @@
 namespace scorewell {
 
 QWidget* QtMessageService::owner() const {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
     return m_parent.data();
 }
 

@@ -22,8 +22,7 @@ QLabel* text(QWidget* parent, const char* name, const QString& content, const QF
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setAlignment(alignment);
-    if (colour.isValid())
-        setTextColour(*label, colour);
+    if (colour.isValid()) setTextColour(*label, colour);
     label->setGeometry(box);
     return label;
 }
@@ -39,8 +38,8 @@ QFrame* panel(QWidget* parent, QRect box, QFrame::Shadow shadow) {
 
 SplashWindow::SplashWindow(QWidget* parent, int timeoutHundredths)
     : QDialog(parent, frameFlags(WindowFrame::None)), m_timer(this), m_timeout(timeoutHundredths) {
-    const DialogUnits units =
-        setUpWindow(*this, {QStringLiteral("GOLFSPLASH"), QString(), QString(), 204, 94, defaultWindowFont()});
+    const DialogUnits units = setUpWindow(
+        *this, {QStringLiteral("GOLFSPLASH"), QString(), QString(), 204, 94, defaultWindowFont()});
 
     panel(this, units.rect(0, 0, 204, 95), QFrame::Raised);
     panel(this, units.rect(7, 6, 191, 83), QFrame::Sunken);
@@ -51,8 +50,8 @@ SplashWindow::SplashWindow(QWidget* parent, int timeoutHundredths)
     image->setBuiltinPicture(QStringLiteral("flag.gif"));
     image->adjustSize();
     image->move(units.point(10, 8));
-    text(this, "STRING3", QStringLiteral("Version ") + Publisher::version(), mappedFont(FontFace::Arial, 8, Bold),
-         units.rect(122, 43, 49, 11), Qt::AlignLeft | Qt::AlignVCenter);
+    text(this, "STRING3", QStringLiteral("Version ") + Publisher::version(),
+         mappedFont(FontFace::Arial, 8, Bold), units.rect(122, 43, 49, 11), Qt::AlignLeft | Qt::AlignVCenter);
     panel(this, units.rect(12, 59, 182, 12), QFrame::Sunken);
     text(this, "STRING1", Publisher::noticeLine(), font(), units.rect(11, 74, 182, 12), Qt::AlignCenter);
 

@@ -13,9 +13,9 @@ BoundedSpinBox::BoundedSpinBox(int digits, QWidget* parent) : QSpinBox(parent), 
 
 QValidator::State BoundedSpinBox::validate(QString& input, int&) const {
     const QString digits = input.trimmed();
-    if (digits.isEmpty())
-        return QValidator::Intermediate;
-    if (digits.size() > m_digits || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+    if (digits.isEmpty()) return QValidator::Intermediate;
+    if (digits.size() > m_digits ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return QValidator::Invalid;
     const int value = digits.toInt();
     return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;

@@ -17,16 +17,14 @@ PageView::PageView(const PageSource& pages, Kind kind, QWidget* parent)
 }
 
 void PageView::setPage(int page) {
-    if (page == m_page)
-        return;
+    if (page == m_page) return;
     m_page = page;
     update();
 }
 
 void PageView::drawPage(QPainter& painter) const {
     const QSize page = m_pages.pageSize();
-    if (page.isEmpty() || m_page < 1 || m_page > m_pages.pageCount())
-        return;
+    if (page.isEmpty() || m_page < 1 || m_page > m_pages.pageCount()) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -67,17 +65,16 @@ void PageView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click)
-        Q_EMIT clicked();
+    if (click) Q_EMIT clicked();
 }
 
 QCursor magnifierCursor() {
     const QPixmap picture(builtinResourcePath(u"magnifier.png"));
-    if (picture.isNull())
-        return QCursor(Qt::CrossCursor);
+    if (picture.isNull()) return QCursor(Qt::CrossCursor);
     // The hot spot is the centre of the glass.
     return QCursor(picture, picture.width() * 13 / 32, picture.height() * 13 / 32);
 }

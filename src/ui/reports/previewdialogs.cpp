@@ -18,7 +18,9 @@ namespace scorewell {
 
 namespace {
 
-QFont previewFont() { return mappedFont(FontFace::SansSerif, 8); }
+QFont previewFont() {
+    return mappedFont(FontFace::SansSerif, 8);
+}
 
 BoundedSpinBox* spinBox(QWidget& parent, const char* name, int digits, int maximum, int value) {
     auto* box = new BoundedSpinBox(digits, &parent);
@@ -32,15 +34,13 @@ BoundedSpinBox* spinBox(QWidget& parent, const char* name, int digits, int maxim
 // with the focus shows in the status bar of the window below it, until the
 // dialog closes.
 void showMessagesBelow(QDialog& window, QWidget* below) {
-    if (!below)
-        return;
+    if (!below) return;
     QObject::connect(&window, &QDialog::finished, below, [below] {
         QStatusTipEvent cleared{QString()};
         QApplication::sendEvent(below, &cleared);
     });
     QObject::connect(qApp, &QApplication::focusChanged, &window, [&window, below](QWidget*, QWidget* now) {
-        if (!now || now->window() != &window)
-            return;
+        if (!now || now->window() != &window) return;
         QWidget* control = now;
         while (control != &window && control->statusTip().isEmpty())
             control = control->parentWidget();
@@ -54,7 +54,10 @@ void showMessagesBelow(QDialog& window, QWidget* below) {
 std::int32_t PREVIEW_JUMPTOPAGE(std::int32_t currentPage, std::int32_t totalPages, QWidget* parent) {
     QDialog window(parent, frameFlags(WindowFrame::SingleWithSystemMenu));
     const DialogUnits units = setUpWindow(window, {QStringLiteral("PREVIEW:JUMPTOPAGE"),
-                                                   QStringLiteral("Jump to a Report Page"), {}, 181, 26,
+                                                   QStringLiteral("Jump to a Report Page"),
+                                                   {},
+                                                   181,
+                                                   26,
                                                    previewFont()});
     auto* prompt = new QLabel(QStringLiteral("&Page:"), &window);
     units.move(*prompt, 5, 8);
@@ -82,8 +85,7 @@ std::int32_t PREVIEW_JUMPTOPAGE(std::int32_t currentPage, std::int32_t totalPage
     page->setFocus();
     page->selectAll();
     centreOnScreen(window);
-    if (window.exec() != QDialog::Accepted)
-        return currentPage;
+    if (window.exec() != QDialog::Accepted) return currentPage;
     page->interpretText(); // a value typed and not yet taken counts
     return page->value();
 }
@@ -91,7 +93,10 @@ std::int32_t PREVIEW_JUMPTOPAGE(std::int32_t currentPage, std::int32_t totalPage
 void PREVIEW_SELECTDISPLAY(std::int32_t& pagesAcross, std::int32_t& pagesDown, QWidget* parent) {
     QDialog window(parent, frameFlags(WindowFrame::SingleWithSystemMenu));
     const DialogUnits units = setUpWindow(window, {QStringLiteral("PREVIEW:SELECTDISPLAY"),
-                                                   QStringLiteral("Change the Report Display"), {}, 141, 64,
+                                                   QStringLiteral("Change the Report Display"),
+                                                   {},
+                                                   141,
+                                                   64,
                                                    previewFont()});
     auto* pages = new QGroupBox(QStringLiteral("Pages Displayed"), &window);
     units.place(*pages, 3, 2, 135, 43);

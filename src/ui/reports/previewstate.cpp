@@ -45,8 +45,7 @@ PreviewState::PreviewState(int imageCount, QSize imageSize)
 
 void PreviewState::GETNEXTPAGE() {
     if (m_zoom == ZoomMode::NoZoom) {
-        if (CURRENTPAGE + THUMBNAILSPRESENT <= IMAGECOUNT)
-            CURRENTPAGE += THUMBNAILSPRESENT;
+        if (CURRENTPAGE + THUMBNAILSPRESENT <= IMAGECOUNT) CURRENTPAGE += THUMBNAILSPRESENT;
     } else if (CURRENTPAGE != IMAGECOUNT) {
         ++CURRENTPAGE;
     }
@@ -55,14 +54,15 @@ void PreviewState::GETNEXTPAGE() {
 void PreviewState::GETPREVPAGE() {
     if (m_zoom == ZoomMode::NoZoom) {
         CURRENTPAGE -= THUMBNAILSPRESENT;
-        if (CURRENTPAGE <= 0)
-            CURRENTPAGE = 1;
+        if (CURRENTPAGE <= 0) CURRENTPAGE = 1;
     } else if (CURRENTPAGE != 1) {
         --CURRENTPAGE;
     }
 }
 
-void PreviewState::setCurrentPage(int page) { CURRENTPAGE = std::clamp(page, 1, IMAGECOUNT); }
+void PreviewState::setCurrentPage(int page) {
+    CURRENTPAGE = std::clamp(page, 1, IMAGECOUNT);
+}
 
 void PreviewState::setPagesAcross(int across) {
     PAGESACROSS = std::clamp(across, 1, 10);
@@ -79,7 +79,9 @@ void PreviewState::clickThumbnail(int k) {
     m_zoom = ZoomMode::PageWidth;
 }
 
-void PreviewState::clickZoomedPage() { m_zoom = ZoomMode::NoZoom; }
+void PreviewState::clickZoomedPage() {
+    m_zoom = ZoomMode::NoZoom;
+}
 
 std::vector<QRect> PreviewState::POSITIONTHUMBNAILS(QSize window) {
     TOTALXSEPARATION = separation * PAGESACROSS - 1;
@@ -152,8 +154,7 @@ void PreviewState::fillThumbnails(QSize window, PreviewDisplay& display) {
 }
 
 void PreviewState::enablePaging(PreviewDisplay& display) const {
-    if (IMAGECOUNT <= 1)
-        return;
+    if (IMAGECOUNT <= 1) return;
     display.previousEnabled = CURRENTPAGE != 1;
     // A zoomed page steps one page at a time, so Next stays on up to the
     // last page rather than keeping what the grid last allowed.
@@ -162,8 +163,7 @@ void PreviewState::enablePaging(PreviewDisplay& display) const {
 }
 
 void PreviewState::CONFIGUREZOOMRATIO(double visibleWidth, PreviewDisplay& display) {
-    if (m_zoom == ZoomMode::NoZoom)
-        return;
+    if (m_zoom == ZoomMode::NoZoom) return;
     const ZoomSetting& setting = settingOf(m_zoom);
     if (m_zoom == ZoomMode::PageWidth) {
         ZOOMMODIFIER = std::max(0.0, visibleWidth) / IMAGEWIDTH;
@@ -178,11 +178,9 @@ void PreviewState::CONFIGUREZOOMRATIO(double visibleWidth, PreviewDisplay& displ
 QString PreviewState::zoomPopupText() const {
     QString text;
     for (const ZoomSetting& setting : zoomSettings) {
-        if (!text.isEmpty())
-            text += QLatin1Char('|');
+        if (!text.isEmpty()) text += QLatin1Char('|');
         text += QLatin1Char(setting.mode == m_zoom ? '+' : '-') + QLatin1String(setting.popupItem);
-        if (setting.mode == ZoomMode::NoZoom)
-            text += QStringLiteral("|-");
+        if (setting.mode == ZoomMode::NoZoom) text += QStringLiteral("|-");
     }
     return text;
 }

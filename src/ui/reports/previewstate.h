@@ -33,8 +33,8 @@ struct PreviewDisplay {
     int zoomPage = 0;
     double zoomModifier = 0;
     bool horizontalScrollBar = false;
-    QString pageText; // status-bar zone 2
-    QString zoomText; // status-bar zone 3
+    QString pageText;         // status-bar zone 2
+    QString zoomText;         // status-bar zone 3
     bool viewEnabled = false; // the View menu and the three spin boxes
     bool previousEnabled = false;
     bool nextEnabled = false;

@@ -15,7 +15,8 @@ namespace scorewell {
 ProgressWindow::ProgressWindow(SteppedRun& run, QWidget* parent)
     : QDialog(parent, frameFlags(WindowFrame::SingleWithSystemMenu)), m_run(run), m_timer(this) {
     const DialogUnits units = setUpWindow(
-        *this, {QStringLiteral("PROGRESSWINDOW"), QStringLiteral("Progress..."), {}, 142, 59, defaultWindowFont()});
+        *this,
+        {QStringLiteral("PROGRESSWINDOW"), QStringLiteral("Progress..."), {}, 142, 59, defaultWindowFont()});
 
     m_thermometer = new QProgressBar(this);
     m_thermometer->setObjectName(QStringLiteral("PROGRESS:THERMOMETER"));
@@ -46,16 +47,14 @@ ProgressWindow::ProgressWindow(SteppedRun& run, QWidget* parent)
 
 void ProgressWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_started)
-        return;
+    if (m_started) return;
     m_started = true;
     // The first fetch runs in the window's own loop, once it is open.
     QTimer::singleShot(0, this, &ProgressWindow::opened);
 }
 
 void ProgressWindow::opened() {
-    if (m_finished)
-        return;
+    if (m_finished) return;
     setWindowTitle(QStringLiteral("Generating Report"));
     m_userString->clear();
     if (!m_run.start()) {
@@ -71,15 +70,13 @@ void ProgressWindow::opened() {
 void ProgressWindow::tick() {
     // A warning shown inside a slice runs a loop of its own, in which the
     // timer would fire again.
-    if (m_inTick || m_finished)
-        return;
+    if (m_inTick || m_finished) return;
     m_inTick = true;
     // A slice as long as the timer's period: the run keeps the processor
     // busy, and the window still answers between slices.
     const bool completed = m_run.tickFor(std::chrono::milliseconds(10));
     m_inTick = false;
-    if (m_finished)
-        return; // cancelled while the slice showed a message
+    if (m_finished) return; // cancelled while the slice showed a message
     showProgress();
     if (completed) {
         m_finished = true;
@@ -91,15 +88,13 @@ void ProgressWindow::tick() {
 
 void ProgressWindow::showProgress() {
     const int percent = m_run.thermometer();
-    if (percent == m_thermometer->value() && m_pctText->text() == m_run.percentText())
-        return;
+    if (percent == m_thermometer->value() && m_pctText->text() == m_run.percentText()) return;
     m_thermometer->setValue(percent);
     m_pctText->setText(m_run.percentText());
 }
 
 void ProgressWindow::cancel() {
-    if (m_finished)
-        return;
+    if (m_finished) return;
     m_finished = true;
     m_timer.setPeriod(0);
     m_run.cancel();
@@ -107,7 +102,9 @@ void ProgressWindow::cancel() {
     done(Rejected);
 }
 
-void ProgressWindow::reject() { cancel(); }
+void ProgressWindow::reject() {
+    cancel();
+}
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
     cancel();

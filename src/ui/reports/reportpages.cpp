@@ -5,7 +5,9 @@
 
 namespace scorewell {
 
-QSize ReportPages::pageSize() const { return m_pages.empty() ? LetterPage : m_pages.front().size; }
+QSize ReportPages::pageSize() const {
+    return m_pages.empty() ? LetterPage : m_pages.front().size;
+}
 
 void ReportPages::drawPage(int index, QPainter& painter, double scale) const {
     if (index >= 0 && index < pageCount())

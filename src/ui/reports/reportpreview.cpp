@@ -12,9 +12,9 @@
 #include "ui/reports/previewdialogs.h"
 #include "ui/reports/reportprinter.h"
 
-#include <QDir>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +49,9 @@ constexpr const char* zoomItemCaptions[] = {"No &Zoom",     "Page &Width",  "&50
                                             "&100 Percent", "&200 Percent", "&300 Percent"};
 constexpr const char* zoomPopupCaptions[] = {"No Zoom", "Page Width", "50%", "75%", "100%", "200%", "300%"};
 
-QFont previewWindowFont() { return mappedFont(FontFace::SansSerif, 10); }
+QFont previewWindowFont() {
+    return mappedFont(FontFace::SansSerif, 10);
+}
 
 QSize naturalUnits(const PageSource& pages, const QFont& font) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -64,9 +66,10 @@ QSize naturalUnits(const PageSource& pages, const QFont& font) {
 } // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(const PageSource& pages, PreviewServices services, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint),
-      m_pages(pages), m_services(services), m_state(pages.pageCount(), naturalUnits(pages, previewWindowFont())) {
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_pages(pages), m_services(services),
+      m_state(pages.pageCount(), naturalUnits(pages, previewWindowFont())) {
     setObjectName(QStringLiteral("REPORTPREVIEW"));
     setWindowTitle(QStringLiteral("Report Preview"));
     setWindowIcon(builtinIcon(u"printer.ico"));
@@ -145,8 +148,9 @@ void ReportPreviewWindow::buildMenus() {
                     QStringLiteral("Save the report as a PDF file")),
             &QAction::triggered, this, &ReportPreviewWindow::saveAsPdf);
     file->addSeparator();
-    connect(addItem(*file, "EXIT", QStringLiteral("E&xit"), QStringLiteral("Exit without printing the report")),
-            &QAction::triggered, this, &QDialog::reject);
+    connect(
+        addItem(*file, "EXIT", QStringLiteral("E&xit"), QStringLiteral("Exit without printing the report")),
+        &QAction::triggered, this, &QDialog::reject);
 
     m_viewMenu = bar->addMenu(QStringLiteral("&View"));
     m_viewMenu->setObjectName(QStringLiteral("VIEWMENU"));
@@ -173,8 +177,7 @@ void ReportPreviewWindow::buildMenus() {
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, mode] { chooseZoom(mode); });
         m_zoomItems.emplace_back(mode, item);
-        if (mode == ZoomMode::NoZoom || mode == ZoomMode::PageWidth)
-            zoom->addSeparator();
+        if (mode == ZoomMode::NoZoom || mode == ZoomMode::PageWidth) zoom->addSeparator();
     }
 }
 
@@ -195,7 +198,8 @@ QToolButton* ReportPreviewWindow::addButton(QWidget& toolbar, const char* name, 
     const QSize room = button->size() - QSize(4, 4);
     QSize size;
     for (const QSize& drawnSize : picture.availableSizes())
-        if (drawnSize.width() <= room.width() && drawnSize.height() <= room.height() && drawnSize.width() > size.width())
+        if (drawnSize.width() <= room.width() && drawnSize.height() <= room.height() &&
+            drawnSize.width() > size.width())
             size = drawnSize;
     button->setIconSize(size.isValid() ? size : room);
     return button;
@@ -219,11 +223,12 @@ BoundedSpinBox* ReportPreviewWindow::addSpinBox(QWidget& toolbar, const char* na
 void ReportPreviewWindow::buildToolbar(QWidget& toolbar) {
     connect(addButton(toolbar, "PRINTBUTTON", "printer.ico", QStringLiteral("Print this report"), 3),
             &QToolButton::clicked, this, &ReportPreviewWindow::print);
-    connect(addButton(toolbar, "EXITBUTTON", "redcross.ico", QStringLiteral("Exit without printing the report"),
-                      19),
+    connect(addButton(toolbar, "EXITBUTTON", "redcross.ico",
+                      QStringLiteral("Exit without printing the report"), 19),
             &QToolButton::clicked, this, &QDialog::reject);
-    connect(addButton(toolbar, "ZOOMBUTTON", "zoomin.ico", QStringLiteral("Zoom in on a page of the report"), 37),
-            &QToolButton::clicked, this, &ReportPreviewWindow::zoomPopup);
+    connect(
+        addButton(toolbar, "ZOOMBUTTON", "zoomin.ico", QStringLiteral("Zoom in on a page of the report"), 37),
+        &QToolButton::clicked, this, &ReportPreviewWindow::zoomPopup);
 
     m_page = addSpinBox(toolbar, "CURRENTPAGE", 4, QStringLiteral("&Page:"), 60, QRect(85, 3, 33, 12),
                         QStringLiteral("Enter a page number from 1 to %1").arg(m_state.IMAGECOUNT));
@@ -250,8 +255,8 @@ void ReportPreviewWindow::buildToolbar(QWidget& toolbar) {
     connect(addButton(toolbar, "PRINTTOBUTTON", "printto.ico",
                       QStringLiteral("Print this report on a printer of your choice"), 230),
             &QToolButton::clicked, this, &ReportPreviewWindow::printTo);
-    connect(addButton(toolbar, "SAVEPDFBUTTON", "savepdf.ico", QStringLiteral("Save this report as a PDF file"),
-                      246),
+    connect(addButton(toolbar, "SAVEPDFBUTTON", "savepdf.ico",
+                      QStringLiteral("Save this report as a PDF file"), 246),
             &QToolButton::clicked, this, &ReportPreviewWindow::saveAsPdf);
 }
 
@@ -287,8 +292,7 @@ bool ReportPreviewWindow::event(QEvent* event) {
 }
 
 bool ReportPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_area && event->type() == QEvent::Resize)
-        changeDisplay();
+    if (watched == m_area && event->type() == QEvent::Resize) changeDisplay();
     if (m_zoom && watched == m_zoom->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The zoom control is the page with the white round it.
@@ -299,7 +303,9 @@ bool ReportPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ReportPreviewWindow::showMessage(const QString& text) { m_zone1->setText(text); }
+void ReportPreviewWindow::showMessage(const QString& text) {
+    m_zone1->setText(text);
+}
 
 QSizeF ReportPreviewWindow::naturalPixels() const {
     const QSize page = m_pages.pageSize();
@@ -317,15 +323,15 @@ int ReportPreviewWindow::visiblePageWidth() const {
 }
 
 void ReportPreviewWindow::changeDisplay() {
-    if (m_changing)
-        return;
+    if (m_changing) return;
     m_changing = true;
     const DialogUnits units(font());
     const QSize area = m_area->size();
     // Whole dialog units only, so the grid never runs past the window.
     const QSize window(area.width() * 4 / units.baseWidth(), area.height() * 8 / units.baseHeight() + 18);
 
-    const PreviewDisplay display = m_state.CHANGEDISPLAY(window, visiblePageWidth() * 4.0 / units.baseWidth());
+    const PreviewDisplay display =
+        m_state.CHANGEDISPLAY(window, visiblePageWidth() * 4.0 / units.baseWidth());
     if (display.mode == ZoomMode::NoZoom)
         showThumbnails(display);
     else
@@ -422,7 +428,8 @@ void ReportPreviewWindow::showZoomedPage(const PreviewDisplay& display) {
         m_zoom->setWidget(m_zoomedPage);
     }
     m_zoom->setGeometry(m_area->rect());
-    m_zoom->setHorizontalScrollBarPolicy(display.horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_zoom->setHorizontalScrollBarPolicy(display.horizontalScrollBar ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
     m_zoom->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     const QSizeF natural = naturalPixels();
@@ -443,25 +450,29 @@ void ReportPreviewWindow::showZoomedPage(const PreviewDisplay& display) {
     m_zoom->show();
 }
 
-void ReportPreviewWindow::print() { afterPrint(m_services.printer.print(m_pages)); }
+void ReportPreviewWindow::print() {
+    afterPrint(m_services.printer.print(m_pages));
+}
 
-void ReportPreviewWindow::printTo() { afterPrint(m_services.printer.printWithDialog(m_pages, this)); }
+void ReportPreviewWindow::printTo() {
+    afterPrint(m_services.printer.printWithDialog(m_pages, this));
+}
 
 void ReportPreviewWindow::afterPrint(const PrintOutcome& outcome) {
     if (outcome.result == PrintOutcome::Printed) {
         m_returnValue = true;
         accept();
     } else if (outcome.result == PrintOutcome::Failed) {
-        m_services.messages.message(
-            {outcome.error, QStringLiteral("Print the Report"), MessageIcon::Exclamation, ButtonOk, ButtonOk});
+        m_services.messages.message({outcome.error, QStringLiteral("Print the Report"),
+                                     MessageIcon::Exclamation, ButtonOk, ButtonOk});
     }
 }
 
 void ReportPreviewWindow::saveAsPdf() {
-    const std::optional<QString> path = m_services.chooser.choose(
-        {QStringLiteral("Save the Report as PDF"), QStringLiteral("PDF|*.pdf|ALL|*.*"), FileChooserKind::Save});
-    if (!path)
-        return;
+    const std::optional<QString> path =
+        m_services.chooser.choose({QStringLiteral("Save the Report as PDF"),
+                                   QStringLiteral("PDF|*.pdf|ALL|*.*"), FileChooserKind::Save});
+    if (!path) return;
     if (const std::optional<QString> error = m_pages.writePdf(*path)) {
         m_services.messages.message(
             {QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(*path), *error),
@@ -512,14 +523,13 @@ void ReportPreviewWindow::zoomPopup() {
         item->setCheckable(true);
         item->setChecked(allZoomModes[i] == m_state.zoom());
         item->setData(static_cast<int>(i));
-        if (i == 0)
-            popup.addSeparator();
+        if (i == 0) popup.addSeparator();
     }
-    if (QAction* chosen = popup.exec(QCursor::pos()))
-        chooseZoom(allZoomModes[chosen->data().toInt()]);
+    if (QAction* chosen = popup.exec(QCursor::pos())) chooseZoom(allZoomModes[chosen->data().toInt()]);
 }
 
-int REPORTPREVIEW(const PageSource& pages, PreviewServices services, WindowGlobals& globals, QWidget* parent) {
+int REPORTPREVIEW(const PageSource& pages, PreviewServices services, WindowGlobals& globals,
+                  QWidget* parent) {
     ReportPreviewWindow window(pages, services, parent);
     window.exec();
     globals.GLOBALRESPONSE = window.printed() ? 1 : 2;

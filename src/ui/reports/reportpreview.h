@@ -58,7 +58,8 @@ private:
     void buildToolbar(QWidget& toolbar);
     void buildStatusBar();
     QAction* addItem(QMenu& menu, const char* name, const QString& caption, const QString& message);
-    QToolButton* addButton(QWidget& toolbar, const char* name, const char* icon, const QString& tip, double x);
+    QToolButton* addButton(QWidget& toolbar, const char* name, const char* icon, const QString& tip,
+                           double x);
     BoundedSpinBox* addSpinBox(QWidget& toolbar, const char* name, int digits, const QString& prompt,
                                double promptX, QRect place, const QString& message);
 

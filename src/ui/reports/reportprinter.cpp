@@ -14,8 +14,7 @@
 namespace scorewell {
 
 double fitScale(double pageWidth, double pageHeight, double paperWidth, double paperHeight) {
-    if (pageWidth <= 0 || pageHeight <= 0 || paperWidth <= 0 || paperHeight <= 0)
-        return 1.0;
+    if (pageWidth <= 0 || pageHeight <= 0 || paperWidth <= 0 || paperHeight <= 0) return 1.0;
     return std::min({1.0, paperWidth / pageWidth, paperHeight / pageHeight});
 }
 
@@ -26,8 +25,7 @@ bool paintPages(const PageSource& pages, QPagedPaintDevice& device, const std::v
     device.setPageLayout(layout);
 
     QPainter painter;
-    if (!painter.begin(&device))
-        return false;
+    if (!painter.begin(&device)) return false;
     // Device pixels to a thousandth of an inch, and the paper in thousandths.
     const double unitsX = device.logicalDpiX() / 1000.0;
     const double paperWidth = device.width() / unitsX;
@@ -36,8 +34,7 @@ bool paintPages(const PageSource& pages, QPagedPaintDevice& device, const std::v
     const double scale = fitScale(page.width(), page.height(), paperWidth, paperHeight);
     bool firstPage = true;
     for (const int index : order) {
-        if (!firstPage && !device.newPage())
-            return false;
+        if (!firstPage && !device.newPage()) return false;
         firstPage = false;
         pages.drawPage(index, painter, unitsX * scale);
     }
@@ -68,27 +65,23 @@ QString SystemReportPrinter::noPrinterText() {
 
 PrintOutcome SystemReportPrinter::print(const PageSource& pages) {
     const QPrinterInfo info = m_defaultPrinter();
-    if (info.isNull())
-        return PrintOutcome::failed(noPrinterText());
+    if (info.isNull()) return PrintOutcome::failed(noPrinterText());
     QPrinter printer(info, QPrinter::HighResolution);
     const QPageSize paper = info.defaultPageSize();
-    if (paper.isValid())
-        printer.setPageSize(paper);
+    if (paper.isValid()) printer.setPageSize(paper);
     return printOn(printer, pages, pageRange(0, pages.pageCount() - 1, 1));
 }
 
 PrintOutcome SystemReportPrinter::printWithDialog(const PageSource& pages, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     const QPrinterInfo info = m_defaultPrinter();
-    if (!info.isNull())
-        printer.setPrinterName(info.printerName());
+    if (!info.isNull()) printer.setPrinterName(info.printerName());
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PRINTDIALOG"));
     dialog.setMinMax(1, pages.pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted)
-        return PrintOutcome::cancelled();
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::cancelled();
     int first = 0;
     int last = pages.pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -101,16 +94,16 @@ PrintOutcome SystemReportPrinter::printWithDialog(const PageSource& pages, QWidg
     return printOn(printer, pages, pageRange(first, last, copies));
 }
 
-PrintOutcome SystemReportPrinter::printOn(QPrinter& printer, const PageSource& pages, const std::vector<int>& order) {
-    if (!printer.isValid())
-        return PrintOutcome::failed(noPrinterText());
+PrintOutcome SystemReportPrinter::printOn(QPrinter& printer, const PageSource& pages,
+                                          const std::vector<int>& order) {
+    if (!printer.isValid()) return PrintOutcome::failed(noPrinterText());
     printer.setDocName(pages.title().isEmpty() ? QStringLiteral("Scorewell")
                                                : QStringLiteral("Scorewell - ") + pages.title());
     if (!paintPages(pages, printer, order))
-        return PrintOutcome::failed(QStringLiteral("The printer %1 could not be started, so the report was not "
-                                                   "printed.")
-                                        .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                             : printer.printerName()));
+        return PrintOutcome::failed(
+            QStringLiteral("The printer %1 could not be started, so the report was not "
+                           "printed.")
+                .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
     return PrintOutcome::printed();
 }
 

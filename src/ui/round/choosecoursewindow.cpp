@@ -45,7 +45,8 @@ private:
 
 } // namespace
 
-ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, const QString& procedure, Chosen chosen, QWidget* parent)
+ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, const QString& procedure, Chosen chosen,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_state(s), m_chosen(std::move(chosen)) {

@@ -9,7 +9,8 @@ namespace scorewell {
 void CHOOSECOURSE(ProgramState& s, HelpService& help, QWidget* parent) {
     ChooseCourseWindow window(
         s, QStringLiteral("CHOOSECOURSE"),
-        [&s, &help](const CourseEntry& chosen, QWidget* chooser) { NEWROUND(s, help, chosen, chooser); }, parent);
+        [&s, &help](const CourseEntry& chosen, QWidget* chooser) { NEWROUND(s, help, chosen, chooser); },
+        parent);
     centreOnScreen(window);
     window.exec();
 }

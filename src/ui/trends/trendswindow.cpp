@@ -54,8 +54,7 @@ QString seriesValue(const QString& series, const RoundTrendPoint& p) {
 }
 
 QString tabPhrase(const QString& tab) {
-    return isAllTab(tab) ? QStringLiteral("under the tab ALL")
-                                                       : QStringLiteral("at %1").arg(tab);
+    return isAllTab(tab) ? QStringLiteral("under the tab ALL") : QStringLiteral("at %1").arg(tab);
 }
 
 } // namespace
