@@ -244,6 +244,14 @@ private:
     RoundListBox* m_list = nullptr;
     PhotoBox* m_photo = nullptr;
     std::unique_ptr<StatisticsPanel> m_panel;
+    // The Handicap Index the panel shows: worked out after the window was
+    // first painted, and again only after a pass of the statistics.
+    void updateHandicapIndex();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<Decimal> m_index;
+    std::optional<std::uint64_t> m_indexPass;
+    bool m_indexQueued = false;
+    bool m_formPainted = false;
     QButtonGroup* m_listBy = nullptr;
     std::map<MainControl, QAction*> m_actions;
     std::vector<Control> m_controls;

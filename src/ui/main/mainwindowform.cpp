@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -195,18 +197,14 @@ void MainWindow::buildForm() {
     addControl(number(MainControl::SHEET), m_sheet, {0, 3, 3, 417, 245});
 
     m_panel = std::make_unique<StatisticsPanel>(*m_form, m_state, m_units);
-    // While a report or a File command has a data file closed, the index
-    // stays as last found: reading it then would only report the closed file.
-    // It is worked out again only after the statistics were: choosing
-    // another round changes neither.
-    m_panel->showIndexFrom(
-        [this, last = std::optional<Decimal>(), pass = std::optional<std::uint64_t>()]() mutable {
-            if (pass != m_state.statisticsPasses && m_files.COURSE.isOpen() && m_files.SCOREWELL.isOpen()) {
-                last = currentIndexKeepingBuffers(m_state);
-                pass = m_state.statisticsPasses;
-            }
-            return last;
-        });
+    m_panel->showIndexFrom([this] {
+        if (m_indexPass != m_state.statisticsPasses && !m_indexQueued && m_formPainted) {
+            m_indexQueued = true;
+            QTimer::singleShot(0, this, &MainWindow::updateHandicapIndex);
+        }
+        return m_index;
+    });
+    m_form->installEventFilter(this);
 
     m_photo = new PhotoBox(m_form);
     m_photo->setObjectName(QStringLiteral("GHOLE"));
@@ -324,6 +322,31 @@ QWidget* MainWindow::control(int controlNumber) const {
 QAction* MainWindow::action(MainControl control) const {
     auto it = m_actions.find(control);
     return it == m_actions.end() ? nullptr : it->second;
+}
+
+} // namespace scorewell
+
+namespace scorewell {
+
+// Working the index out reads every round, so it waits for the window's
+// first paint. While a report or a File command has a data file closed, the
+// index stays as last found: reading it then would only report the closed
+// file.
+void MainWindow::updateHandicapIndex() {
+    m_indexQueued = false;
+    if (!m_files.COURSE.isOpen() || !m_files.SCOREWELL.isOpen()) return;
+    m_index = currentIndexKeepingBuffers(m_state);
+    m_indexPass = m_state.statisticsPasses;
+    m_panel->refresh();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_form && event->type() == QEvent::Paint && !m_formPainted) {
+        m_formPainted = true;
+        m_indexQueued = true;
+        QTimer::singleShot(0, this, &MainWindow::updateHandicapIndex);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace scorewell
