@@ -45,12 +45,14 @@ bool createWithHeader(RecordFile<Record>& file, const QString& path, const Recor
     return (file.create(header) && file.open()) || fail(path, error);
 }
 
+// Writes the course file; `identity` is the one its creation gave it.
 bool writeCourses(const QString& path, const GeneratorOptions& o, Dice& dice,
-                  std::vector<CourseRecord>& courses) {
+                  std::vector<CourseRecord>& courses, QString& identity) {
     LastError error;
     CourseFile file(error);
-    if (!createWithHeader(file, path, CourseRecord{}, error) || !file.beginTransaction(1))
-        return fail(path, error);
+    if (!createWithHeader(file, path, CourseRecord{}, error) || !file.get(1)) return fail(path, error);
+    identity = file.buffer.IDENTITY.str();
+    if (!file.beginTransaction(1)) return fail(path, error);
     const char* const tees[] = {"Blue", "White"};
     for (int i = 0; i < o.courses; ++i) {
         CourseRecord& c = file.buffer;
@@ -118,13 +120,16 @@ ScorewellRecord makeRound(const CourseRecord& course, Dice& dice, bool complete)
     return GLF;
 }
 
+// The player file records the course file its rounds belong to, as every
+// player file does after its first load, so a timed load does not write.
 bool writeRounds(const QString& path, int positions, int supersededEvery, int completePercent,
-                 const std::vector<CourseRecord>& courses, Dice& dice) {
+                 const std::vector<CourseRecord>& courses, const QString& courseIdentity, Dice& dice) {
     LastError error;
     ScorewellFile file(error);
     Clock clock = Clock::fixed(*DayNumber::fromYmd(2024, 1, 1), 1);
-    if (!createWithHeader(file, path, playerFileHeader(clock), error) || !file.beginTransaction(1))
-        return fail(path, error);
+    ScorewellRecord header = playerFileHeader(clock);
+    header.COURSEFILEIDENTITY = courseIdentity;
+    if (!createWithHeader(file, path, header, error) || !file.beginTransaction(1)) return fail(path, error);
     for (int position = 2; position <= positions; ++position) {
         const CourseRecord& course =
             courses[static_cast<std::size_t>(dice.between(0, static_cast<int>(courses.size()) - 1))];
@@ -154,18 +159,19 @@ bool generateFiles(const QString& folder, const GeneratorOptions& o, GeneratedFi
     files = namedFiles(folder, o);
     Dice dice(o.seed);
     std::vector<CourseRecord> courses;
-    return writeCourses(files.courseFile, o, dice, courses) &&
-           writeRounds(files.loadFile, o.loadPositions, o.supersededEvery, 90, courses, dice) &&
-           writeRounds(files.roundsFile, o.countedRounds + 1, 0, 100, courses, dice) &&
-           (o.millionPositions == 0 ||
-            writeRounds(files.millionFile, o.millionPositions, o.supersededEvery, 90, courses, dice));
+    QString identity;
+    return writeCourses(files.courseFile, o, dice, courses, identity) &&
+           writeRounds(files.loadFile, o.loadPositions, o.supersededEvery, 90, courses, identity, dice) &&
+           writeRounds(files.roundsFile, o.countedRounds + 1, 0, 100, courses, identity, dice) &&
+           (o.millionPositions == 0 || writeRounds(files.millionFile, o.millionPositions, o.supersededEvery,
+                                                   90, courses, identity, dice));
 }
 
 bool generateOrReuseFiles(const QString& folder, const GeneratorOptions& o, GeneratedFiles& files) {
     // What the files depend on: a change of the generator or of the file
     // format makes them anew.
     const QByteArray stamp =
-        QStringLiteral("generator 2, file format %1, seed %2, %3 courses, %4 + %5 + %6 positions, "
+        QStringLiteral("generator 3, file format %1, seed %2, %3 courses, %4 + %5 + %6 positions, "
                        "every %7th superseded\n")
             .arg(RecordFileSchemaVersion)
             .arg(o.seed)
