@@ -13,6 +13,9 @@ namespace {
 constexpr const char* PositionColumn = "RECORDPOSITION";
 constexpr const char* ChecksumColumn = "CHECKSUM";
 constexpr const char* ChecksumDefinition = "CHECKSUM INTEGER NOT NULL DEFAULT 0";
+// The version that added the checksum column, after the fields it knew:
+// fields of later versions follow it, as their migrations append them.
+constexpr long long ChecksumVersion = 3;
 
 // Runs `sql` and calls `row` for every result row.
 template <class Row>
@@ -127,10 +130,10 @@ int RecordFileSchema::createIn(SqliteConnection& db) const {
     // The checksum sits after the fields version 3 knew: later fields are
     // appended after it, as a migration adds them.
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        if (i == fieldCountAt(3)) sql += QByteArray(",\n  ") + ChecksumDefinition;
+        if (i == fieldCountAt(ChecksumVersion)) sql += QByteArray(",\n  ") + ChecksumDefinition;
         sql += ",\n  " + columnDefinition(m_fields[i]);
     }
-    if (fieldCountAt(3) == m_fields.size()) sql += QByteArray(",\n  ") + ChecksumDefinition;
+    if (fieldCountAt(ChecksumVersion) == m_fields.size()) sql += QByteArray(",\n  ") + ChecksumDefinition;
     sql += "\n) STRICT;\n";
     for (int key = 0; key < static_cast<int>(m_keys.size()); ++key)
         if (m_keys[static_cast<std::size_t>(key)].indexed) sql += createIndexSql(key) + ";\n";
@@ -169,8 +172,8 @@ RecordFileSchema::Check RecordFileSchema::check(SqliteConnection& db, int& rc) c
     if (rc != SQLITE_OK) return Check::Failed;
     const std::size_t fieldCount = fieldCountAt(version);
     // From version 3 on the checksum follows the fields version 3 knew.
-    const bool checksummed = version >= 3;
-    const std::size_t checksumAt = checksummed ? fieldCountAt(3) + 1 : 0;
+    const bool checksummed = version >= ChecksumVersion;
+    const std::size_t checksumAt = checksummed ? fieldCountAt(ChecksumVersion) + 1 : 0;
     if (columns.size() != fieldCount + 1 + (checksummed ? 1 : 0) || columns[0].name != PositionColumn ||
         columns[0].pk != 1)
         return Check::NotThisKind;
@@ -225,14 +228,14 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
     // 2 to 3: the fields of the course file's identity, the identity itself
     // and each record's checksum.
     if (version < 3) {
-        for (std::size_t i = fieldCountAt(version); i < fieldCountAt(3); ++i)
+        for (std::size_t i = fieldCountAt(version); i < fieldCountAt(ChecksumVersion); ++i)
             steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
         steps += QByteArray("ALTER TABLE ") + m_table + " ADD COLUMN " + ChecksumDefinition + ";\n";
         steps += giveIdentitySql();
     }
     // 3 to 4 (and every later addition of fields): the new columns, each
     // with the default an old record reads as; every checksum then covers them.
-    for (std::size_t i = fieldCountAt(std::max<long long>(version, 3)); i < m_fields.size(); ++i)
+    for (std::size_t i = fieldCountAt(std::max(version, ChecksumVersion)); i < m_fields.size(); ++i)
         steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
     steps += sealAllSql() + ";\n";
     steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion);
