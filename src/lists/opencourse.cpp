@@ -25,8 +25,8 @@ const RecordCondition<CourseRecord>& deadCourse() {
 // that it has to run again.
 bool loadCourses(ProgramState& s, bool offerRebuild) {
     openCourseFile(s.files);
-    s.CQUEUE.clear();
-    s.COURSENUMBER = 0;
+    s.lists.CQUEUE.clear();
+    s.lists.COURSENUMBER = 0;
     CourseFile& file = s.files.COURSE;
     // A damaged tree can pass over courses without an error: the dead ones
     // a load finds are purged only once the file's structure is found sound.
@@ -42,14 +42,14 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
             dead.push_back(position);
             return;
         }
-        s.COURSENUMBER = std::max(s.COURSENUMBER, COU.NUMBER);
-        s.CQUEUE.append(courseListEntry(COU, position));
+        s.lists.COURSENUMBER = std::max(s.lists.COURSENUMBER, COU.NUMBER);
+        s.lists.CQUEUE.append(courseListEntry(COU, position));
     });
     if (file.isOpen()) {
         pass.noteEnd();
         pass.noteStored(file.records());
     }
-    s.CQUEUE.sort();
+    s.lists.CQUEUE.sort();
     const StructureVerdict structureFound = structure ? structure->verdict() : StructureVerdict{};
     if (structureFound.is == StructureVerdict::Is::Sound) {
         pass.commit();
