@@ -628,9 +628,6 @@ template <class Record> bool RecordFile<Record>::removeAll(std::span<const Recor
     listed.back() = ']';
     bool own = false;
     if (!d->beginWrite(own)) return false;
-    // As get() would, each record is read and checked first: a record
-    // that is damaged is reported, never deleted unseen.
-    if (!d->listedAreSound(listed)) return false;
     SqliteStatement statement;
     if (const int rc = d->db.prepare(d->schema.deleteListedSql(), statement); rc != SQLITE_OK) {
         d->fail(rc, Impl::Touches::Table);
@@ -641,6 +638,9 @@ template <class Record> bool RecordFile<Record>::removeAll(std::span<const Recor
     if (!d->runWrite(statement, own)) return false;
     // Each position counts once: one listed twice holds no record the second time.
     if (static_cast<std::size_t>(sqlite3_changes(d->db.get())) != positions.size()) {
+        // A record passed over for a value of another type is named, and
+        // the transaction undone with the records deleted in it.
+        if (!d->listedAreSound(listed)) return false;
         m_error.set(RecordNotAvailable);
         return false;
     }

@@ -120,8 +120,9 @@ public:
     bool remove(); // deletes the current record
     // Deletes the records at `positions` as get() and remove() of each would,
     // with one prepared statement: a position holding no record is passed
-    // over and leaves 33; a damaged record (as get() finds it) fails it,
-    // nothing deleted. No record is current afterwards.
+    // over and leaves 33; a damaged record (a checksum or a type that
+    // fails) is never deleted: it fails the call, which undoes the caller's
+    // transaction. No record is current afterwards.
     bool removeAll(std::span<const RecordPosition> positions);
     // Deletes, in one statement, every record after the first in physical
     // order (the file's header) that meets `condition`. No record is current

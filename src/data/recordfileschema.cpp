@@ -315,7 +315,14 @@ QByteArray RecordFileSchema::deleteSql() const {
 }
 
 QByteArray RecordFileSchema::deleteListedSql() const {
-    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " IN (SELECT value FROM json_each(?1))";
+    // A damaged record is not deleted: one whose checksum fails stops the
+    // statement, one holding a value of another type is passed over.
+    QByteArray sound = checked();
+    for (const Column& column : m_fields)
+        sound +=
+            " AND typeof(" + column.name + (column.kind == ColumnKind::Text ? ") = 'text'" : ") = 'integer'");
+    return "DELETE FROM " + m_table + " WHERE " + PositionColumn +
+           " IN (SELECT value FROM json_each(?1)) AND " + sound;
 }
 
 QByteArray RecordFileSchema::selectListedSql() const {
