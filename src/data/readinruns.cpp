@@ -89,7 +89,7 @@ template <class Record>
 ReadPass readRuns(SqliteConnection& own, const QString& path, const RunSpans& spans,
                   const ReadPlan<Record>& plan, const RunVisitor<Record>& visit) {
     ReadPass pass;
-    const RecordFileSchema& schema = recordFileSchema<Record>();
+    const RecordFileSchema& schema = recordFileSchemaOf<Record>(own); // an older file is read as it is
     std::vector<SqliteConnection> others(spans.readers(plan.readers) - 1);
     for (SqliteConnection& reader : others)
         if (openRunReader(reader, path) != SQLITE_OK) reader.close(); // the other readers take its share

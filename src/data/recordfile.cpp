@@ -37,7 +37,11 @@ template <class Record> struct RecordFile<Record>::Impl {
     const QByteArray insertSql = schema.insertSql();
     const QByteArray updateSql = schema.updateSql();
     const QByteArray deleteSql = schema.deleteSql();
-    const QByteArray getSql = schema.selectByPositionSql();
+    // The reads follow the version the file holds as it stands: an older
+    // file is read without migrating it (a field it lacks reads as its
+    // default), until a write migrates it.
+    const RecordFileSchema* reading = &recordFileSchema<Record>(RecordFileSchemaVersion);
+    QByteArray getSql = reading->selectByPositionSql();
 
     SqliteConnection db;
     FileLock lock;
@@ -55,7 +59,7 @@ template <class Record> struct RecordFile<Record>::Impl {
     SqliteStatement getStatement;
     SqliteStatement countStatement;
 
-    RecordScan<Record> scan{db, schema};
+    RecordScan<Record> scan{db, *reading};
     bool currentIsPartial = false; // the buffer holds the current record only in part
     RecordFileBuilder<Record> builder{error};
 
@@ -100,7 +104,7 @@ template <class Record> struct RecordFile<Record>::Impl {
     // caller's transaction, which keeps every other writer out, with
     // nothing written in it yet (a migration is not counted as written).
     bool othersReadTheSame() const {
-        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && !migrationDue &&
+        return memoryImage.isEmpty() && callerTransaction && !transactionUndone && !migrated &&
                db.inTransaction() && sqlite3_total_changes64(db.get()) == changesAtBegin;
     }
 
@@ -117,6 +121,11 @@ template <class Record> struct RecordFile<Record>::Impl {
         if (wholeFileCache && db) {
             db.useReadingCache();
             wholeFileCache = false;
+        }
+        if (migrated) {
+            // Committed (migrationDue cleared) or undone with the transaction.
+            migrated = false;
+            readAsStored();
         }
     }
 
@@ -237,6 +246,30 @@ template <class Record> struct RecordFile<Record>::Impl {
     // --- migration
 
     bool migrationDue = false; // the file is of an earlier version, migrated with its first write
+    long long storedVersion = RecordFileSchemaVersion; // ... this one, when opened
+    bool migrated = false;                             // the migration is in the transaction under way
+
+    void readAs(const RecordFileSchema& wanted) {
+        if (reading == &wanted) return;
+        dropStatements();
+        reading = &wanted;
+        getSql = wanted.selectByPositionSql();
+        scan.useSchema(wanted);
+    }
+
+    void readAsStored() {
+        readAs(recordFileSchema<Record>(migrationDue && !migrated ? storedVersion : RecordFileSchemaVersion));
+    }
+
+    // After the connection is made: what the file holds, and how it is read.
+    void connected() {
+        storedVersion = RecordFileSchemaVersion;
+        if (db.queryInt("PRAGMA user_version", storedVersion) != SQLITE_OK)
+            storedVersion = RecordFileSchemaVersion;
+        migrationDue = storedVersion < RecordFileSchemaVersion;
+        migrated = false;
+        readAsStored();
+    }
 
     bool writeAheadMode = false; // switched to it by another tool, left at the first write
 
@@ -252,45 +285,58 @@ template <class Record> struct RecordFile<Record>::Impl {
         return true;
     }
 
-    // Migrates inside the transaction just begun; a failure ends it.
+    // Migrates inside the transaction under way, with its first write; a
+    // failure ends the transaction.
     bool migrateInTransaction() {
-        if (!migrationDue) return true;
-        if (const int rc = schema.migrate(db); rc != SQLITE_OK) {
-            fail(rc, Touches::Table);
-            db.exec("ROLLBACK");
+        if (!migrationDue || migrated) return true;
+        if (!builder.migrateInTransaction(db, memoryImage.isEmpty() ? name : QString())) {
+            abortTransaction();
             return false;
         }
+        migrated = true;
+        readAsStored();
         return true;
     }
 
-    // Runs a prepared write to its end. Outside a transaction the sequential
-    // read is reset first: SQLite commits an automatic transaction only once
-    // no statement is active; a file still to migrate gets a transaction
-    // that holds the migration and the write.
-    bool runWrite(SqliteStatement& statement) {
+    // Before a write statement is prepared: the hook of the first write,
+    // and for a file still to migrate the migration, inside the caller's
+    // transaction or (`own`) a transaction that holds the migration and
+    // the one write.
+    bool beginWrite(bool& own) {
+        own = false;
         if (!written) {
             written = true;
             if (beforeFirstWrite && memoryImage.isEmpty()) beforeFirstWrite(db, name);
         }
-        const bool own = !db.inTransaction() && migrationDue;
-        if (!db.inTransaction()) scan.stop();
-        if (!db.inTransaction() && !leaveWriteAheadMode()) return false;
-        if (own) {
+        if (!migrationDue || migrated) return true;
+        if (!db.inTransaction()) {
+            scan.stop();
+            if (!leaveWriteAheadMode()) return false;
             if (const int rc = db.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) {
                 fail(rc, Touches::Table);
                 return false;
             }
-            if (!migrateInTransaction()) {
-                statement.reset();
-                return false;
-            }
+            own = true;
         }
+        return migrateInTransaction();
+    }
+
+    // Runs a prepared write to its end (`own`: and commits the transaction
+    // beginWrite() began for it). Outside a transaction the sequential read
+    // is reset first: SQLite commits an automatic transaction only once no
+    // statement is active.
+    bool runWrite(SqliteStatement& statement, bool own) {
+        if (!db.inTransaction()) scan.stop();
+        if (!db.inTransaction() && !leaveWriteAheadMode()) return false;
         int rc = statement.step();
         statement.reset();
         if (own && rc == SQLITE_DONE) {
             rc = db.exec("COMMIT");
             rc = rc == SQLITE_OK ? SQLITE_DONE : rc;
-            migrationDue = rc != SQLITE_DONE;
+            if (rc == SQLITE_DONE) {
+                migrationDue = false;
+                transactionEnded();
+            }
         }
         if (rc != SQLITE_DONE) {
             failInside(rc, Touches::Keys);
@@ -306,17 +352,58 @@ template <class Record> struct RecordFile<Record>::Impl {
             error.set(RecordNotAvailable);
             return false;
         }
+        bool own = false;
+        if (!beginWrite(own)) return false;
         SqliteStatement* statement = prepared(slot, sql);
-        if (!statement || (fields && !bind(statement->get(), *fields))) return false;
+        if (!statement || (fields && !bind(statement->get(), *fields))) return ownFailed(own);
         sqlite3_bind_int64(statement->get(), fields ? static_cast<int>(schema.fields().size()) + 1 : 1,
                            current);
-        if (!runWrite(*statement)) return false;
+        if (!runWrite(*statement, own)) return false;
         if (sqlite3_changes(db.get()) == 0) {
             error.set(RecordNotAvailable);
             return false;
         }
         error.clear();
         return true;
+    }
+
+    // Whether every record at the positions `listed` (a JSON array) reads
+    // whole, its checksum and the type and range of every value sound;
+    // false (the transaction undone) at the first that does not.
+    bool listedAreSound(const QByteArray& listed) {
+        SqliteStatement statement;
+        if (const int rc = db.prepare(reading->selectListedSql(), statement); rc != SQLITE_OK) {
+            failInside(rc, Touches::Table);
+            return false;
+        }
+        sqlite3_bind_text(statement.get(), 1, listed.constData(), static_cast<int>(listed.size()),
+                          SQLITE_STATIC);
+        int rc = SQLITE_OK;
+        Record record;
+        while ((rc = statement.step()) == SQLITE_ROW) {
+            if (const auto misfit = readWholeRecord(statement.get(), record)) {
+                const auto position = static_cast<RecordPosition>(sqlite3_column_int64(statement.get(), 0));
+                statement = {};
+                return failDamaged(position, *misfit);
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            statement.reset();
+            failInside(rc, Touches::Table);
+            return false;
+        }
+        return true;
+    }
+
+    // A write that beginWrite() gave a transaction of its own failed before
+    // it ran: the migration goes with it.
+    bool ownFailed(bool own) {
+        if (own) {
+            const LastError failure = error;
+            abortTransaction();
+            error = failure;
+        }
+        return false;
     }
 
     void closeConnection() {
@@ -331,6 +418,7 @@ template <class Record> struct RecordFile<Record>::Impl {
         callerTransaction = false;
         transactionUndone = false;
         migrationDue = false;
+        migrated = false;
         writeAheadMode = false;
     }
 };
@@ -393,9 +481,7 @@ template <class Record> bool RecordFile<Record>::open() {
     d->current = 0;
     d->written = false;
     d->scan.setOrder(-1, {});
-    long long version = 0;
-    d->migrationDue =
-        d->db.queryInt("PRAGMA user_version", version) == SQLITE_OK && version < RecordFileSchemaVersion;
+    d->connected();
     d->writeAheadMode = d->memoryImage.isEmpty() && d->db.inWriteAheadMode();
     m_error.clear();
     return true;
@@ -499,8 +585,11 @@ template <class Record> bool RecordFile<Record>::holdsVersion(const FileVersion&
 
 template <class Record> bool RecordFile<Record>::add() {
     if (!d->requireOpen() || d->refusedAfterUndo()) return false;
+    bool own = false;
+    if (!d->beginWrite(own)) return false;
     SqliteStatement* statement = d->prepared(d->insertStatement, d->insertSql);
-    if (!statement || !d->bind(statement->get(), buffer) || !d->runWrite(*statement)) return false;
+    if (!statement || !d->bind(statement->get(), buffer)) return d->ownFailed(own);
+    if (!d->runWrite(*statement, own)) return false;
     d->current = static_cast<RecordPosition>(sqlite3_last_insert_rowid(d->db.get()));
     d->currentIsPartial = false;
     m_error.clear();
@@ -537,16 +626,21 @@ template <class Record> bool RecordFile<Record>::removeAll(std::span<const Recor
     for (const RecordPosition position : positions)
         listed += QByteArray::number(position) + ',';
     listed.back() = ']';
+    bool own = false;
+    if (!d->beginWrite(own)) return false;
     SqliteStatement statement;
     if (const int rc = d->db.prepare(d->schema.deleteListedSql(), statement); rc != SQLITE_OK) {
         d->fail(rc, Impl::Touches::Table);
-        return false;
+        return d->ownFailed(own);
     }
     sqlite3_bind_text(statement.get(), 1, listed.constData(), static_cast<int>(listed.size()), SQLITE_STATIC);
     if (positions.size() > 1) d->bulkWriteAhead();
-    if (!d->runWrite(statement)) return false;
+    if (!d->runWrite(statement, own)) return false;
     // Each position counts once: one listed twice holds no record the second time.
     if (static_cast<std::size_t>(sqlite3_changes(d->db.get())) != positions.size()) {
+        // A record passed over for a value of another type is named, and
+        // the transaction undone with the records deleted in it.
+        if (!d->listedAreSound(listed)) return false;
         m_error.set(RecordNotAvailable);
         return false;
     }
@@ -557,14 +651,16 @@ template <class Record> bool RecordFile<Record>::removeAll(std::span<const Recor
 template <class Record> bool RecordFile<Record>::removeAfterHeader(const RecordCondition<Record>& condition) {
     if (!d->requireOpen() || d->refusedAfterUndo()) return false;
     d->current = 0;
+    bool own = false;
+    if (!d->beginWrite(own)) return false;
     SqliteStatement statement;
     if (const int rc = d->db.prepare(d->schema.deleteAfterFirstSql(condition.sql()), statement);
         rc != SQLITE_OK) {
         d->fail(rc, Impl::Touches::Table);
-        return false;
+        return d->ownFailed(own);
     }
     d->bulkWriteAhead();
-    if (!d->runWrite(statement)) return false;
+    if (!d->runWrite(statement, own)) return false;
     m_error.clear();
     return true;
 }
@@ -639,6 +735,7 @@ template <class Record> bool RecordFile<Record>::build() {
         // An open file stays open, on the rebuilt file with the same positions.
         const LastError rebuildError = m_error;
         const bool reopened = d->builder.connect(d->db, d->name, d->memoryImage);
+        if (reopened) d->connected();
         if (!reopened) d->lock.release();
         if (!rebuilt) m_error = rebuildError;
         rebuilt = rebuilt && reopened;
@@ -677,7 +774,6 @@ template <class Record> bool RecordFile<Record>::beginTransaction(int timeoutSec
         d->fail(rc, Impl::Touches::Table);
         return false;
     }
-    if (!d->migrateInTransaction()) return false;
     d->callerTransaction = true;
     d->changesAtBegin = sqlite3_total_changes64(d->db.get());
     m_error.clear();
@@ -697,7 +793,7 @@ template <class Record> bool RecordFile<Record>::commit() {
         d->failInside(rc, Impl::Touches::Keys);
         return false;
     }
-    d->migrationDue = false;
+    if (d->migrated) d->migrationDue = false;
     d->transactionEnded();
     m_error.clear();
     return true;
@@ -712,8 +808,8 @@ template <class Record> void RecordFile<Record>::rollback() {
             d->fail(rc, Impl::Touches::Table);
             return;
         }
-        d->transactionEnded();
     }
+    if (d->db) d->transactionEnded();
     m_error.clear();
 }
 

@@ -23,7 +23,10 @@ class SqliteConnection;
 // none of them opens a window or stops the program.
 //
 // Record is ScorewellRecord (table SCOREWELL) or CourseRecord (table COURSE).
-// The file format is described in docs/FILE-FORMAT.md.
+// The file format is described in docs/FILE-FORMAT.md. A file an earlier
+// version wrote is read as it is (a field it lacks reads as its default)
+// and migrated inside the transaction of its first write, which takes the
+// migration with it when it fails: a file only read is never changed.
 template <class Record> class RecordFile {
 public:
     // A filter over the fields for sequential reads: next() skips the
@@ -55,9 +58,9 @@ public:
     // writer's lock keeps out, and which keeps writers out: 32 either way)
     // and no sidecar; beginTransaction() begins a read that holds one
     // version of the file, so a pass in runs reads it side by side; every
-    // write fails. A file that could only be read after writing it (a
-    // change left unfinished to roll back, an older version to bring up to
-    // date, a missing header) is not opened. create(), copyTo() and build()
+    // write fails. A file of an older version is read as it is; one that
+    // could only be read after writing it (a change left unfinished to roll
+    // back, a missing header) is not opened. create(), copyTo() and build()
     // refuse. Closes the file first; useMemoryImage() ends it.
     void useReadOnly();
     bool isReadOnly() const;
@@ -117,7 +120,9 @@ public:
     bool remove(); // deletes the current record
     // Deletes the records at `positions` as get() and remove() of each would,
     // with one prepared statement: a position holding no record is passed
-    // over and leaves 33. No record is current afterwards.
+    // over and leaves 33; a damaged record (a checksum or a type that
+    // fails) is never deleted: it fails the call, which undoes the caller's
+    // transaction. No record is current afterwards.
     bool removeAll(std::span<const RecordPosition> positions);
     // Deletes, in one statement, every record after the first in physical
     // order (the file's header) that meets `condition`. No record is current

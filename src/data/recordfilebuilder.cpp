@@ -144,15 +144,10 @@ bool RecordFileBuilder<Record>::rebuild(const QString& name, const SqliteConnect
     return rebuilt;
 }
 
-template <class Record> bool RecordFileBuilder<Record>::lacksLaterFields(SqliteConnection& db) const {
-    long long version = RecordFileSchemaVersion;
-    return db.queryInt("PRAGMA user_version", version) == SQLITE_OK &&
-           m_schema.fieldCountAt(version) < m_schema.fields().size();
-}
-
 template <class Record>
-bool RecordFileBuilder<Record>::migrateNow(SqliteConnection& db, const QString& checkFirst) {
-    // Nothing is rewritten in a file whose structure is damaged.
+bool RecordFileBuilder<Record>::migrateInTransaction(SqliteConnection& db, const QString& checkFirst) {
+    // The check reads the file on a connection of its own, which sees what
+    // this one does: nothing is written in the transaction before it.
     if (!checkFirst.isEmpty()) {
         const StructureVerdict found = checkStructure(checkFirst, m_schema.table());
         if (found.is == StructureVerdict::Is::Damaged) {
@@ -160,15 +155,11 @@ bool RecordFileBuilder<Record>::migrateNow(SqliteConnection& db, const QString& 
             return false;
         }
     }
-    int rc = db.inWriteAheadMode() ? db.leaveWriteAheadLog() : SQLITE_OK;
-    if (rc == SQLITE_OK) rc = db.exec(connectionPragmas);
-    if (rc == SQLITE_OK) rc = db.exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = m_schema.migrate(db);
-    if (rc == SQLITE_OK) rc = db.exec("COMMIT");
-    if (rc == SQLITE_OK) return true;
-    noteFailure(m_error, db, rc, false);
-    if (db.inTransaction()) db.exec("ROLLBACK");
-    return false;
+    if (const int rc = m_schema.migrate(db); rc != SQLITE_OK) {
+        noteFailure(m_error, db, rc, false);
+        return false;
+    }
+    return true;
 }
 
 template <class Record>
@@ -202,27 +193,8 @@ bool RecordFileBuilder<Record>::connect(SqliteConnection& db, const QString& nam
             return false;
         }
     }
-    RecordFileSchema::Check found = m_schema.check(db, rc);
-    if (found == RecordFileSchema::Check::Older && readOnly) {
-        failWith(QStringLiteral("%1 was written by an earlier version and must be brought up to this one, "
-                                "which writes to it")
-                     .arg(name));
-        db.close();
-        return false;
-    }
-    if (found == RecordFileSchema::Check::Older && lacksLaterFields(db)) {
-        // The reads name every field of this version, so a file without the
-        // fields a later version added is brought up to date before anything
-        // reads it, in a transaction of its own: a failure leaves it as it
-        // was. A file that only keeps other keys is migrated by its first
-        // write (RecordFile).
-        if (!migrateNow(db, memoryImage.isEmpty() ? name : QString())) {
-            db.close();
-            return false;
-        }
-        found = m_schema.check(db, rc);
-    }
-    switch (found) {
+    // An older file is read as it is: its first write migrates it (RecordFile).
+    switch (m_schema.check(db, rc)) {
     case RecordFileSchema::Check::Valid:
     case RecordFileSchema::Check::Older:
         break;
@@ -282,7 +254,14 @@ int RecordFileBuilder<Record>::ensureHeader(SqliteConnection& db, const QString&
         if (found.is != StructureVerdict::Is::Sound) return SQLITE_CORRUPT;
     }
 
-    QByteArray repair = "BEGIN IMMEDIATE; ";
+    // An older file is migrated with the header it is given.
+    rc = db.exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = m_schema.migrate(db);
+    if (rc != SQLITE_OK) {
+        if (db.inTransaction()) db.exec("ROLLBACK");
+        return rc;
+    }
+    QByteArray repair;
     long long header = firstPosition - 1;
     if (empty) {
         repair += "INSERT INTO " + table + " DEFAULT VALUES; ";
@@ -384,10 +363,12 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
         removeWithJournal(path);
         return false;
     }
-    // A current file's checksums are copied as they are; an older one's
-    // records are sealed in the rebuilt file, over the fields it now has.
-    const QByteArray columns = allColumns(m_schema, m_schema.fieldCountAt(version)) +
-                               (version == RecordFileSchemaVersion ? ", CHECKSUM" : "");
+    // The checksums are copied as they are; an older file's records are
+    // sealed in the rebuilt file over the fields it now has, as its
+    // migration would seal them (a damaged one stays damaged).
+    const bool checksummed = !m_schema.checksumAt(version).isEmpty();
+    const QByteArray columns =
+        allColumns(m_schema, m_schema.fieldCountAt(version)) + (checksummed ? ", CHECKSUM" : "");
     const QByteArray table = m_schema.table();
 
     SqliteStatement attach;
@@ -416,7 +397,7 @@ bool RecordFileBuilder<Record>::rebuildInto(SqliteConnection& source, const QStr
     if (rc == SQLITE_OK && version < RecordFileSchemaVersion) {
         SqliteConnection fresh;
         rc = fresh.open(path, SQLITE_OPEN_READWRITE);
-        if (rc == SQLITE_OK) rc = fresh.exec(m_schema.sealAllSql().constData());
+        if (rc == SQLITE_OK) rc = fresh.exec(m_schema.resealFromSql(version).constData());
         if (rc != SQLITE_OK) noteFailure(m_error, fresh, rc, false);
     }
     if (rc != SQLITE_OK) removeWithJournal(path);

@@ -33,14 +33,18 @@ public:
     bool rebuild(const QString& name, const SqliteConnection& own);
     // Opens `db` on the locked file `name` (or on the in-memory database
     // `memoryImage` when there is one) and checks that it is a file of this
-    // kind with sound keys: a file an earlier version wrote is brought up to
-    // this one, and one without a header is given one. False (the
+    // kind with sound keys: a file an earlier version wrote is read as it
+    // is (RecordFile migrates it with its first write), and one without a
+    // header is given one (and migrated with that write). False (the
     // connection closed) when it cannot be used. With `readOnly` the
     // connection only reads, and a file that would have to be written first
-    // (brought up to this version, given a header, a change left unfinished
-    // rolled back) cannot be used.
+    // (given a header, a change left unfinished rolled back) cannot be used.
     bool connect(SqliteConnection& db, const QString& name, const QString& memoryImage,
                  bool readOnly = false);
+    // Brings the file of `db` up to this version inside the write
+    // transaction under way, once the structure of the file at `checkFirst`
+    // (unless empty) is found sound: nothing is rewritten in a damaged file.
+    bool migrateInTransaction(SqliteConnection& db, const QString& checkFirst);
     // Whether every record of `db` can be read without its keys, as a
     // rebuild reads them; when not, SQLite's message is in `why`.
     static bool recordsReadable(SqliteConnection& db, QString& why);
@@ -67,11 +71,6 @@ private:
     // Gives a file without a header record one. With `checkFirst` (the
     // file's path), the file's structure is checked before that write.
     int ensureHeader(SqliteConnection& db, const QString& checkFirst);
-    // Whether the file lacks fields that a later version than its own added.
-    bool lacksLaterFields(SqliteConnection& db) const;
-    // Brings the file up to this version in a transaction of its own, once
-    // the structure of the file at `checkFirst` (unless empty) is sound.
-    bool migrateNow(SqliteConnection& db, const QString& checkFirst);
     // True for an acquired lock, else false with the error set: 32 for Busy.
     bool lockTaken(FileLock::Result result, const QString& failure);
     void failWith(const QString& message) { m_error.setFileSystemError(message, QString()); }

@@ -41,7 +41,19 @@ RecordFileSchema::RecordFileSchema(const char* table, std::int32_t applicationId
                                    std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added,
                                    const char* identityColumn)
     : m_table(table), m_applicationId(applicationId), m_fields(std::move(fields)), m_keys(keys),
-      m_added(added), m_identityColumn(identityColumn) {}
+      m_added(added), m_identityColumn(identityColumn), m_fieldsStored(m_fields.size()) {}
+
+RecordFileSchema RecordFileSchema::reading(long long version) const {
+    RecordFileSchema at = *this;
+    at.m_reads = std::min<long long>(version, RecordFileSchemaVersion);
+    at.m_fieldsStored = fieldCountAt(at.m_reads);
+    return at;
+}
+
+QByteArray RecordFileSchema::selected(std::size_t i) const {
+    if (i < m_fieldsStored) return m_fields[i].name;
+    return m_fields[i].kind == ColumnKind::Text ? "''" : "0";
+}
 
 std::size_t RecordFileSchema::fieldCountAt(long long version) const {
     for (const FieldsAdded& addition : m_added)
@@ -63,8 +75,25 @@ QByteArray RecordFileSchema::fieldChecksum(bool parameters) const {
 }
 
 QByteArray RecordFileSchema::checked() const {
+    // Before version 3 a record kept no checksum: its migration seals it as it is.
+    if (m_reads < ChecksumVersion) return "1";
     return QByteArray("scorewell_verify(") + PositionColumn + ", " + ChecksumColumn + ", " +
-           fieldChecksum(false) + ")";
+           checksumAt(m_reads) + ")";
+}
+
+QByteArray RecordFileSchema::checksumAt(long long version) const {
+    if (version < ChecksumVersion) return {};
+    std::vector<QByteArray> values;
+    const std::size_t count = fieldCountAt(version);
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(m_fields[i].name);
+    return checksumOf(values);
+}
+
+QByteArray RecordFileSchema::resealFromSql(long long version) const {
+    if (version < ChecksumVersion) return sealAllSql();
+    return sealAllSql() + " WHERE " + ChecksumColumn + " = " + checksumAt(version);
 }
 
 QByteArray RecordFileSchema::sealAllSql() const {
@@ -234,10 +263,11 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
         steps += giveIdentitySql();
     }
     // 3 to 4 (and every later addition of fields): the new columns, each
-    // with the default an old record reads as; every checksum then covers them.
+    // with the default an old record reads as; every checksum then covers
+    // them, but a record whose checksum did not match stays damaged.
     for (std::size_t i = fieldCountAt(std::max(version, ChecksumVersion)); i < m_fields.size(); ++i)
         steps += "ALTER TABLE " + m_table + " ADD COLUMN " + columnDefinition(m_fields[i]) + ";\n";
-    steps += sealAllSql() + ";\n";
+    steps += resealFromSql(version) + ";\n";
     steps += "PRAGMA user_version = " + QByteArray::number(RecordFileSchemaVersion);
     return db.exec(steps.constData());
 }
@@ -245,7 +275,7 @@ int RecordFileSchema::migrate(SqliteConnection& db) const {
 QByteArray RecordFileSchema::selectList(const std::vector<bool>* chosen) const {
     QByteArray sql = PositionColumn;
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (!chosen || (*chosen)[i]) sql += ", " + m_fields[i].name;
+        if (!chosen || (*chosen)[i]) sql += ", " + selected(i);
     return sql;
 }
 
@@ -285,7 +315,19 @@ QByteArray RecordFileSchema::deleteSql() const {
 }
 
 QByteArray RecordFileSchema::deleteListedSql() const {
-    return "DELETE FROM " + m_table + " WHERE " + PositionColumn + " IN (SELECT value FROM json_each(?1))";
+    // A damaged record is not deleted: one whose checksum fails stops the
+    // statement, one holding a value of another type is passed over.
+    QByteArray sound = checked();
+    for (const Column& column : m_fields)
+        sound +=
+            " AND typeof(" + column.name + (column.kind == ColumnKind::Text ? ") = 'text'" : ") = 'integer'");
+    return "DELETE FROM " + m_table + " WHERE " + PositionColumn +
+           " IN (SELECT value FROM json_each(?1)) AND " + sound;
+}
+
+QByteArray RecordFileSchema::selectListedSql() const {
+    return "SELECT " + selectList() + " FROM " + m_table + " WHERE " + PositionColumn +
+           " IN (SELECT value FROM json_each(?1)) AND " + checked() + " ORDER BY " + PositionColumn;
 }
 
 QByteArray RecordFileSchema::deleteAfterFirstSql(const QByteArray& condition) const {
@@ -319,7 +361,7 @@ QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results) const
 std::vector<QByteArray> RecordFileSchema::selectColumns(const std::vector<bool>& chosen) const {
     std::vector<QByteArray> columns{PositionColumn};
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (chosen[i]) columns.push_back(m_fields[i].name);
+        if (chosen[i]) columns.push_back(selected(i));
     return columns;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,14 @@ public:
     RecordFileSchema(const char* table, std::int32_t applicationId, std::vector<Column> fields,
                      std::span<const KeyDeclaration> keys, std::span<const FieldsAdded> added,
                      const char* identityColumn = nullptr);
+
+    // The same schema reading a file of schema `version`: the SELECTs give
+    // a field that file lacks the default its migration would store, and
+    // check each record against the checksum that file keeps (none before
+    // version 3). Writes always name every field: a file is migrated first.
+    RecordFileSchema reading(long long version) const;
+    // The schema version whose files the SELECTs read.
+    long long readsVersion() const { return m_reads; }
 
     const QByteArray& table() const { return m_table; }
     std::int32_t applicationId() const { return m_applicationId; }
@@ -66,6 +75,9 @@ public:
     QByteArray deleteSql() const;
     // Deletes the rows whose positions ?1 lists as a JSON array.
     QByteArray deleteListedSql() const;
+    // Every field of the rows whose positions ?1 lists as a JSON array,
+    // each checked against its checksum, in position order.
+    QByteArray selectListedSql() const;
     // Deletes the rows after the first (the header) for which the SQL
     // expression `condition` holds.
     QByteArray deleteAfterFirstSql(const QByteArray& condition) const;
@@ -95,6 +107,13 @@ public:
     QByteArray headerChecksumSql() const;
     // Sets the CHECKSUM of every row from its fields.
     QByteArray sealAllSql() const;
+    // The CHECKSUM a file of schema `version` keeps, of the fields it has
+    // (empty before version 3, which kept none).
+    QByteArray checksumAt(long long version) const;
+    // Seals the rows of a file just brought up from `version`: every row
+    // when it kept no checksums, else only the rows whose checksum matched
+    // their fields, so that a damaged record stays damaged.
+    QByteArray resealFromSql(long long version) const;
 
 private:
     // The checksum of the fields, of the row's columns or of the parameters ?1..?n.
@@ -108,6 +127,8 @@ private:
     QByteArray keyPart(const KeyDeclaration& key, int part) const;
     QByteArray optionalCondition(const KeyDeclaration& key) const;
     QByteArray columnDefinition(const Column& column) const;
+    // Field `i` in a SELECT: its column, or the default of one the file lacks.
+    QByteArray selected(std::size_t i) const;
 
     QByteArray m_table;
     std::int32_t m_applicationId;
@@ -115,6 +136,8 @@ private:
     std::span<const KeyDeclaration> m_keys;
     std::span<const FieldsAdded> m_added;
     const char* m_identityColumn;
+    long long m_reads = RecordFileSchemaVersion;
+    std::size_t m_fieldsStored; // the fields a file of m_reads has
 };
 
 // Collects the columns of a record layout.
@@ -148,6 +171,26 @@ template <class Record> const RecordFileSchema& recordFileSchema() {
                                 Layout::keys, Layout::added, Layout::identityColumn);
     }();
     return schema;
+}
+
+// The schema reading a file of schema `version` (RecordFileSchema::reading).
+template <class Record> const RecordFileSchema& recordFileSchema(long long version) {
+    static const std::vector<RecordFileSchema> schemas = [] {
+        std::vector<RecordFileSchema> all;
+        for (long long v = 1; v <= RecordFileSchemaVersion; ++v)
+            all.push_back(recordFileSchema<Record>().reading(v));
+        return all;
+    }();
+    const long long at = std::clamp<long long>(version, 1, RecordFileSchemaVersion);
+    return schemas[static_cast<std::size_t>(at - 1)];
+}
+
+// The schema reading the file of `db` as its version says (the current
+// one when it cannot be told).
+template <class Record> const RecordFileSchema& recordFileSchemaOf(SqliteConnection& db) {
+    long long version = RecordFileSchemaVersion;
+    if (db.queryInt("PRAGMA user_version", version) != SQLITE_OK) version = RecordFileSchemaVersion;
+    return recordFileSchema<Record>(version);
 }
 
 } // namespace scorewell

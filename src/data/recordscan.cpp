@@ -6,9 +6,9 @@ template <class Record> void RecordScan<Record>::stop() {
     if (!m_active) return;
     if (m_onRow && m_key >= 0) {
         m_lastSeenKey.clear();
-        const KeyDeclaration& k = m_schema.keys()[static_cast<std::size_t>(m_key)];
+        const KeyDeclaration& k = m_schema->keys()[static_cast<std::size_t>(m_key)];
         for (int part = 0; part < k.partCount; ++part) {
-            const int column = m_schema.columnOf(k.parts[static_cast<std::size_t>(part)]);
+            const int column = m_schema->columnOf(k.parts[static_cast<std::size_t>(part)]);
             m_lastSeenKey.emplace_back(sqlite3_value_dup(sqlite3_column_value(m_active->get(), column)));
         }
     }
@@ -42,8 +42,8 @@ template <class Record> int RecordScan<Record>::prepared(SqliteStatement& statem
 template <class Record> int RecordScan<Record>::start() {
     if (m_key < 0) {
         SqliteStatement& statement = m_chosen.empty() ? m_physicalScan : m_partialScans[m_chosen];
-        if (const int rc = prepared(statement, m_chosen.empty() ? m_schema.physicalScanSql()
-                                                                : m_schema.physicalScanSql(m_chosen));
+        if (const int rc = prepared(statement, m_chosen.empty() ? m_schema->physicalScanSql()
+                                                                : m_schema->physicalScanSql(m_chosen));
             rc != SQLITE_OK)
             return rc;
         sqlite3_bind_int64(statement.get(), 1, m_lastSeen);
@@ -53,7 +53,7 @@ template <class Record> int RecordScan<Record>::start() {
     KeyStatements& statements = m_keyScans[m_key];
     const bool resume = m_lastSeen != 0;
     SqliteStatement& statement = resume ? statements.resume : statements.first;
-    if (const int rc = prepared(statement, m_schema.keyScanSql(m_key, resume)); rc != SQLITE_OK) return rc;
+    if (const int rc = prepared(statement, m_schema->keyScanSql(m_key, resume)); rc != SQLITE_OK) return rc;
     if (resume) {
         int index = 1;
         for (const OwnedValue& value : m_lastSeenKey)

@@ -48,7 +48,7 @@ template <class Record> class RecordScan {
 public:
     using Filter = std::function<bool(const Record&)>;
 
-    RecordScan(SqliteConnection& db, const RecordFileSchema& schema) : m_db(db), m_schema(schema) {}
+    RecordScan(SqliteConnection& db, const RecordFileSchema& schema) : m_db(db), m_schema(&schema) {}
     RecordScan(const RecordScan&) = delete;
     RecordScan& operator=(const RecordScan&) = delete;
 
@@ -61,6 +61,12 @@ public:
     void stop();
     // Gives up every prepared statement.
     void drop();
+    // Reads with `schema` from now on (a file migrated, or its migration
+    // undone), resuming where the pass stood.
+    void useSchema(const RecordFileSchema& schema) {
+        drop();
+        m_schema = &schema;
+    }
     // The pass has ended: the next step finds its end.
     void finish() { m_finished = true; }
 
@@ -83,7 +89,7 @@ private:
     std::optional<Misfit> readRow(sqlite3_stmt* row, Record& record) const;
 
     SqliteConnection& m_db;
-    const RecordFileSchema& m_schema;
+    const RecordFileSchema* m_schema;
     int m_key = -1; // -1 = physical order
     Filter m_filter;
     std::vector<bool> m_chosen;

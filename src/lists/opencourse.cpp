@@ -1,11 +1,13 @@
 #include "lists/opencourse.h"
 
 #include "data/coursefile.h"
+#include "data/structurecheck.h"
 #include "lists/passafterheader.h"
 #include "lists/programstate.h"
 #include "messages/errorcaptions.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace scorewell {
@@ -26,6 +28,12 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
     s.lists.CQUEUE.clear();
     s.lists.COURSENUMBER = 0;
     CourseFile& file = s.files.COURSE;
+    // A damaged tree can pass over courses without an error: the dead ones
+    // a load finds are purged only once the file's structure is found sound.
+    // A file read in place or through a copy is never purged.
+    std::optional<StructureCheck> structure;
+    if (s.files.checkStructure && file.isOpen() && !file.usesMemoryImage() && !file.isReadOnly())
+        structure.emplace(file.physicalName(), RecordLayout<CourseRecord>::table);
     PassAfterHeader<CourseRecord> pass(file, s.files.error, PassAfterHeader<CourseRecord>::Transaction::Own);
     std::vector<RecordPosition>& dead = s.deadCourses; // purged later, by purgeDeadRecords
     dead.clear();
@@ -42,8 +50,20 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
         pass.noteStored(file.records());
     }
     s.lists.CQUEUE.sort();
+    const StructureVerdict structureFound = structure ? structure->verdict() : StructureVerdict{};
+    if (structureFound.is == StructureVerdict::Is::Sound) {
+        pass.commit();
+    } else {
+        LastError found;
+        if (structureFound.is == StructureVerdict::Is::KeysDamaged)
+            found.set(KeyFileMustBeRebuilt);
+        else
+            found.setFileSystemError(structureFound.damage, QString());
+        pass.failure().note(found);
+        dead.clear();
+        file.rollback(); // before the report, which may rebuild the keys
+    }
     s.purgePending = s.purgePending || !dead.empty();
-    pass.commit();
     return pass.report(s.files, cantReadCourses(), offerRebuild);
 }
 

@@ -7,8 +7,9 @@
 namespace scorewell::test {
 
 // Turns the file of `Record` at `path` into one of an earlier schema
-// `version`, as that version wrote it: without the fields added since.
-// The keys are left as they are.
+// `version`, as that version wrote it: without the fields added since, and
+// from version 3 on each record's checksum over the fields it has. The keys
+// are left as they are.
 template <class Record> int makeEarlierVersion(const QString& path, int version) {
     const RecordFileSchema& schema = recordFileSchema<Record>();
     RawDatabase raw(path);
@@ -19,8 +20,11 @@ template <class Record> int makeEarlierVersion(const QString& path, int version)
     if (version < 3) // the checksum came with version 3
         sql +=
             QStringLiteral("ALTER TABLE %1 DROP COLUMN CHECKSUM;\n").arg(QString::fromUtf8(schema.table()));
+    else
+        sql += QStringLiteral("UPDATE %1 SET CHECKSUM = %2;\n")
+                   .arg(QString::fromUtf8(schema.table()), QString::fromUtf8(schema.checksumAt(version)));
     sql += QStringLiteral("PRAGMA user_version = %1;").arg(version);
-    return raw.exec(sql);
+    return raw.execUnsealed(sql);
 }
 
 } // namespace scorewell::test

@@ -30,57 +30,180 @@ protected:
         file.close();
         return all;
     }
+
+    std::vector<std::pair<RecordPosition, ScorewellRecord>> withoutHeader(const QString& path) {
+        auto all = records<ScorewellRecord>(path);
+        if (!all.empty()) all.erase(all.begin());
+        return all;
+    }
+
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QString versionOf(const QString& path) {
+        return RawDatabase(path).value(QStringLiteral("PRAGMA user_version"));
+    }
+
+    std::vector<RecordPosition> keyOrder(const QString& path) {
+        ScorewellFile file(error, path);
+        std::vector<RecordPosition> positions;
+        if (!file.open() || !file.setKeyOrder(QStringLiteral("SCOREKEYKEY"))) return positions;
+        while (file.next())
+            positions.push_back(file.position());
+        return positions;
+    }
+
+    // The first write of an open: a round rewritten as it was read.
+    bool rewriteARound(ScorewellFile& file) { return file.get(2) && file.put(); }
 };
 
-// The rounds and courses of a file the previous version wrote come through
-// the migration unchanged, at their positions, with the new fields at their
-// defaults: no PCC, counted for handicap, tee not rated, no stroke index.
-TEST_F(SchemaMigration, AVersionTwoFileOpensWithEveryRecordAndTheNewFieldsAtTheirDefaults) {
-    const auto rounds = records<ScorewellRecord>(player);
-    const auto tees = records<CourseRecord>(courses);
-    ASSERT_EQ(rounds.size(), 4u);
-    ASSERT_EQ(tees.size(), 3u);
-    ASSERT_EQ(makeEarlierVersion<ScorewellRecord>(player, 2), SQLITE_OK);
-    ASSERT_EQ(makeEarlierVersion<CourseRecord>(courses, 2), SQLITE_OK);
-    ASSERT_EQ(RawDatabase(courses).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('COURSE')")),
-              QStringLiteral("46"));
+// A file an earlier version wrote is read as it is, never migrated by a
+// read: every read (by position, a pass, a pass in key order, a pass in
+// runs, a reader in place) gives its rounds and courses with the fields it
+// lacks at the defaults its migration gives them, and leaves the file byte
+// for byte as it was. Its first write migrates it in the same transaction:
+// another connection sees the old version until the commit, a write undone
+// takes the migration with it, and the migrated file reads the same.
+TEST_F(SchemaMigration, AnOlderFileIsReadAsItIsAndMigratedWithItsFirstWrite) {
+    const QString pristine = dir.filePath(QStringLiteral("Pristine.GLF"));
+    const QString migrated = dir.filePath(QStringLiteral("Migrated.GLF"));
+    const QString pristineCourses = dir.filePath(QStringLiteral("PristineCourses"));
+    ASSERT_TRUE(QFile::copy(player, pristine));
+    ASSERT_TRUE(QFile::copy(courses, pristineCourses));
+    using R = ScorewellRecord;
+    const RecordFields<R> someFields{&R::SCORE, &R::PCC, &R::COURSEFILE, &R::DELETED};
+    for (const int version : {1, 2, 3}) {
+        SCOPED_TRACE(version);
+        for (const QString& path : {player, migrated, courses})
+            QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, player));
+        ASSERT_TRUE(QFile::copy(pristineCourses, courses));
+        ASSERT_EQ(makeEarlierVersion<ScorewellRecord>(player, version), SQLITE_OK);
+        ASSERT_EQ(makeEarlierVersion<CourseRecord>(courses, version), SQLITE_OK);
+        ASSERT_TRUE(QFile::copy(player, migrated));
+        {
+            ScorewellFile file(error, migrated);
+            ASSERT_TRUE(file.open()) << error.text().toStdString();
+            ASSERT_TRUE(rewriteARound(file)) << error.text().toStdString();
+        }
+        ASSERT_EQ(versionOf(migrated), QString::number(RecordFileSchemaVersion));
+        const auto expected = withoutHeader(migrated);
+        ASSERT_EQ(expected.size(), 3u);
+        const QByteArray before = bytesOf(player);
+        const QByteArray coursesBefore = bytesOf(courses);
 
-    // The headers are not compared: the migration gives the course file an
-    // identity of its own, and the player file records none until a load.
-    const auto withoutHeader = [](auto all) {
-        all.erase(all.begin());
-        return all;
-    };
-    EXPECT_EQ(withoutHeader(records<ScorewellRecord>(player)), withoutHeader(rounds));
-    EXPECT_EQ(withoutHeader(records<CourseRecord>(courses)), withoutHeader(tees));
-    for (const QString& path : {player, courses})
-        EXPECT_EQ(RawDatabase(path).value(QStringLiteral("PRAGMA user_version")),
-                  QString::number(RecordFileSchemaVersion));
-    EXPECT_EQ(RawDatabase(courses).value(QStringLiteral("SELECT group_concat(SLOPE) FROM COURSE")),
-              QStringLiteral("0,113,113"))
-        << "the courses keep their slope";
+        EXPECT_EQ(withoutHeader(player), expected);
+        EXPECT_EQ(records<CourseRecord>(courses).size(), 3u);
+        {
+            ScorewellFile file(error, player);
+            ASSERT_TRUE(file.open());
+            ASSERT_TRUE(file.get(3));
+            EXPECT_EQ(file.buffer, expected[1].second);
+            ASSERT_TRUE(file.setKeyOrder(QStringLiteral("SCOREKEYKEY")));
+            std::vector<RecordPosition> inKeyOrder;
+            while (file.next())
+                inKeyOrder.push_back(file.position());
+            EXPECT_EQ(error.number(), RecordNotAvailable) << error.text().toStdString();
+            EXPECT_FALSE(inKeyOrder.empty());
+            EXPECT_EQ(inKeyOrder, keyOrder(migrated));
+            ASSERT_TRUE(file.beginTransaction());
+            std::vector<int> scores;
+            const auto pass = file.readInRuns({someFields, 2, 1, 0}, [&](std::size_t, RecordPosition, R& r) {
+                scores.push_back(r.SCORE);
+                EXPECT_EQ(r.PCC, 0);
+            });
+            EXPECT_TRUE(pass.runs.at(0).complete) << error.text().toStdString();
+            EXPECT_EQ(scores.size(), 3u);
+            file.commit();
+        }
+        {
+            ScorewellFile reader(error, player);
+            reader.useReadOnly();
+            ASSERT_TRUE(reader.open())
+                << "a reader in place reads it as it is: " << error.text().toStdString();
+            ASSERT_TRUE(reader.get(2));
+            EXPECT_EQ(reader.buffer, expected[0].second);
+        }
+        EXPECT_EQ(bytesOf(player), before) << "a read migrates nothing";
+        EXPECT_EQ(bytesOf(courses), coursesBefore);
+
+        {
+            ScorewellFile file(error, player);
+            ASSERT_TRUE(file.open());
+            ASSERT_TRUE(file.beginTransaction());
+            ASSERT_TRUE(rewriteARound(file)) << error.text().toStdString();
+            ASSERT_TRUE(file.get(3)) << error.text().toStdString();
+            EXPECT_EQ(file.buffer, expected[1].second) << "read again as migrated";
+            EXPECT_EQ(versionOf(player), QString::number(version)) << "nothing committed yet";
+            file.rollback();
+            EXPECT_EQ(bytesOf(player), before) << "the migration went with the write";
+            ASSERT_TRUE(file.get(3)) << "read as the older file it is again: " << error.text().toStdString();
+            EXPECT_EQ(file.buffer, expected[1].second);
+            ASSERT_TRUE(file.beginTransaction());
+            ASSERT_TRUE(rewriteARound(file));
+            file.buffer.PCC = 2;
+            ASSERT_TRUE(file.put());
+            ASSERT_TRUE(file.commit()) << error.text().toStdString();
+        }
+        EXPECT_EQ(versionOf(player), QString::number(RecordFileSchemaVersion));
+        auto written = withoutHeader(player);
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[0].second.PCC, 2);
+        written[0].second.PCC = 0;
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(RawDatabase(player).value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
 }
 
-// The migration is one transaction: when it cannot commit (a reader holds
-// the file), the file stays a whole version-2 file, and opens later.
-TEST_F(SchemaMigration, AMigrationThatCannotFinishLeavesTheFileAsItWas) {
+// A record of a version-3 file whose fields no longer match its checksum
+// is damage, read as it is or migrated: the migration seals the sound
+// records over their new fields and leaves the damaged one damaged.
+TEST_F(SchemaMigration, ADamagedRecordOfAVersionThreeFileStaysDamagedThroughItsMigration) {
+    ASSERT_EQ(makeEarlierVersion<ScorewellRecord>(player, 3), SQLITE_OK);
+    RawDatabase(player).execUnsealed(
+        QStringLiteral("UPDATE SCOREWELL SET SCORE = SCORE + 1 WHERE RECORDPOSITION = 3"));
+    const QString expected = QStringLiteral("Record 3 is damaged: its fields do not match its checksum");
+    ScorewellFile file(error, player);
+    ASSERT_TRUE(file.open());
+    EXPECT_TRUE(file.get(2));
+    EXPECT_FALSE(file.get(3));
+    EXPECT_EQ(error.text(), expected);
+    ASSERT_TRUE(rewriteARound(file)) << error.text().toStdString();
+    file.close();
+    ASSERT_EQ(versionOf(player), QString::number(RecordFileSchemaVersion));
+    ASSERT_TRUE(file.open());
+    EXPECT_TRUE(file.get(2));
+    EXPECT_TRUE(file.get(4));
+    EXPECT_FALSE(file.get(3));
+    EXPECT_EQ(error.text(), expected);
+}
+
+// A write that cannot commit (a reader holds the file) takes the migration
+// with it: the file stays a whole older file, and the next write migrates it.
+TEST_F(SchemaMigration, AMigrationThatCannotCommitLeavesTheFileAsItWas) {
     ASSERT_EQ(makeEarlierVersion<CourseRecord>(courses, 2), SQLITE_OK);
-    const auto columns = [&] {
-        return RawDatabase(courses).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('COURSE')"));
-    };
+    const QByteArray before = bytesOf(courses);
+    CourseFile file(error, courses);
+    ASSERT_TRUE(file.open());
     {
         RawDatabase reader(courses);
         ASSERT_EQ(reader.exec(QStringLiteral("BEGIN; SELECT count(*) FROM COURSE;")), SQLITE_OK);
-        CourseFile file(error, courses);
-        EXPECT_FALSE(file.open());
+        ASSERT_TRUE(file.beginTransaction());
+        ASSERT_TRUE(file.get(2) && file.put()) << error.text().toStdString();
+        EXPECT_FALSE(file.commit());
         EXPECT_NE(error.number(), NoError);
         reader.exec(QStringLiteral("COMMIT"));
     }
-    EXPECT_EQ(columns(), QStringLiteral("46"));
-    EXPECT_EQ(RawDatabase(courses).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
-    EXPECT_EQ(records<CourseRecord>(courses).size(), 3u);
-    EXPECT_EQ(columns(),
+    EXPECT_EQ(bytesOf(courses), before);
+    EXPECT_EQ(versionOf(courses), QStringLiteral("2"));
+    ASSERT_TRUE(file.get(2) && file.put()) << error.text().toStdString();
+    file.close();
+    EXPECT_EQ(versionOf(courses), QString::number(RecordFileSchemaVersion));
+    EXPECT_EQ(RawDatabase(courses).value(QStringLiteral("SELECT count(*) FROM pragma_table_info('COURSE')")),
               QString::number(recordFileSchema<CourseRecord>().fields().size() + 2)); // position, checksum
+    EXPECT_EQ(records<CourseRecord>(courses).size(), 3u);
 }
 
 // Rebuilding the keys of a version-2 file copies the fields it has and

@@ -273,11 +273,12 @@ TEST_F(StoreOpen, FilesIdentifyThemselves) {
 }
 
 // A file of the first version kept every declared key as an index and
-// lacks the later fields. Its open brings it to this version in a
-// transaction of its own: the unread keys go, the fields come with their
-// defaults, the records and their positions stay. A file of a
-// later version than this program knows is refused as it is, unchanged.
-TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
+// lacks the later fields. It is read as it is, and its first write brings
+// it to this version in the same transaction: the unread keys go, the
+// fields come with their defaults, the records and their positions stay. A
+// file of a later version than this program knows is refused as it is,
+// unchanged.
+TEST_F(StoreOpen, AnOlderFileIsMigratedByItsFirstWriteAndANewerOneRefusedUntouched) {
     const RecordFileSchema& schema = recordFileSchema<ScorewellRecord>();
     const auto makeFirstVersion = [&](const QString& p) {
         QFile::remove(p);
@@ -303,21 +304,22 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     ASSERT_EQ(indexes(old), 11);
     const QStringList before = positions(old);
 
-    // While another program writes to it, the open cannot bring it up to
-    // date: it fails, and the file stays as it was.
+    // While another program writes to it, its first write cannot bring it
+    // up to date: it fails, and the file stays as it was.
     {
         RawDatabase writer(old);
         ASSERT_EQ(writer.exec(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
         ScorewellFile busy(error, old);
-        EXPECT_FALSE(busy.open());
+        ASSERT_TRUE(busy.open()) << error.text().toStdString();
+        ASSERT_TRUE(busy.get(2)) << "it reads as it is";
+        EXPECT_FALSE(busy.put());
     }
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
     EXPECT_EQ(indexes(old), 11);
-    // It lacks the fields later versions added, which every read names: the
-    // open brings it up to this version at once.
     ScorewellFile file(error, old);
     ASSERT_TRUE(file.open()) << error.text().toStdString();
     ASSERT_TRUE(file.get(2));
+    ASSERT_TRUE(file.put()) << error.text().toStdString();
     file.close();
     EXPECT_EQ(RawDatabase(old).value(QStringLiteral("PRAGMA user_version")),
               QString::number(RecordFileSchemaVersion));
@@ -341,8 +343,9 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
     EXPECT_FALSE(file.get(2));
     file.close();
 
-    // A course file of version 2 gets its identity as it migrates; two such
-    // files get two identities, and the courses stay as they were.
+    // A course file of version 2 gets its identity as its first write
+    // migrates it; two such files get two identities, and the courses stay
+    // as they were.
     QStringList identities;
     for (const QString& name : {QStringLiteral("OldCourses1"), QStringLiteral("OldCourses2")}) {
         CourseFile courses(error, dir.filePath(name));
@@ -354,7 +357,10 @@ TEST_F(StoreOpen, AnOlderFileIsMigratedWhenOpenedAndANewerOneRefusedUntouched) {
         courses.close();
         ASSERT_EQ(makeEarlierVersion<CourseRecord>(courses.physicalName(), 2), SQLITE_OK);
         ASSERT_TRUE(courses.open()) << error.text().toStdString();
+        ASSERT_TRUE(courses.get(1));
+        EXPECT_TRUE(courses.buffer.IDENTITY.isBlank()) << "not before its first write";
         ASSERT_TRUE(courses.get(2));
+        ASSERT_TRUE(courses.put()) << error.text().toStdString();
         EXPECT_EQ(courses.buffer.COURSENAME, QStringLiteral("Pine Ridge"));
         EXPECT_EQ(courses.buffer.NUMBER, 7);
         EXPECT_TRUE(courses.buffer.IDENTITY.isBlank()) << "only the header holds it";

@@ -1,5 +1,8 @@
 #include "listsfixture.h"
 
+#include "data/earlierversion.h"
+
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,6 +247,52 @@ TEST_F(Lifecycle, AFailedSaveKeepsTheOldVersionLiveAndListed) {
     const auto live = liveRounds();
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].STROKES[0], 4);
+}
+
+// The files of an earlier version are loaded as they are: a save that
+// fails after the migration would have run (the file is lost under it)
+// leaves the player file byte for byte as it was, and the next save
+// migrates it and writes the round in one go.
+TEST_F(Lifecycle, AFailedSaveLeavesAnOlderFileAsItWas) {
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        s.afterSupersedeHook = nullptr;
+        writeCourses({Pines});
+        writeRounds({makeRound(Pines, 4)});
+        const QString courseFile = files.COURSE.physicalName();
+        ASSERT_EQ(makeEarlierVersion<CourseRecord>(courseFile, version), SQLITE_OK);
+        ASSERT_EQ(makeEarlierVersion<ScorewellRecord>(files.SCOREWELLFILE, version), SQLITE_OK);
+        const QByteArray player = bytesOf(files.SCOREWELLFILE);
+        const QByteArray courses = bytesOf(courseFile);
+        load();
+        ASSERT_EQ(activeRows(), QStringList{QStringLiteral("Pines 72")});
+        EXPECT_EQ(bytesOf(files.SCOREWELLFILE), player) << "a load that writes nothing migrates nothing";
+
+        s.afterSupersedeHook = [this] { files.SCOREWELL.close(); }; // the add then fails
+        editShownRound(7);
+        const auto shown = messages.shown();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& m) {
+            return m.title == QStringLiteral("Can't Add Saved Record");
+        }));
+        EXPECT_EQ(bytesOf(files.SCOREWELLFILE), player);
+        EXPECT_EQ(bytesOf(courseFile), courses);
+
+        s.afterSupersedeHook = nullptr;
+        OPENSCOREWELL(s);
+        editShownRound(6);
+        EXPECT_EQ(RawDatabase(files.SCOREWELLFILE).value(QStringLiteral("PRAGMA user_version")),
+                  QString::number(RecordFileSchemaVersion));
+        OPENSCOREWELL(s);
+        const auto live = liveRounds();
+        ASSERT_EQ(live.size(), 1u);
+        EXPECT_EQ(live[0].STROKES[0], 6);
+        files.SCOREWELL.close();
+        files.COURSE.close();
+    }
 }
 
 TEST_F(Lifecycle, AProcessKilledInTheMiddleOfASaveLosesNothing) {

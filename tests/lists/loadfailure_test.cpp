@@ -1,5 +1,6 @@
 #include "listsfixture.h"
 
+#include "data/hostilefiles.h"
 #include "data/storefixture.h"
 
 namespace scorewell::test {
@@ -94,6 +95,115 @@ TEST_F(LoadFailureTest, DamagedKeysAreOfferedForRebuilding) {
             EXPECT_EQ(storedRounds().size(), 50u) << "the dead versions are purged once the keys are sound";
         }
         files.SCOREWELL.close();
+    }
+}
+
+// The purge deletes no record it finds damaged: a dead round or course
+// changed inside after the load found it dead (its checksum no longer
+// matches) or holding a value of another type than its column's is
+// reported with the record, and stays in the file.
+TEST_F(LoadFailureTest, APurgeDeletesNoDamagedRecord) {
+    const auto liftStrict = [](const QString& path, const char* table) {
+        RawDatabase(path).execUnsealed(
+            QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, ') "
+                           "STRICT', ')') WHERE name = '%1'")
+                .arg(QLatin1String(table)));
+    };
+    const struct {
+        const char* what;
+        bool course; // else a round
+        std::function<void(const QString& path)> damage;
+        const char* box;
+    } cases[] = {
+        {"a dead round changed inside", false,
+         [](const QString& path) {
+             RawDatabase(path).execUnsealed(
+                 QStringLiteral("UPDATE SCOREWELL SET MONEY = MONEY + 1 WHERE RECORDPOSITION = 3"));
+         },
+         "Can't Read Scorewell: Record 3 is damaged: its fields do not match its checksum"},
+        {"a dead round with a text for its score", false,
+         [&](const QString& path) {
+             liftStrict(path, "SCOREWELL");
+             RawDatabase(path).exec(
+                 QStringLiteral("UPDATE SCOREWELL SET SCORE = 'seventy' WHERE RECORDPOSITION = 3"));
+         },
+         "Can't Read Scorewell: Record 3 is damaged: SCORE holds a text"},
+        {"a dead course changed inside", true,
+         [](const QString& path) {
+             RawDatabase(path).execUnsealed(
+                 QStringLiteral("UPDATE COURSE SET RATING = RATING + 1 WHERE RECORDPOSITION = 3"));
+         },
+         "Can't Read Courses: Record 3 is damaged: its fields do not match its checksum"},
+        {"a dead course with a real for a par", true,
+         [&](const QString& path) {
+             liftStrict(path, "COURSE");
+             RawDatabase(path).exec(QStringLiteral("UPDATE COURSE SET HAND1 = 4.5 WHERE RECORDPOSITION = 3"));
+         },
+         "Can't Read Courses: Record 3 is damaged: HAND1 holds a real number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clearRecord();
+        writeManyRounds(3, 3); // rounds 2 to 4 dead
+        CourseSpec gone{QStringLiteral("Gone"), QStringLiteral("Red"), 2};
+        gone.deleted = 1;
+        CourseSpec goneToo{QStringLiteral("Gone too"), QStringLiteral("Red"), 3};
+        goneToo.deleted = 1;
+        writeCourses({Pines, gone, goneToo}); // courses 3 and 4 dead
+        OPENCOURSE(s);
+        OPENSCOREWELL(s);
+        ASSERT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(s.purgePending);
+        const QString path = c.course ? files.COURSE.physicalName() : files.SCOREWELLFILE;
+        const char* table = c.course ? "COURSE" : "SCOREWELL";
+        const auto stored = [&] {
+            return RawDatabase(path).value(
+                QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        };
+        const QString before = stored();
+        files.COURSE.setPhysicalOrder(); // lets go of the read of its header, which keeps others out
+        c.damage(path);
+        purgeDeadRecords(s);
+        window.runPostedEvents(s);
+        ASSERT_FALSE(boxes().isEmpty());
+        EXPECT_TRUE(boxes().front().startsWith(QString::fromUtf8(c.box))) << boxes().front().toStdString();
+        EXPECT_EQ(stored(), before) << "not one record purged beside the damaged one";
+        EXPECT_EQ(
+            RawDatabase(path).value(
+                QStringLiteral("SELECT count(*) FROM %1 WHERE RECORDPOSITION = 3").arg(QLatin1String(table))),
+            QStringLiteral("1"));
+        files.SCOREWELL.close();
+        files.COURSE.close();
+    }
+}
+
+// A flipped bit in the course file's tree makes the course load pass over
+// a leaf of courses without an error from the read: the load says the file
+// is damaged, and not one dead course is purged, as the structure check
+// has not passed.
+TEST_F(LoadFailureTest, NoDeadCourseIsPurgedFromACourseFileWithADamagedTree) {
+    std::vector<CourseSpec> courses;
+    for (int n = 1; n <= 200; ++n) {
+        CourseSpec course{QStringLiteral("Course %1").arg(n), QStringLiteral("Blue"), n};
+        course.deleted = n % 3 == 0 ? 1 : 0;
+        courses.push_back(course);
+    }
+    for (const int cell : {1, 3}) {
+        SCOPED_TRACE(cell);
+        messages.clearRecord();
+        writeCourses(courses);
+        writeRounds({makeRound(courses[0])});
+        const QString path = files.COURSE.physicalName();
+        flipChildPointer(path, QStringLiteral("COURSE"), cell);
+        const QByteArray before = fileBytes(path);
+        load();
+        ASSERT_FALSE(boxes().isEmpty());
+        EXPECT_TRUE(boxes().front().startsWith(QStringLiteral("Can't Read Courses: ")))
+            << boxes().front().toStdString();
+        EXPECT_TRUE(s.deadCourses.empty());
+        files.SCOREWELL.close();
+        files.COURSE.close();
+        EXPECT_EQ(fileBytes(path), before);
     }
 }
 
