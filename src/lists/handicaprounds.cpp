@@ -111,9 +111,9 @@ HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course)
 
 HandicapInputs handicapInputs(ProgramState& s) {
     HandicapInputs inputs;
-    CourseFinder courses(s.CQUEUE);
+    CourseFinder courses(s.lists.CQUEUE);
     // Never resized, so the rounds can point into it.
-    inputs.shared.resize(static_cast<std::size_t>(s.CQUEUE.records()) * 2);
+    inputs.shared.resize(static_cast<std::size_t>(s.lists.CQUEUE.records()) * 2);
     const auto shared = [&inputs](std::size_t slot, const QString& text) {
         if (text.isEmpty()) return &text;
         QString& kept = inputs.shared[slot];
@@ -129,7 +129,7 @@ HandicapInputs handicapInputs(ProgramState& s) {
         r.course = &round.entry.COURSE.str();
         r.tees = &round.TEES.str();
         if (const std::optional<int> course = courses.of(round)) {
-            r.tee = &s.CQUEUE.at(*course).TEE;
+            r.tee = &s.lists.CQUEUE.at(*course).TEE;
             r.course = shared(2 * static_cast<std::size_t>(*course), *r.course);
             r.tees = shared(2 * static_cast<std::size_t>(*course) + 1, *r.tees);
         }
