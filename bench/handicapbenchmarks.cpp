@@ -1,9 +1,12 @@
 // The scoring record of 10,000 rounds against the statistics pass TOTALS
 // over the same rounds, measured in the same run: both from the generated
-// player file loaded into a program, its courses rated first. The run ends
-// with the line "ratio handicap/totals X". The rules alone, on rounds made
-// in memory (18-hole rounds, nines, a few not for handicap), are timed too.
+// player file loaded into a program, its courses rated first, timed in
+// turns. The run ends with the line "ratio handicap/totals X", the median of
+// the pairs, also appended to the file SCOREWELL_BENCH_RATIOS names. The
+// rules alone, on rounds made in memory (18-hole rounds, nines, a few not
+// for handicap), are timed too.
 
+#include "pairedruns.h"
 #include "trendsbenchsupport.h"
 
 #include "data/coursefile.h"
@@ -12,6 +15,7 @@
 #include "lists/routines.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -90,10 +94,68 @@ void handicap(benchmark::State& st, const GeneratedFiles& files) {
     st.counters["scores"] = static_cast<double>(scores);
 }
 
-void handicapInputs(benchmark::State& st, const GeneratedFiles& files) {
+void rulesInputs(benchmark::State& st, const GeneratedFiles& files) {
     LoadedRounds loaded(files);
     for (auto _ : st)
-        benchmark::DoNotOptimize(handicapRounds(loaded.program.state));
+        benchmark::DoNotOptimize(handicapInputs(loaded.program.state));
+}
+
+// The pairs (scoring record, TOTALS) of one program, each pair timed in turns.
+std::vector<double> g_handicapMs;
+std::vector<double> g_totalsMs;
+
+void handicapAgainstTotals(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedRounds loaded(files);
+    ProgramState& s = loaded.program.state;
+    int iteration = 0;
+    for (auto _ : st) {
+        std::optional<double> handicap;
+        std::optional<double> reference;
+        inTurns(iteration++,
+                {[&] { handicap = timed([&] { return !handicapScoringRecord(s).scores.empty(); }); },
+                 [&] {
+                     reference = timed([&] {
+                         TOTALS(s);
+                         return true;
+                     });
+                 }});
+        if (!handicap || !reference) {
+            st.SkipWithError("no score counted");
+            return;
+        }
+        st.SetIterationTime(*handicap / 1000.0);
+        g_handicapMs.push_back(*handicap);
+        g_totalsMs.push_back(*reference);
+    }
+}
+
+constexpr double RatioBelow = 2.0;
+
+// The median of the pairs' ratios, on stdout and in the shared file.
+bool printRatio() {
+    if (g_handicapMs.empty()) return false;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < g_handicapMs.size(); ++i)
+        ratios.push_back(g_handicapMs[i] / g_totalsMs[i]);
+    const double ratio = median(ratios);
+    std::printf(
+        "\nRatio (the median of %zu pairs, each timed in turns; scoring record %.2f ms, TOTALS %.2f ms):\n",
+        ratios.size(), median(g_handicapMs), median(g_totalsMs));
+    const QByteArray line = QStringLiteral("ratio handicap/totals %1   (target < %2)\n")
+                                .arg(ratio, 0, 'f', 2)
+                                .arg(RatioBelow, 0, 'f', 2)
+                                .toUtf8();
+    std::fputs(line.constData(), stdout);
+    QFile all(qEnvironmentVariable("SCOREWELL_BENCH_RATIOS"));
+    if (!all.fileName().isEmpty() && all.open(QIODevice::Append | QIODevice::Text)) all.write(line);
+    return true;
+}
+
+void recordOfInputs(benchmark::State& st, const GeneratedFiles& files) {
+    LoadedRounds loaded(files);
+    const HandicapInputs inputs = handicapInputs(loaded.program.state);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(buildScoringRecord(inputs.rounds));
 }
 
 void scoringRecord10000Rounds(benchmark::State& st) {
@@ -108,6 +170,7 @@ constexpr Figure Figures[] = {
     {"Totals10000Rounds", "reference: TOTALS, 10,000 counted rounds", 0},
     {"Handicap10000Rounds", "scoring record of the loaded 10,000 rounds", 0},
     {"HandicapInputs10000Rounds", "the rules' inputs of the loaded 10,000 rounds", 0},
+    {"RecordOfInputs10000Rounds", "the rules alone on the inputs of the loaded 10,000 rounds", 0},
     {"ScoringRecord10000Rounds", "the rules alone on 10,000 rounds in memory", 0},
 };
 
@@ -125,18 +188,20 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("Totals10000Rounds", totals, files)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Handicap10000Rounds", handicap, files)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("HandicapInputs10000Rounds", handicapInputs, files)
+    benchmark::RegisterBenchmark("HandicapInputs10000Rounds", rulesInputs, files)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RecordOfInputs10000Rounds", recordOfInputs, files)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScoringRecord10000Rounds", scoringRecord10000Rounds)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HandicapAgainstTotals10000Rounds", handicapAgainstTotals, files)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->MinTime(2);
     MeanTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     printFigures(reporter, "Totals10000Rounds", Figures);
-    const auto base = reporter.ms.find("Totals10000Rounds");
-    const auto figure = reporter.ms.find("Handicap10000Rounds");
-    if (base == reporter.ms.end() || figure == reporter.ms.end() || base->second <= 0) return 1;
-    std::printf("ratio handicap/totals %.2f\n", figure->second / base->second);
-    return 0;
+    return printRatio() ? 0 : 1;
 }

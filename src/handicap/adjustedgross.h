@@ -13,4 +13,9 @@ namespace scorewell {
 int adjustedGross(const HoleNumbers& strokes, const HandicapTee& tee, const TeeRating& rating,
                   const std::optional<Decimal>& indexBefore);
 
+// The same over `holes` for the course handicap at the index before, none
+// while the golfer has no index; `ranks` as strokeRanks gives them.
+int adjustedGross(const HoleNumbers& strokes, const HoleNumbers& par, const HoleNumbers& ranks,
+                  PlayedHoles holes, std::optional<int> courseHandicap);
+
 } // namespace scorewell

@@ -27,6 +27,8 @@ struct HandicapTee {
     HoleNumbers par{};
     // 1 = hardest hole; without one, holes rank by number (0: this hole has none).
     std::optional<HoleNumbers> strokeIndex;
+
+    friend bool operator==(const HandicapTee&, const HandicapTee&) = default;
 };
 
 // One live round, filled from its record. Rounds are passed in the order

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/decimal.h"
+#include "handicap/tenths.h"
 
 #include <optional>
 #include <span>
@@ -27,6 +28,21 @@ struct IndexCalculation {
     Decimal index;
 };
 
+// The same in tenths, as the record works it out after every score; the
+// average is kept as the sum it is taken of.
+struct IndexTenths {
+    int scores = 0;
+    int considered = 0;
+    int lowest = 0;
+    Tenths adjustment = 0;
+    Tenths sumOfLowest = 0;
+    bool atMaximum = false;
+    Tenths calculated = 0;
+    std::optional<Tenths> low;
+    IndexCap cap = IndexCap::None;
+    Tenths index = 0;
+};
+
 inline constexpr int ScoresForIndex = 3;
 inline constexpr int RecentScores = 20;
 
@@ -43,5 +59,9 @@ LowestScores lowestScoresFor(int scores);
 // caps apply only from the 20th score on and only when there is one.
 IndexCalculation calculateIndex(std::span<const Decimal> recent, int scores,
                                 const std::optional<Decimal>& low);
+// The same in tenths, from those differentials lowest first.
+IndexTenths calculateIndexOfSorted(std::span<const Tenths> sortedRecent, int scores,
+                                   std::optional<Tenths> low);
+IndexCalculation decimalsOf(const IndexTenths& calculation);
 
 } // namespace scorewell

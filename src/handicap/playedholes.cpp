@@ -2,20 +2,16 @@
 
 namespace scorewell {
 
-namespace {
-
-bool playedExactly(const HoleNumbers& strokes, int first, int last) {
-    for (int i = 0; i < HandicapHoles; ++i)
-        if ((strokes[i] > 0) != (i >= first && i < last)) return false;
-    return true;
-}
-
-} // namespace
-
 PlayedHoles playedHolesOf(const HoleNumbers& strokes) {
-    if (playedExactly(strokes, 0, 18)) return PlayedHoles::Eighteen;
-    if (playedExactly(strokes, 0, 9)) return PlayedHoles::FrontNine;
-    if (playedExactly(strokes, 9, 18)) return PlayedHoles::BackNine;
+    // One bit per hole with strokes, hole 1 lowest.
+    unsigned played = 0;
+    for (int i = 0; i < HandicapHoles; ++i)
+        played |= strokes[i] > 0 ? 1u << i : 0u;
+    constexpr unsigned front = (1u << 9) - 1;
+    constexpr unsigned all = (1u << HandicapHoles) - 1;
+    if (played == all) return PlayedHoles::Eighteen;
+    if (played == front) return PlayedHoles::FrontNine;
+    if (played == (all & ~front)) return PlayedHoles::BackNine;
     return PlayedHoles::Other;
 }
 
@@ -27,7 +23,11 @@ int holesPlayedCount(const HoleNumbers& strokes) {
 }
 
 QString holesText(const HoleNumbers& strokes) {
-    switch (playedHolesOf(strokes)) {
+    return holesText(playedHolesOf(strokes), strokes);
+}
+
+QString holesText(PlayedHoles holes, const HoleNumbers& strokes) {
+    switch (holes) {
     case PlayedHoles::Eighteen:
         return QStringLiteral("18");
     case PlayedHoles::FrontNine:

@@ -14,6 +14,7 @@ PlayedHoles playedHolesOf(const HoleNumbers& strokes);
 int holesPlayedCount(const HoleNumbers& strokes);
 // "18", "F9", "B9", or the number of holes played.
 QString holesText(const HoleNumbers& strokes);
+QString holesText(PlayedHoles holes, const HoleNumbers& strokes);
 
 inline bool isNine(PlayedHoles holes) {
     return holes == PlayedHoles::FrontNine || holes == PlayedHoles::BackNine;

@@ -1,15 +1,18 @@
 #include "handicap/roundreason.h"
 
-#include "handicap/playedholes.h"
-
 namespace scorewell {
 
-RoundReason roundReasonOf(const HandicapRound& round) {
-    if (!round.date) return RoundReason::NoDate;
-    if (round.notForHandicap) return RoundReason::NotForHandicap;
-    if (!round.tee.found || round.tee.rating <= Decimal(0)) return RoundReason::CourseNotRated;
-    if (playedHolesOf(round.strokes) == PlayedHoles::Other) return RoundReason::HolesPlayed;
+RoundReason roundReason(bool dated, bool notForHandicap, bool rated, PlayedHoles holes) {
+    if (!dated) return RoundReason::NoDate;
+    if (notForHandicap) return RoundReason::NotForHandicap;
+    if (!rated) return RoundReason::CourseNotRated;
+    if (holes == PlayedHoles::Other) return RoundReason::HolesPlayed;
     return RoundReason::Counts;
+}
+
+RoundReason roundReasonOf(const HandicapRound& round) {
+    return roundReason(round.date.has_value(), round.notForHandicap,
+                       round.tee.found && round.tee.rating > Decimal(0), playedHolesOf(round.strokes));
 }
 
 QString reasonText(RoundReason reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handicap/handicapround.h"
+#include "handicap/playedholes.h"
 
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace scorewell {
 enum class RoundReason { Counts, NoDate, NotForHandicap, CourseNotRated, HolesPlayed };
 
 RoundReason roundReasonOf(const HandicapRound& round);
+// The same from what it is decided on; `rated`: the tee is found and rated.
+RoundReason roundReason(bool dated, bool notForHandicap, bool rated, PlayedHoles holes);
 // "no date", "not for handicap", "course not rated", "holes played"; blank
 // for a round that counts.
 QString reasonText(RoundReason reason);

@@ -1,14 +1,17 @@
 #include "handicap/scoredifferential.h"
 
-#include "handicap/roundhalfup.h"
-
 namespace scorewell {
 
+Tenths scoreDifferential(int adjustedGross, const TeeTenths& rating, int pcc) {
+    // The strokes over the rating in twentieths, so that half a PCC is whole;
+    // 113 x twentieths / slope is twice the differential in tenths.
+    const std::int64_t pccTwentieths = (isNine(rating.holes) ? 10 : 20) * std::int64_t{pcc};
+    const std::int64_t over = 20 * std::int64_t{adjustedGross} - 2 * rating.rating - pccTwentieths;
+    return quotientHalfUp(113 * over, 2 * std::int64_t{rating.slope});
+}
+
 Decimal scoreDifferential(int adjustedGross, const TeeRating& rating, int pcc) {
-    const Decimal conditions = isNine(rating.holes) ? Decimal(pcc) / Decimal(2) : Decimal(pcc);
-    // Multiplying first keeps the one inexact step, the division, last.
-    const Decimal over = Decimal(adjustedGross) - rating.rating - conditions;
-    return roundHalfUp(Decimal(113) * over / Decimal(rating.slope), 1);
+    return decimalOf(scoreDifferential(adjustedGross, tenthsOf(rating), pcc));
 }
 
 } // namespace scorewell

@@ -8,5 +8,6 @@ namespace scorewell {
 // place; a nine takes half the PCC against the nine's rating and slope.
 // A slope of 0 gives 0, as any decimal division by zero does.
 Decimal scoreDifferential(int adjustedGross, const TeeRating& rating, int pcc);
+Tenths scoreDifferential(int adjustedGross, const TeeTenths& rating, int pcc);
 
 } // namespace scorewell

@@ -2,6 +2,7 @@
 
 #include "handicap/handicapround.h"
 #include "handicap/indexcalculation.h"
+#include "handicap/ratedtee.h"
 #include "handicap/roundreason.h"
 
 #include <cstddef>
@@ -87,5 +88,7 @@ struct ScoringRecord {
 //  - a round that does not count, undated ones included, shows the index
 //    after the rows before it.
 ScoringRecord buildScoringRecord(std::span<const HandicapRound> rounds);
+// The same from rounds that point at their tees.
+ScoringRecord buildScoringRecord(std::span<const TeeRound> rounds);
 
 } // namespace scorewell

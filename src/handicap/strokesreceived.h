@@ -13,4 +13,8 @@ namespace scorewell {
 // more on the easiest ranks, > n - ((-C) mod n).
 HoleNumbers strokesReceived(const HandicapTee& tee, PlayedHoles holes, int courseHandicap);
 
+// The rank of each hole among `holes` as above, 1 = hardest (0 on the
+// holes not among them).
+HoleNumbers strokeRanks(const HandicapTee& tee, PlayedHoles holes);
+
 } // namespace scorewell

@@ -1,6 +1,7 @@
 #include "lists/courselist.h"
 
 #include "common/text.h"
+#include "lists/handicaprounds.h"
 
 #include <algorithm>
 
@@ -103,6 +104,7 @@ CourseEntry courseListEntry(const CourseRecord& COU, RecordPosition position) {
     e.CUSTOM = COU.CUSTOM.str();
     e.NUMBER = COU.NUMBER;
     e.HAND = COU.HAND;
+    e.TEE = ratedTee(handicapTee(COU));
     return e;
 }
 

@@ -9,8 +9,8 @@ namespace scorewell {
 struct ProgramState;
 
 // The current Handicap Index for a window that shows a round and its
-// course: finding it reads rounds and courses through the buffers GLF and
-// COU, which hold again afterwards what they held before.
+// course: finding it may read rounds through the buffer GLF; GLF and COU
+// hold again afterwards what they held before.
 std::optional<Decimal> currentIndexKeepingBuffers(ProgramState& s);
 
 } // namespace scorewell

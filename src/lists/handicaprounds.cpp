@@ -3,10 +3,10 @@
 #include "common/daynumber.h"
 #include "lists/passafterheader.h"
 #include "lists/programstate.h"
-#include "messages/checkerror.h"
-#include "messages/errorcaptions.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace scorewell {
 
@@ -21,37 +21,63 @@ template <class Series> HoleNumbers holeNumbers(const Series& series) {
     return numbers;
 }
 
-// The course records of the rounds, each read from the course file when a
-// round first names it.
-class TeeReads {
-public:
-    explicit TeeReads(ProgramState& s) : m_s(s), m_read(static_cast<std::size_t>(s.lists.CQUEUE.records())) {}
+// DayNumber::fromText without the strings it makes, for the common case of
+// a date held as the digits of its day number.
+std::optional<std::int32_t> dayOf(const QString& text) {
+    constexpr qsizetype MostDigits = 9; // always within an int
+    if (text.isEmpty() || text.size() > MostDigits) return DayNumber::fromText(text);
+    std::int32_t day = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return DayNumber::fromText(text);
+        day = day * 10 + (c.unicode() - u'0');
+    }
+    return day;
+}
 
-    // The course of a round as the statistics find it: by number, or by
-    // name and tee for rounds of another course file.
-    const CourseRecord* of(const RoundFacts& round) {
-        const auto found =
-            m_s.lists.CQUEUE.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(), round.TEES.str());
-        if (!found) return nullptr;
-        auto& slot = m_read[static_cast<std::size_t>(*found)];
-        if (!slot) {
-            if (std::find(m_unreadable.begin(), m_unreadable.end(), *found) != m_unreadable.end())
-                return nullptr;
-            if (m_s.files.COURSE.get(m_s.lists.CQUEUE.at(*found).POINTER)) {
-                slot = m_s.COU;
-            } else {
-                CHECKERROR(m_s.files.messages, m_s.files.error, cantGetCourse());
-                m_unreadable.push_back(*found);
-                return nullptr;
-            }
-        }
-        return &*slot;
+// Calls add(round) for each round of `rounds` in turn, each after the texts
+// of the few rounds after it are asked from memory: every text is a block
+// of its own, and reading them one by one would wait for each.
+template <class Rounds, class Add> void withTextsAhead(const Rounds& rounds, const Add& add) {
+    constexpr std::size_t Ahead = 8;
+    std::array<const RoundFacts*, Ahead> waiting{};
+    std::size_t seen = 0;
+    for (const RoundFacts& round : rounds) {
+        __builtin_prefetch(round.entry.DATE.str().constData());
+        __builtin_prefetch(round.entry.COURSE.str().constData());
+        __builtin_prefetch(round.TEES.str().constData());
+        const RoundFacts*& slot = waiting[seen++ % Ahead];
+        if (seen > Ahead) add(*slot);
+        slot = &round;
+    }
+    for (std::size_t i = seen > Ahead ? seen - Ahead : 0; i < seen; ++i)
+        add(*waiting[i % Ahead]);
+}
+
+// The CQUEUE index of the course of a round, as the statistics find it:
+// by its number, or by name and tee for rounds of another course file.
+// Course numbers are handed out one after the other, so most are looked up
+// once a pass and then found in a table.
+class CourseFinder {
+public:
+    explicit CourseFinder(const CourseList& courses)
+        : m_courses(courses), m_byNumber(static_cast<std::size_t>(courses.records()) * 4 + 64, Unknown) {}
+
+    std::optional<int> of(const RoundFacts& round) {
+        if (m_courses.roundLink() != CourseList::RoundLink::ByNumber)
+            return m_courses.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(), round.TEES.str());
+        const std::int32_t number = round.entry.NUMBER;
+        if (number < 0 || static_cast<std::size_t>(number) >= m_byNumber.size())
+            return m_courses.findNumber(number);
+        int& slot = m_byNumber[static_cast<std::size_t>(number)];
+        if (slot == Unknown) slot = m_courses.findNumber(number).value_or(NoCourse);
+        return slot == NoCourse ? std::nullopt : std::optional<int>(slot);
     }
 
 private:
-    ProgramState& m_s;
-    std::vector<std::optional<CourseRecord>> m_read;
-    std::vector<int> m_unreadable; // reported once
+    static constexpr int Unknown = -2;
+    static constexpr int NoCourse = -1;
+    const CourseList& m_courses;
+    std::vector<int> m_byNumber; // by course number: a CQUEUE index, Unknown or NoCourse
 };
 
 } // namespace
@@ -73,7 +99,7 @@ HandicapTee handicapTee(const CourseRecord& COU) {
 
 HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course) {
     HandicapRound r;
-    if (!round.entry.DATE.isBlank()) r.date = DayNumber::fromText(round.entry.DATE);
+    if (!round.entry.DATE.isBlank()) r.date = dayOf(round.entry.DATE.str());
     r.notForHandicap = round.NOTFORHANDICAP != 0;
     r.pcc = round.PCC;
     r.strokes = holeNumbers(round.STROKES);
@@ -83,33 +109,51 @@ HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course)
     return r;
 }
 
-std::vector<HandicapRound> handicapRounds(ProgramState& s) {
-    TeeReads tees(s);
-    std::vector<HandicapRound> rounds;
-    const auto add = [&](const RoundFacts& round) { rounds.push_back(handicapRound(round, tees.of(round))); };
+HandicapInputs handicapInputs(ProgramState& s) {
+    HandicapInputs inputs;
+    CourseFinder courses(s.lists.CQUEUE);
+    // Never resized, so the rounds can point into it.
+    inputs.shared.resize(static_cast<std::size_t>(s.lists.CQUEUE.records()) * 2);
+    const auto shared = [&inputs](std::size_t slot, const QString& text) {
+        if (text.isEmpty()) return &text;
+        QString& kept = inputs.shared[slot];
+        if (kept.isEmpty()) kept = text;
+        return kept == text ? &kept : &text;
+    };
+    const auto add = [&](const RoundFacts& round) {
+        TeeRound& r = inputs.rounds.emplace_back();
+        if (!round.entry.DATE.isBlank()) r.date = dayOf(round.entry.DATE.str());
+        r.notForHandicap = round.NOTFORHANDICAP != 0;
+        r.pcc = round.PCC;
+        r.strokes = round.STROKES;
+        r.course = &round.entry.COURSE.str();
+        r.tees = &round.TEES.str();
+        if (const std::optional<int> course = courses.of(round)) {
+            r.tee = &s.lists.CQUEUE.at(*course).TEE;
+            r.course = shared(2 * static_cast<std::size_t>(*course), *r.course);
+            r.tees = shared(2 * static_cast<std::size_t>(*course) + 1, *r.tees);
+        }
+    };
     if (s.liveRounds.valid()) {
-        rounds.reserve(s.liveRounds.rounds().size());
-        for (const RoundFacts& round : s.liveRounds.rounds())
-            add(round);
-        return rounds;
+        inputs.rounds.reserve(s.liveRounds.rounds().size());
+        withTextsAhead(s.liveRounds.rounds(), add);
+    } else if (s.files.SCOREWELL.isOpen()) {
+        // The live rounds are not held: read them from the file, as TOTALS does.
+        PassAfterHeader<ScorewellRecord> pass(s.files.SCOREWELL, s.files.error,
+                                              PassAfterHeader<ScorewellRecord>::Transaction::Own);
+        pass.read([&](const ScorewellRecord& GLF, RecordPosition position) {
+            if (GLF.DELETED == 0) inputs.read.push_back(RoundFacts::of(GLF, position));
+        });
+        pass.commit();
+        inputs.rounds.reserve(inputs.read.size());
+        withTextsAhead(inputs.read, add);
     }
-    // The live rounds are not held: read them from the file, as TOTALS does.
-    if (!s.files.SCOREWELL.isOpen()) return rounds;
-    PassAfterHeader<ScorewellRecord> pass(s.files.SCOREWELL, s.files.error,
-                                          PassAfterHeader<ScorewellRecord>::Transaction::Own);
-    std::vector<RoundFacts> facts;
-    pass.read([&](const ScorewellRecord& GLF, RecordPosition position) {
-        if (GLF.DELETED == 0) facts.push_back(RoundFacts::of(GLF, position));
-    });
-    pass.commit();
-    for (const RoundFacts& round : facts)
-        add(round);
-    return rounds;
+    return inputs;
 }
 
 ScoringRecord handicapScoringRecord(ProgramState& s) {
-    const std::vector<HandicapRound> rounds = handicapRounds(s);
-    return buildScoringRecord(rounds);
+    const HandicapInputs inputs = handicapInputs(s);
+    return buildScoringRecord(inputs.rounds);
 }
 
 std::optional<Decimal> currentHandicapIndex(ProgramState& s) {

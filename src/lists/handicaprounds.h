@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "handicap/handicapround.h"
+#include "handicap/ratedtee.h"
 #include "handicap/scoringrecord.h"
 #include "lists/liverounds.h"
 
@@ -25,12 +26,19 @@ HandicapTee handicapTee(const CourseRecord& COU);
 HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course);
 
 // Every live round of the player file in the order first saved (position
-// order), each with the tee of the first course in CQUEUE with its course
-// number, as the statistics find a round's course. Reads each course the
-// rounds name once from the course file, through the buffer COU; a course
-// that cannot be read is reported as the statistics report it and counts
-// as not found.
-std::vector<HandicapRound> handicapRounds(ProgramState& s);
+// order), each pointing at the tee of the first course in CQUEUE with its
+// course number, as the statistics find a round's course: CQUEUE holds its
+// tee rated, so no course record is read.
+struct HandicapInputs {
+    // Their texts are those of `shared`, of the live rounds held or of `read`.
+    std::vector<TeeRound> rounds;
+    // Per CQUEUE entry, the course name and tee of its first round, which
+    // the later rounds that hold the same share, so the rows copy them
+    // without reaching into each round's own texts.
+    std::vector<QString> shared;
+    std::vector<RoundFacts> read; // the live rounds, where the program does not hold them
+};
+HandicapInputs handicapInputs(ProgramState& s);
 
 // The golfer's scoring record: one row per live round in scoring order.
 ScoringRecord handicapScoringRecord(ProgramState& s);

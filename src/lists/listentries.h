@@ -2,6 +2,7 @@
 
 #include "common/fixedtext.h"
 #include "data/records.h"
+#include "handicap/ratedtee.h"
 
 #include <cstdint>
 
@@ -38,7 +39,8 @@ struct AllEntry : RoundListEntry {
 // An entry of CQUEUE (prefix CQ): one live course and tee. COURSEKEY,
 // SORTKEY, CHANGED and DELETED are never filled by the load; SLOPE only by
 // the course window. HAND, the course's hole pars, lets the statistics
-// classify the holes of its rounds without reading the course file.
+// classify the holes of its rounds without reading the course file, as
+// TEE lets the Handicap Index rules rate them.
 struct CourseEntry {
     FixedText<80> COURSEKEY;
     FixedText<80> SORTKEY;
@@ -54,6 +56,7 @@ struct CourseEntry {
     std::uint8_t CHANGED = 0;
     std::uint8_t DELETED = 0;
     PerHole<std::uint8_t> HAND{};
+    RatedTee TEE; // the course record's tee as the rules rate it; not rated on a blank entry
 
     friend bool operator==(const CourseEntry&, const CourseEntry&) = default;
 };

@@ -134,6 +134,26 @@ TEST_F(CourseLifecycle, TheLastCourseNumberIsNeverPassed) {
     EXPECT_EQ(headerNumber(), std::numeric_limits<std::int32_t>::max());
 }
 
+// The Handicap Index rules rate a round's tee from its list entry, not from
+// the file, so the entry follows the saved rating and the load gives the same.
+TEST_F(CourseLifecycle, TheListRatesTheTeeAsSavedAndAsLoaded) {
+    EXPECT_FALSE(s.lists.CQUEUE.at(rowOf(QStringLiteral("Oaks"))).TEE.rated) << "written without a rating";
+    show(QStringLiteral("Oaks"));
+    s.COU.COURSERATING = *Decimal::parse(u"71.3");
+    s.COU.SLOPE = 125;
+    s.COU.SI[0] = 2;
+    s.COU.SI[1] = 1;
+    ASSERT_TRUE(SAVECOURSERECORD(s, c));
+    const RatedTee saved = s.lists.CQUEUE.at(rowOf(QStringLiteral("Oaks"))).TEE;
+    EXPECT_TRUE(saved.rated);
+    EXPECT_EQ(saved.over(PlayedHoles::Eighteen).rating, 713);
+    EXPECT_EQ(saved.over(PlayedHoles::Eighteen).slope, 125);
+    EXPECT_EQ(saved.over(PlayedHoles::FrontNine).rating, 357) << "half of 71.3, rounded half up";
+    EXPECT_EQ(saved.ranksOver(PlayedHoles::Eighteen)[1], 1);
+    restart();
+    EXPECT_EQ(s.lists.CQUEUE.at(rowOf(QStringLiteral("Oaks"))).TEE, saved);
+}
+
 TEST_F(CourseLifecycle, SaveSupersedesTheVersionReadAndListsTheNewOneInOrderWithItsNumber) {
     show(QStringLiteral("Pines"));
     const RecordPosition old = c.CURRENTCOURSEPOINTER;
