@@ -84,7 +84,7 @@ RoundRuns roundRunsOf(ProgramState& s, RoundPrefetch* prefetch) {
             return std::move(*ahead);
         }
     }
-    return readRoundRuns(file);
+    return readRoundRuns(file, s.files.verifyChecksums);
 }
 
 // What the load took over from its runs.
