@@ -17,15 +17,15 @@ std::int64_t cents(std::int64_t a, std::int64_t b) {
 
 BareFigures bareFiguresOf(ProgramState& s) {
     BareFigures figures;
-    std::vector<int> courseOf(static_cast<std::size_t>(s.CQUEUE.records()), -1);
+    std::vector<int> courseOf(static_cast<std::size_t>(s.lists.CQUEUE.records()), -1);
     for (const RoundFacts& round : s.liveRounds.rounds()) {
         if (round.HOLES != 18) continue;
         BareRound& r = figures.rounds.emplace_back();
         for (std::size_t h = 0; h < r.strokes.size(); ++h)
             r.strokes[h] = round.STROKES[static_cast<int>(h)];
-        if (const auto found = s.CQUEUE.findNumber(round.entry.NUMBER)) {
+        if (const auto found = s.lists.CQUEUE.findNumber(round.entry.NUMBER)) {
             int& course = courseOf[static_cast<std::size_t>(*found)];
-            if (course < 0 && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER)) {
+            if (course < 0 && s.files.COURSE.get(s.lists.CQUEUE.at(*found).POINTER)) {
                 course = static_cast<int>(figures.pars.size());
                 auto& pars = figures.pars.emplace_back();
                 for (std::size_t h = 0; h < pars.size(); ++h)
@@ -106,7 +106,7 @@ BareTotals bareTotals(const BareFigures& figures) {
 }
 
 bool sameCounts(const BareTotals& t, const ProgramState& s) {
-    const OverallStatistics& o = s.totals;
+    const OverallStatistics& o = s.statistics.totals;
     const auto centsOf = [](const Decimal& d) { return static_cast<std::int64_t>(d.rounded(2).mantissa()); };
     return t.rounds == o.TOT18ROUNDS && t.best == o.TOTBEST && t.worst == o.TOTWORST &&
            t.money == o.TOTMONEY && t.eagles == o.TOTEAGLES && t.birdies == o.TOTBIRDIES &&

@@ -94,7 +94,7 @@ void previewAgainstCli(benchmark::State& st, const GeneratedFiles& files) {
                               [&] { r = timedProcess(cli, arguments, folder); }});
         g_pairs.record(st, "preview-26k/cli-pdf-26k", p, r);
     }
-    st.counters["rounds"] = static_cast<double>(loaded.session.state.ALLQUEUE.size());
+    st.counters["rounds"] = static_cast<double>(loaded.session.state.lists.ALLQUEUE.size());
 }
 
 } // namespace

@@ -116,7 +116,7 @@ bool programLoad(const GeneratedFiles& files, const QString& player, bool checkS
     program.files.checkStructure = checkStructure;
     program.files.verifyChecksums = verifyChecksums;
     program.load(player);
-    return !program.state.ALLQUEUE.empty() && program.messages.shown().isEmpty();
+    return !program.state.lists.ALLQUEUE.empty() && program.messages.shown().isEmpty();
 }
 
 // The same file as `dirty` once a load has purged it, made once.
@@ -178,7 +178,8 @@ void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const
         BenchProgram program(files.courseFile, settingsBeside(clean));
         program.load(clean);
         std::vector<StrongRow> rows;
-        if (!referenceStrongRead(clean, readers, rows) || rows.size() != program.state.ALLQUEUE.size()) {
+        if (!referenceStrongRead(clean, readers, rows) ||
+            rows.size() != program.state.lists.ALLQUEUE.size()) {
             st.SkipWithError("the strong read does not read the rounds the program lists");
             return;
         }
@@ -288,7 +289,7 @@ void totalsBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     ProgramState& s = loaded.program.state;
     for (auto _ : st)
         TOTALS(s);
-    if (s.totals.TOT18ROUNDS != 10000) st.SkipWithError("not 10,000 counted rounds");
+    if (s.statistics.totals.TOT18ROUNDS != 10000) st.SkipWithError("not 10,000 counted rounds");
 }
 
 void editSaveBenchmark(benchmark::State& st, const GeneratedFiles& files) {
@@ -305,7 +306,7 @@ void editSaveBenchmark(benchmark::State& st, const GeneratedFiles& files) {
         s.GLF.SCORE = 0;
         for (std::int16_t strokes : s.GLF.STROKES)
             s.GLF.SCORE = static_cast<std::uint8_t>(s.GLF.SCORE + strokes);
-        s.SAVEROUND = 1;
+        s.flags.SAVEROUND = 1;
         finishEditRound(s);
     }
     if (!loaded.program.messages.shown().isEmpty()) st.SkipWithError("a save reported an error");
@@ -315,7 +316,7 @@ void orderChangeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     LoadedRounds loaded(files);
     ProgramState& s = loaded.program.state;
     for (auto _ : st) {
-        s.LISTBYSCORE = static_cast<std::uint8_t>(s.LISTBYSCORE % 3 + 1);
+        s.selection.LISTBYSCORE = static_cast<std::uint8_t>(s.selection.LISTBYSCORE % 3 + 1);
         changeListOrder(s);
     }
 }

@@ -42,7 +42,7 @@ void trendCourseTab(benchmark::State& st, const GeneratedFiles& files) {
 void holeFiguresBenchmark(benchmark::State& st, const GeneratedFiles& files) {
     LoadedRounds loaded(files);
     ProgramState& s = loaded.program.state;
-    const auto index = s.CQUEUE.findCourse(busiestCourse(s), s.CQUEUE.at(0).TEES);
+    const auto index = s.lists.CQUEUE.findCourse(busiestCourse(s), s.lists.CQUEUE.at(0).TEES);
     const int course = index.value_or(0);
     int rounds = 0;
     for (auto _ : st)

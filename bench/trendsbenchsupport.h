@@ -40,7 +40,7 @@ inline void totals(benchmark::State& st, const GeneratedFiles& files) {
 // The course tab with the most rounds.
 inline QString busiestCourse(const ProgramState& s) {
     std::map<QString, int> rounds;
-    for (const AllEntry& e : s.ALLQUEUE)
+    for (const AllEntry& e : s.lists.ALLQUEUE)
         ++rounds[e.COURSE.str()];
     QString best;
     for (const auto& [course, count] : rounds)

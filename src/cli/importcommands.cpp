@@ -122,10 +122,10 @@ QString runImportCourses(const CommandLine& line) {
     // COURSENUMBER is the highest number among the live courses, as a load
     // leaves it; the numbers are then handed out as the course window does.
     ProgramState& s = session.state;
-    s.COURSENUMBER = 0;
+    s.lists.COURSENUMBER = 0;
     pass.read([&s](const CourseRecord& course, RecordPosition) {
         if (course.DELETED == 0 && !course.COURSENAME.isBlank())
-            s.COURSENUMBER = std::max(s.COURSENUMBER, course.NUMBER);
+            s.lists.COURSENUMBER = std::max(s.lists.COURSENUMBER, course.NUMBER);
     });
     for (const CourseRecord& course : courses) {
         const auto number = handOutCourseNumber(s);

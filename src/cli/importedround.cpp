@@ -35,7 +35,7 @@ std::optional<QString> finishImportedRound(ProgramState& s, ScorewellRecord& GLF
 } // namespace
 
 std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& GLF, bool keepUnknownCourse) {
-    const auto found = s.CQUEUE.findCourse(GLF.COURSE, GLF.TEES);
+    const auto found = s.lists.CQUEUE.findCourse(GLF.COURSE, GLF.TEES);
     if (!found) {
         if (!keepUnknownCourse)
             return QStringLiteral(
@@ -50,7 +50,7 @@ std::optional<QString> completeImportedRound(ProgramState& s, ScorewellRecord& G
         GLF.COURSERATING = Decimal(); // the par went with the course
         return finishImportedRound(s, GLF);
     }
-    const CourseEntry& course = s.CQUEUE.at(*found);
+    const CourseEntry& course = s.lists.CQUEUE.at(*found);
     if (!s.files.COURSE.get(course.POINTER))
         return QStringLiteral("Can't Get Course: ") + s.files.error.text();
 

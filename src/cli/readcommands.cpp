@@ -25,7 +25,7 @@ QString runStats(const CommandLine& line) {
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
     session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));
-    const OverallStatistics& totals = session.state.totals;
+    const OverallStatistics& totals = session.state.statistics.totals;
     return line.flag(QStringLiteral("json")) ? statisticsJson(totals) : statisticsLines(totals);
 }
 
@@ -36,9 +36,9 @@ QString runRounds(const CommandLine& line) {
     const QString player = line.argument(0);
     CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     ProgramState& s = session.state;
-    s.LISTBYSCORE = order == QLatin1String("course")  ? ByCourse
-                    : order == QLatin1String("score") ? ByScore
-                                                      : ByDate;
+    s.selection.LISTBYSCORE = order == QLatin1String("course")  ? ByCourse
+                              : order == QLatin1String("score") ? ByScore
+                                                                : ByDate;
     session.loadCoursesReadOnly();
     session.loadPlayerFileReadOnly(player);
     session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));
@@ -46,14 +46,14 @@ QString runRounds(const CommandLine& line) {
     std::vector<const RoundListEntry*> entries;
     for (int row = 1; row <= s.activeCount(); ++row)
         entries.push_back(&s.activeEntry(row));
-    return roundListText(entries, s.LISTBYSCORE, style);
+    return roundListText(entries, s.selection.LISTBYSCORE, style);
 }
 
 QString runCourses(const CommandLine& line) {
     const ListStyle style = listStyle(line);
     CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
-    return courseListText(session.state.CQUEUE, style);
+    return courseListText(session.state.lists.CQUEUE, style);
 }
 
 } // namespace scorewell::cli

@@ -191,7 +191,8 @@ QString runReport(const CommandLine& line) {
         if (*kind == ReportKind::Totals)
             session.selectTab(readFile, line.option(QStringLiteral("tab"), allTabText()));
         if (*kind == ReportKind::RoundCard)
-            session.session.state.CURRENTPOINTER = roundForCard(*cardRound, session.session.state, readFile);
+            session.session.state.selection.CURRENTPOINTER =
+                roundForCard(*cardRound, session.session.state, readFile);
     }
 
     ReportSpec spec = makeReport(*kind, session.session, inputs);

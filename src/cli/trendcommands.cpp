@@ -49,14 +49,14 @@ QString runHoles(const CommandLine& line) {
     const QString player = line.argument(0);
     CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
-    const auto index = session.state.CQUEUE.findCourse(course, tee);
+    const auto index = session.state.lists.CQUEUE.findCourse(course, tee);
     if (!index)
         throw CommandFailure(line.courseFile(),
                              QStringLiteral("no course \"%1\" with tee \"%2\"").arg(course, tee));
     session.loadPlayerFileReadOnly(player);
     const CourseHoles figures = holeFiguresOf(session.state, *index);
     session.failOnMessages(player);
-    const CourseEntry& entry = session.state.CQUEUE.at(*index);
+    const CourseEntry& entry = session.state.lists.CQUEUE.at(*index);
     return holeFiguresText(entry.COURSENAME, entry.TEES, figures, format);
 }
 

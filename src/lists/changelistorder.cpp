@@ -39,15 +39,15 @@ void notePurge(LoadFailure& failure, const LastError& error) {
 
 void changeListOrder(ProgramState& s) {
     DELETEPENDINGADD(s);
-    s.ALLQUEUE.clear();
+    s.lists.ALLQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
     PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
                                           PassAfterHeader<ScorewellRecord>::Transaction::Own);
     if (s.liveRounds.valid() && file.isOpen()) {
         // The file holds the header, these live rounds and these dead records.
-        s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
+        s.lists.ALLQUEUE.reserve(s.liveRounds.rounds().size());
         for (const RoundFacts& round : s.liveRounds.rounds())
-            s.ALLQUEUE.push_back(round.entry);
+            s.lists.ALLQUEUE.push_back(round.entry);
         const std::vector<RecordPosition> dead(s.liveRounds.dead().begin(), s.liveRounds.dead().end());
         // A position without a record (33) is no longer in the file either.
         if (purge(file, dead) || s.files.error.number() == RecordNotAvailable)
@@ -64,7 +64,7 @@ void changeListOrder(ProgramState& s) {
             if (deadRoundOrPlaceholder()(GLF)) {
                 dead.push_back(position);
             } else {
-                s.ALLQUEUE.push_back(roundListEntry(GLF, position));
+                s.lists.ALLQUEUE.push_back(roundListEntry(GLF, position));
                 s.liveRounds.add(position, GLF);
             }
         });
@@ -80,16 +80,16 @@ void changeListOrder(ProgramState& s) {
     sortAllQueue(s);
 
     MainWindowPort& w = s.window;
-    s.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
-    const QString text = w.tabText(s.CURRENTTAB);
+    s.selection.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
+    const QString text = w.tabText(s.selection.CURRENTTAB);
     if (isAllTab(text)) {
-        s.CURRENTTEXT = allTabText();
-        s.ACTQUEUE = BoundList::All;
+        s.selection.CURRENTTEXT = allTabText();
+        s.lists.ACTQUEUE = BoundList::All;
         w.bindList(BoundList::All);
         bindListOrder(s);
     } else {
-        s.CURRENTTEXT = text;
-        s.ACTQUEUE = BoundList::Tab;
+        s.selection.CURRENTTEXT = text;
+        s.lists.ACTQUEUE = BoundList::Tab;
         w.bindList(BoundList::Tab);
         bindListOrder(s);
         BUILDTABQUEUE(s);
@@ -98,7 +98,7 @@ void changeListOrder(ProgramState& s) {
     w.redisplayList();
     w.selectRow(1);
     DISPLAYSELECTION(s);
-    s.CURRENTSORTKEY.clear();
+    s.selection.CURRENTSORTKEY.clear();
     w.enableNewRound();
     w.enableListBy();
     pass.report(s.files, cantReadScorewell(), false);

@@ -50,7 +50,8 @@ CourseFileOfRounds::CourseFileOfRounds(ProgramState& s) {
     }
     s.GLF = keptRound;
     const bool other = !m_open.isEmpty() && !m_recorded.isEmpty() && m_open != m_recorded;
-    s.CQUEUE.linkRoundsBy(other ? CourseList::RoundLink::ByNameAndTee : CourseList::RoundLink::ByNumber);
+    s.lists.CQUEUE.linkRoundsBy(other ? CourseList::RoundLink::ByNameAndTee
+                                      : CourseList::RoundLink::ByNumber);
 }
 
 bool CourseFileOfRounds::recordIfNone(ProgramState& s) const {
@@ -68,7 +69,7 @@ bool CourseFileOfRounds::recordIfNone(ProgramState& s) const {
 }
 
 void CourseFileOfRounds::tellIfOther(ProgramState& s) const {
-    if (s.CQUEUE.roundLink() != CourseList::RoundLink::ByNameAndTee) return;
+    if (s.lists.CQUEUE.roundLink() != CourseList::RoundLink::ByNameAndTee) return;
     // The command line takes every box for a failure; it lists the rounds
     // by name and tee all the same.
     if (s.files.SCOREWELL.usesMemoryImage()) return;

@@ -22,7 +22,7 @@ bool readHeader(CourseFile& file) {
 // restored.
 bool keepHighestNumber(ProgramState& s, std::int32_t number) {
     CourseFile& file = s.files.COURSE;
-    number = std::max(number, s.COURSENUMBER);
+    number = std::max(number, s.lists.COURSENUMBER);
     const CourseRecord kept = file.buffer;
     bool ok = readHeader(file);
     if (ok && file.buffer.NUMBER < number) {
@@ -53,7 +53,7 @@ std::optional<std::int32_t> handOutCourseNumber(ProgramState& s) {
     const CourseRecord kept = file.buffer;
     std::optional<std::int32_t> number;
     if (readHeader(file)) {
-        const std::int32_t highest = std::max(file.buffer.NUMBER, s.COURSENUMBER);
+        const std::int32_t highest = std::max(file.buffer.NUMBER, s.lists.COURSENUMBER);
         if (highest == std::numeric_limits<std::int32_t>::max()) {
             // A number past the last would wrap to the most negative one.
             s.files.error.setFileSystemError(
@@ -71,9 +71,9 @@ std::optional<std::int32_t> handOutCourseNumber(ProgramState& s) {
 }
 
 void DELETECOURSEQUEUE(ProgramState& s, RecordPosition position) {
-    for (int i = 0; i < s.CQUEUE.records();) {
-        if (s.CQUEUE.at(i).POINTER == position)
-            s.CQUEUE.remove(i);
+    for (int i = 0; i < s.lists.CQUEUE.records();) {
+        if (s.lists.CQUEUE.at(i).POINTER == position)
+            s.lists.CQUEUE.remove(i);
         else
             ++i;
     }
@@ -82,7 +82,7 @@ void DELETECOURSEQUEUE(ProgramState& s, RecordPosition position) {
 int INSERTCOURSEQUEUE(ProgramState& s, RecordPosition position) {
     CourseEntry entry = courseListEntry(s.COU, position);
     entry.SLOPE = static_cast<std::int16_t>(s.COU.SLOPE.truncated());
-    return s.CQUEUE.add(entry);
+    return s.lists.CQUEUE.add(entry);
 }
 
 bool ADDCOURSERECORD(ProgramState& s, CourseEditState& c) {
@@ -96,7 +96,7 @@ bool ADDCOURSERECORD(ProgramState& s, CourseEditState& c) {
     c.PENDINGCOURSEADD = file.position();
     CourseEntry blank;
     blank.POINTER = c.PENDINGCOURSEADD;
-    s.CQUEUE.append(blank); // a blank row at the end of the list
+    s.lists.CQUEUE.append(blank); // a blank row at the end of the list
     return true;
 }
 
@@ -104,14 +104,14 @@ bool SAVECOURSERECORD(ProgramState& s, CourseEditState& c) {
     CourseFile& file = s.files.COURSE;
     CourseRecord& COU = s.COU;
     const RecordPosition old = c.CURRENTCOURSEPOINTER;
-    const std::int32_t highestBefore = s.COURSENUMBER;
+    const std::int32_t highestBefore = s.lists.COURSENUMBER;
     const CourseRecord CHANGE = COU;
 
     auto failed = [&] {
         CHECKERROR(s.files.messages, s.files.error, cantAddSavedRecord());
         file.rollback();
         COU = CHANGE;
-        s.COURSENUMBER = highestBefore;
+        s.lists.COURSENUMBER = highestBefore;
         return false;
     };
 
@@ -126,7 +126,7 @@ bool SAVECOURSERECORD(ProgramState& s, CourseEditState& c) {
     COU.DELETED = 0;
     if (!file.add() || !file.commit()) return failed();
     const RecordPosition position = file.position();
-    s.COURSENUMBER = std::max(s.COURSENUMBER, COU.NUMBER);
+    s.lists.COURSENUMBER = std::max(s.lists.COURSENUMBER, COU.NUMBER);
 
     // The list follows the file only once the save is committed.
     DELETECOURSEQUEUE(s, old);
@@ -173,17 +173,17 @@ std::optional<RecordPosition> addCourse(ProgramState& s) {
     CourseFile& file = s.files.COURSE;
     CourseRecord& COU = s.COU;
     const CourseRecord given = COU;
-    const std::int32_t highestBefore = s.COURSENUMBER;
+    const std::int32_t highestBefore = s.lists.COURSENUMBER;
     COU.DELETED = 0;
     if (!file.beginTransaction(1) || !numberCourse(s) || !file.add() || !file.commit()) {
         CHECKERROR(s.files.messages, s.files.error, cantAddRecord());
         file.rollback();
         COU = given;
-        s.COURSENUMBER = highestBefore;
+        s.lists.COURSENUMBER = highestBefore;
         return std::nullopt;
     }
     const RecordPosition position = file.position();
-    s.COURSENUMBER = std::max(s.COURSENUMBER, COU.NUMBER);
+    s.lists.COURSENUMBER = std::max(s.lists.COURSENUMBER, COU.NUMBER);
     INSERTCOURSEQUEUE(s, position);
     return position;
 }

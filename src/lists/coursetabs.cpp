@@ -14,22 +14,22 @@ namespace scorewell {
 
 void sheetNewSelection(ProgramState& s) {
     MainWindowPort& w = s.window;
-    s.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
-    const QString text = w.tabText(s.CURRENTTAB);
-    if (s.CURRENTTEXT == text) return;
+    s.selection.CURRENTTAB = static_cast<std::int16_t>(w.selectedTabIndex() + 31);
+    const QString text = w.tabText(s.selection.CURRENTTAB);
+    if (s.selection.CURRENTTEXT == text) return;
     DELETEPENDINGADD(s);
     if (isAllTab(text)) {
         w.bindList(BoundList::All);
-        s.CURRENTTEXT = allTabText();
+        s.selection.CURRENTTEXT = allTabText();
         bindListOrder(s);
-        s.ACTQUEUE = BoundList::All;
+        s.lists.ACTQUEUE = BoundList::All;
     } else {
-        s.CURRENTTEXT = text;
+        s.selection.CURRENTTEXT = text;
         w.bindList(BoundList::Tab);
         bindListOrder(s);
-        s.ACTQUEUE = BoundList::Tab;
+        s.lists.ACTQUEUE = BoundList::Tab;
         BUILDTABQUEUE(s);
-        if (s.TABQUEUE.empty()) {
+        if (s.lists.TABQUEUE.empty()) {
             DELETECOURSE(s);
             returnToAllTab(s);
             return;
@@ -52,28 +52,28 @@ void INSERTCOURSE(ProgramState& s) {
     if (course.isBlank()) return;
     CourseTabEntry entry{course};
     auto it = std::lower_bound(
-        s.COURSEQUEUE.begin(), s.COURSEQUEUE.end(), entry,
+        s.lists.COURSEQUEUE.begin(), s.lists.COURSEQUEUE.end(), entry,
         [](const CourseTabEntry& a, const CourseTabEntry& b) { return a.COURSE < b.COURSE; });
-    if (it != s.COURSEQUEUE.end() && it->COURSE == course) return;
-    s.COURSEQUEUE.insert(it, entry);
-    s.window.createCourseTab(32 + static_cast<int>(s.COURSEQUEUE.size()));
+    if (it != s.lists.COURSEQUEUE.end() && it->COURSE == course) return;
+    s.lists.COURSEQUEUE.insert(it, entry);
+    s.window.createCourseTab(32 + static_cast<int>(s.lists.COURSEQUEUE.size()));
     RENAMECOURSES(s);
 }
 
 void RENAMECOURSES(ProgramState& s) {
-    for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n)
-        s.window.setTabText(32 + n, s.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
+    for (int n = 1; n <= static_cast<int>(s.lists.COURSEQUEUE.size()); ++n)
+        s.window.setTabText(32 + n, s.lists.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
 }
 
 void DELETECOURSE(ProgramState& s) {
-    const int entry = s.CURRENTTAB - 32;
-    if (entry < 1 || entry > static_cast<int>(s.COURSEQUEUE.size())) {
+    const int entry = s.selection.CURRENTTAB - 32;
+    if (entry < 1 || entry > static_cast<int>(s.lists.COURSEQUEUE.size())) {
         s.files.error.set(RecordNotAvailable);
         CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Get Sheet Choice"));
         return;
     }
-    s.COURSEQUEUE.erase(s.COURSEQUEUE.begin() + (entry - 1));
-    s.window.destroyCourseTab(33 + static_cast<int>(s.COURSEQUEUE.size()));
+    s.lists.COURSEQUEUE.erase(s.lists.COURSEQUEUE.begin() + (entry - 1));
+    s.window.destroyCourseTab(33 + static_cast<int>(s.lists.COURSEQUEUE.size()));
     RENAMECOURSES(s);
 }
 

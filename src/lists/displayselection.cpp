@@ -9,7 +9,7 @@
 namespace scorewell {
 
 void DISPLAYSELECTION(ProgramState& s) {
-    if (s.ALLQUEUE.empty()) return;
+    if (s.lists.ALLQUEUE.empty()) return;
     MainWindowPort& w = s.window;
     if (s.activeCount() == 0 && !s.onAllTab()) {
         // The course tab has no rounds left: drop it and show "ALL" at once,
@@ -23,22 +23,22 @@ void DISPLAYSELECTION(ProgramState& s) {
         row = 1;
         w.selectRow(row);
     }
-    s.CURRENTPOINTER = s.activeEntry(row).POINTER;
+    s.selection.CURRENTPOINTER = s.activeEntry(row).POINTER;
 
-    if (!s.files.SCOREWELL.get(s.CURRENTPOINTER))
+    if (!s.files.SCOREWELL.get(s.selection.CURRENTPOINTER))
         CHECKERROR(s.files.messages, s.files.error, QStringLiteral("Can't Select Scorewell"));
     computeRoundStatistics(s);
     w.redisplayWindow();
-    s.CURRENTRECORD = s.GLF;
+    s.selection.CURRENTRECORD = s.GLF;
     bindListOrder(s);
     w.refreshPhoto(s.GLF.GRAPHICFILE[0]);
 }
 
 void roundListNewSelection(ProgramState& s) {
     const int row = s.window.selectedRow();
-    if (row >= 1 && row <= s.activeCount()) s.NEWSORTKEY = s.sortKeyOf(s.activeEntry(row));
+    if (row >= 1 && row <= s.activeCount()) s.selection.NEWSORTKEY = s.sortKeyOf(s.activeEntry(row));
     DISPLAYSELECTION(s);
-    s.NEWSORTKEY.clear();
+    s.selection.NEWSORTKEY.clear();
 }
 
 } // namespace scorewell

@@ -25,19 +25,19 @@ template <class Series> HoleNumbers holeNumbers(const Series& series) {
 // round first names it.
 class TeeReads {
 public:
-    explicit TeeReads(ProgramState& s) : m_s(s), m_read(static_cast<std::size_t>(s.CQUEUE.records())) {}
+    explicit TeeReads(ProgramState& s) : m_s(s), m_read(static_cast<std::size_t>(s.lists.CQUEUE.records())) {}
 
     // The course of a round as the statistics find it: by number, or by
     // name and tee for rounds of another course file.
     const CourseRecord* of(const RoundFacts& round) {
         const auto found =
-            m_s.CQUEUE.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(), round.TEES.str());
+            m_s.lists.CQUEUE.findOfRound(round.entry.NUMBER, round.entry.COURSE.str(), round.TEES.str());
         if (!found) return nullptr;
         auto& slot = m_read[static_cast<std::size_t>(*found)];
         if (!slot) {
             if (std::find(m_unreadable.begin(), m_unreadable.end(), *found) != m_unreadable.end())
                 return nullptr;
-            if (m_s.files.COURSE.get(m_s.CQUEUE.at(*found).POINTER)) {
+            if (m_s.files.COURSE.get(m_s.lists.CQUEUE.at(*found).POINTER)) {
                 slot = m_s.COU;
             } else {
                 CHECKERROR(m_s.files.messages, m_s.files.error, cantGetCourse());

@@ -23,8 +23,8 @@ const RecordCondition<CourseRecord>& deadCourse() {
 // that it has to run again.
 bool loadCourses(ProgramState& s, bool offerRebuild) {
     openCourseFile(s.files);
-    s.CQUEUE.clear();
-    s.COURSENUMBER = 0;
+    s.lists.CQUEUE.clear();
+    s.lists.COURSENUMBER = 0;
     CourseFile& file = s.files.COURSE;
     PassAfterHeader<CourseRecord> pass(file, s.files.error, PassAfterHeader<CourseRecord>::Transaction::Own);
     std::vector<RecordPosition>& dead = s.deadCourses; // purged later, by purgeDeadRecords
@@ -34,14 +34,14 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
             dead.push_back(position);
             return;
         }
-        s.COURSENUMBER = std::max(s.COURSENUMBER, COU.NUMBER);
-        s.CQUEUE.append(courseListEntry(COU, position));
+        s.lists.COURSENUMBER = std::max(s.lists.COURSENUMBER, COU.NUMBER);
+        s.lists.CQUEUE.append(courseListEntry(COU, position));
     });
     if (file.isOpen()) {
         pass.noteEnd();
         pass.noteStored(file.records());
     }
-    s.CQUEUE.sort();
+    s.lists.CQUEUE.sort();
     s.purgePending = s.purgePending || !dead.empty();
     pass.commit();
     return pass.report(s.files, cantReadCourses(), offerRebuild);

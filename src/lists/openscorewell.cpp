@@ -108,7 +108,7 @@ TakenRuns takeRunsOver(ProgramState& s, RoundRuns& rounds,
         taken.read += rounds.pass.runs[run].read;
         for (auto& block : found.blocks) {
             for (RoundFacts& round : block)
-                takeCourseFields(round, s.CQUEUE, courseFields, taken.refreshed, courseGone);
+                takeCourseFields(round, s.lists.CQUEUE, courseFields, taken.refreshed, courseGone);
             s.liveRounds.adopt(std::move(block));
         }
         for (RecordPosition position : found.dead)
@@ -119,12 +119,12 @@ TakenRuns takeRunsOver(ProgramState& s, RoundRuns& rounds,
         }
     }
     const FixedText<40> deleted(QStringLiteral("Deleted"));
-    s.ALLQUEUE.reserve(s.liveRounds.rounds().size());
+    s.lists.ALLQUEUE.reserve(s.liveRounds.rounds().size());
     auto gone = courseGone.cbegin();
     for (const RoundFacts& round : s.liveRounds.rounds()) {
-        s.ALLQUEUE.push_back(round.entry);
+        s.lists.ALLQUEUE.push_back(round.entry);
         if (gone != courseGone.cend() && *gone == round.entry.POINTER) {
-            s.ALLQUEUE.back().COURSE = deleted; // listed only; the record keeps its name
+            s.lists.ALLQUEUE.back().COURSE = deleted; // listed only; the record keeps its name
             ++gone;
         }
     }
@@ -172,20 +172,20 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     w.setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" (") +
                      FixedText<100>::trimRight(s.files.SCOREWELLFILE) + QStringLiteral(")"));
 
-    s.CURRENTTEXT = allTabText();
-    s.CURRENTTAB = 32;
+    s.selection.CURRENTTEXT = allTabText();
+    s.selection.CURRENTTAB = 32;
     // The statistics below are those of the selected tab, so "ALL" is
     // selected before they are computed.
     w.selectTab(1);
     bindListOrder(s);
-    s.ACTQUEUE = BoundList::All;
+    s.lists.ACTQUEUE = BoundList::All;
     w.enableNewRound();
 
-    const int tabs = static_cast<int>(s.COURSEQUEUE.size());
+    const int tabs = static_cast<int>(s.lists.COURSEQUEUE.size());
     for (int n = 1; n <= tabs; ++n)
         w.destroyCourseTab(32 + n);
-    s.COURSEQUEUE.clear();
-    s.PENDINGADD = 0;
+    s.lists.COURSEQUEUE.clear();
+    s.flags.PENDINGADD = 0;
 
     s.liveRounds.invalidate();
     // A read ahead serves the first load only, and the file is opened once it is over.
@@ -197,8 +197,8 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         return;
     }
 
-    s.ALLQUEUE.clear();
-    s.TABQUEUE.clear();
+    s.lists.ALLQUEUE.clear();
+    s.lists.TABQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
     // The check started with a read ahead serves when the file is the one it checked.
     const bool checkedAhead = s.files.checkStructure && prefetch && prefetch->checksStructure();
@@ -209,7 +209,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
                                           PassAfterHeader<ScorewellRecord>::Transaction::Own);
     const CourseFileOfRounds courseFile(s);
-    const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.CQUEUE);
+    const std::vector<CourseFieldsOfRounds> courseFields = courseFieldsOfRounds(s.lists.CQUEUE);
     RoundRuns rounds = roundRunsOf(s, prefetch.get());
 
     TakenRuns taken = takeRunsOver(s, rounds, courseFields);
@@ -256,13 +256,13 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         inStep = false;
     if (!inStep) s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
     refreshStatisticsBeside(s, [&] {
-        sortAllQueue(s, &s.COURSEQUEUE);
-        for (int n = 1; n <= static_cast<int>(s.COURSEQUEUE.size()); ++n) {
+        sortAllQueue(s, &s.lists.COURSEQUEUE);
+        for (int n = 1; n <= static_cast<int>(s.lists.COURSEQUEUE.size()); ++n) {
             w.createCourseTab(32 + n);
-            w.setTabText(32 + n, s.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
+            w.setTabText(32 + n, s.lists.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
         }
         w.bindList(BoundList::All);
-        s.ACTQUEUE = BoundList::All;
+        s.lists.ACTQUEUE = BoundList::All;
         bindListOrder(s);
     });
 

@@ -9,17 +9,17 @@ ProgramState::ProgramState(DataFiles& files, MainWindowPort& window)
     : files(files), window(window), GLF(files.SCOREWELL.buffer), COU(files.COURSE.buffer) {}
 
 int ProgramState::activeCount() const {
-    return static_cast<int>(ACTQUEUE == BoundList::All ? ALLQUEUE.size() : TABQUEUE.size());
+    return static_cast<int>(lists.ACTQUEUE == BoundList::All ? lists.ALLQUEUE.size() : lists.TABQUEUE.size());
 }
 
 const RoundListEntry& ProgramState::activeEntry(int row) const {
     const auto index = static_cast<std::size_t>(row - 1);
-    if (ACTQUEUE == BoundList::All) return ALLQUEUE.at(index);
-    return TABQUEUE.at(index);
+    if (lists.ACTQUEUE == BoundList::All) return lists.ALLQUEUE.at(index);
+    return lists.TABQUEUE.at(index);
 }
 
 const FixedText<80>& ProgramState::sortKeyOf(const RoundListEntry& entry) const {
-    switch (ACTSORTKEY) {
+    switch (lists.ACTSORTKEY) {
     case SortKeyField::CourseKey:
         return entry.COURSEKEY;
     case SortKeyField::ScoreKey:
@@ -36,11 +36,11 @@ int ProgramState::activeRowOf(RecordPosition position) const {
                                [position](const auto& e) { return e.POINTER == position; });
         return it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
     };
-    return ACTQUEUE == BoundList::All ? find(ALLQUEUE) : find(TABQUEUE);
+    return lists.ACTQUEUE == BoundList::All ? find(lists.ALLQUEUE) : find(lists.TABQUEUE);
 }
 
 bool ProgramState::onAllTab() const {
-    return CURRENTTEXT == allTabText();
+    return selection.CURRENTTEXT == allTabText();
 }
 
 } // namespace scorewell

@@ -28,10 +28,56 @@ namespace scorewell {
 // DATEKEY for date order.
 enum class SortKeyField { CourseKey, ScoreKey, DateKey };
 
-// The state the main window's routines share: the lists, the active-list
-// reference, the flags and the statistics, beside the data files (with
-// their buffers GLF and COU) and the window they act on. One per running
-// program, passed by reference.
+// The lists the main window shows and keeps: every live round, the rounds
+// of the selected tab, the courses and the distinct course names of the
+// rounds, and which of the round lists the list box shows.
+struct ProgramLists {
+    std::vector<AllEntry> ALLQUEUE;          // every live round, in list order
+    std::vector<TabEntry> TABQUEUE;          // the rounds of the selected course tab
+    CourseList CQUEUE;                       // every live course
+    std::vector<CourseTabEntry> COURSEQUEUE; // distinct round course names, ascending
+    std::int32_t COURSENUMBER = 0;           // highest COU:NUMBER loaded
+
+    // ACTQUEUE: the list the round list box shows, and ACT:SORTKEY.
+    BoundList ACTQUEUE = BoundList::All;
+    SortKeyField ACTSORTKEY = SortKeyField::CourseKey;
+};
+
+// What the golfer has selected: the tab, the list order, the round shown
+// (and the keys that find it again after the list moves), the photo.
+struct ProgramSelection {
+    FixedText<80> CURRENTTEXT = allTabText();
+    std::int16_t CURRENTTAB = 32;
+    std::uint8_t LISTBYSCORE = ByCourse;
+    std::int32_t CURRENTPOINTER = 0;
+    ScorewellRecord CURRENTRECORD; // the displayed round as last read
+    FixedText<80> CURRENTSORTKEY;
+    FixedText<80> NEWSORTKEY;
+    std::int16_t GRAPHICNUMBER = 1;
+};
+
+// The flags one routine leaves for another: a round being added or edited,
+// and the answers of the windows that ask before a delete or a print.
+struct ProgramFlags {
+    std::int32_t PENDINGADD = 0; // position of the placeholder of a round being added
+    std::uint8_t SAVEROUND = 0;
+    std::uint8_t RDELETE = 0;
+    std::uint8_t PRINTED = 0;
+};
+
+// The figures of the statistics panel.
+struct ProgramStatistics {
+    OverallStatistics totals; // TOT... and AVE...
+    // Counts the passes that computed `totals`: what is worked out from the
+    // same rounds (the Handicap Index) need not be again until it moves.
+    std::uint64_t passes = 0;
+    RoundStatistics round; // RSTROKES ... RBOGIES of the last ROUNDADD
+};
+
+// The state the main window's routines share: the lists, the selection,
+// the flags and the statistics, beside the data files (with their buffers
+// GLF and COU) and the window they act on. One per running program, passed
+// by reference.
 struct ProgramState {
     ProgramState(DataFiles& files, MainWindowPort& window);
     ProgramState(const ProgramState&) = delete;
@@ -42,39 +88,10 @@ struct ProgramState {
     ScorewellRecord& GLF; // files.SCOREWELL.buffer
     CourseRecord& COU;    // files.COURSE.buffer
 
-    std::vector<AllEntry> ALLQUEUE;          // every live round, in list order
-    std::vector<TabEntry> TABQUEUE;          // the rounds of the selected course tab
-    CourseList CQUEUE;                       // every live course
-    std::vector<CourseTabEntry> COURSEQUEUE; // distinct round course names, ascending
-
-    // ACTQUEUE: the list the round list box shows, and ACT:SORTKEY.
-    BoundList ACTQUEUE = BoundList::All;
-    SortKeyField ACTSORTKEY = SortKeyField::CourseKey;
-
-    FixedText<80> CURRENTTEXT = allTabText();
-    std::int16_t CURRENTTAB = 32;
-    std::uint8_t LISTBYSCORE = ByCourse;
-    std::int32_t CURRENTPOINTER = 0;
-    ScorewellRecord CURRENTRECORD; // the displayed round as last read
-    ScorewellRecord CHANGE;        // scratch copy of the edited round during a save
-    FixedText<80> CURRENTSORTKEY;
-    FixedText<80> NEWSORTKEY;
-    std::int32_t COURSENUMBER = 0; // highest COU:NUMBER loaded
-
-    std::int32_t PENDINGADD = 0; // position of the placeholder of a round being added
-    std::uint8_t SAVEROUND = 0;
-    std::uint8_t RDELETE = 0;
-    std::uint8_t CDELETE = 0;
-    std::uint8_t RCNDELETE = 0;
-    std::int16_t GRAPHICNUMBER = 1;
-    std::uint8_t PRINTED = 0;
-
-    OverallStatistics totals; // TOT... and AVE...
-    // Counts the passes that computed `totals`: what is worked out from the
-    // same rounds (the Handicap Index) need not be again until it moves.
-    std::uint64_t statisticsPasses = 0;
-    RoundStatistics round; // RSTROKES ... RBOGIES of the last ROUNDADD
-    std::int32_t I = 0;    // loop counter of the course lookup
+    ProgramLists lists;
+    ProgramSelection selection;
+    ProgramFlags flags;
+    ProgramStatistics statistics;
 
     // The live rounds of the player file as the routines last wrote or read them.
     LiveRounds liveRounds;

@@ -100,13 +100,12 @@ RoundStatistics ROUNDADD(const ScorewellRecord& GLF, const CourseRecord& COU) {
 }
 
 bool lookUpCourse(ProgramState& s) {
-    s.I = s.CQUEUE.records() + 1;
     // As the load links a round to its course: by the course number it was
     // saved with, so a renamed course, or one whose name is longer than a
     // round holds, keeps its rounds at once and after a restart; by name and
     // tee when those numbers are another course file's.
-    const auto found = s.CQUEUE.findOfRound(s.GLF.NUMBER, s.GLF.COURSE.str(), s.GLF.TEES.str());
-    if (found && s.files.COURSE.get(s.CQUEUE.at(*found).POINTER)) return true;
+    const auto found = s.lists.CQUEUE.findOfRound(s.GLF.NUMBER, s.GLF.COURSE.str(), s.GLF.TEES.str());
+    if (found && s.files.COURSE.get(s.lists.CQUEUE.at(*found).POINTER)) return true;
     if (found) CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
     // Pars of whatever course was read before would classify this round
     // against the wrong holes: no course, no par classification.
@@ -116,7 +115,7 @@ bool lookUpCourse(ProgramState& s) {
 
 void computeRoundStatistics(ProgramState& s) {
     lookUpCourse(s);
-    s.round = ROUNDADD(s.GLF, s.COU);
+    s.statistics.round = ROUNDADD(s.GLF, s.COU);
 }
 
 } // namespace scorewell

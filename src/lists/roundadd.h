@@ -46,7 +46,7 @@ void classifyHoles(RoundStatistics& r, const HoleCounts& counts);
 // Returns whether a course was found.
 bool lookUpCourse(ProgramState& s);
 
-// The course lookup followed by ROUNDADD into s.round.
+// The course lookup followed by ROUNDADD into s.statistics.round.
 void computeRoundStatistics(ProgramState& s);
 
 } // namespace scorewell

@@ -17,15 +17,16 @@ namespace {
 bool isListed(const ProgramState& s, RecordPosition position) {
     if (position == 0) return false;
     auto at = [position](const auto& e) { return e.POINTER == position; };
-    return std::any_of(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), at) ||
-           std::any_of(s.TABQUEUE.begin(), s.TABQUEUE.end(), at);
+    return std::any_of(s.lists.ALLQUEUE.begin(), s.lists.ALLQUEUE.end(), at) ||
+           std::any_of(s.lists.TABQUEUE.begin(), s.lists.TABQUEUE.end(), at);
 }
 
 // Reads the round the panel shows back into GLF and CURRENTRECORD, so a
 // command saves that round whatever the buffer held since.
 bool rereadCurrentRound(ProgramState& s) {
-    if (!isListed(s, s.CURRENTPOINTER) || !s.files.SCOREWELL.get(s.CURRENTPOINTER)) return false;
-    s.CURRENTRECORD = s.GLF;
+    if (!isListed(s, s.selection.CURRENTPOINTER) || !s.files.SCOREWELL.get(s.selection.CURRENTPOINTER))
+        return false;
+    s.selection.CURRENTRECORD = s.GLF;
     return true;
 }
 
@@ -58,15 +59,15 @@ bool ADDRECORD(ProgramState& s) {
         CHECKERROR(s.files.messages, s.files.error, cantAddRecord());
         return false;
     }
-    s.PENDINGADD = s.files.SCOREWELL.position();
-    s.liveRounds.markDead(s.PENDINGADD);
+    s.flags.PENDINGADD = s.files.SCOREWELL.position();
+    s.liveRounds.markDead(s.flags.PENDINGADD);
 
     AllEntry blank;
-    blank.POINTER = s.PENDINGADD;
-    if (s.ACTQUEUE == BoundList::All)
-        s.ALLQUEUE.push_back(blank);
+    blank.POINTER = s.flags.PENDINGADD;
+    if (s.lists.ACTQUEUE == BoundList::All)
+        s.lists.ALLQUEUE.push_back(blank);
     else
-        s.TABQUEUE.push_back(blank);
+        s.lists.TABQUEUE.push_back(blank);
     s.window.redisplayList();
     s.window.selectRow(s.activeCount());
     DISPLAYSELECTION(s);
@@ -74,11 +75,11 @@ bool ADDRECORD(ProgramState& s) {
 }
 
 bool SAVERECORD(ProgramState& s) {
-    const RecordPosition old = s.CURRENTPOINTER;
+    const RecordPosition old = s.selection.CURRENTPOINTER;
     if (!isListed(s, old)) return false;
     ScorewellFile& file = s.files.SCOREWELL;
     ScorewellRecord& GLF = s.GLF;
-    s.CHANGE = GLF;
+    const ScorewellRecord CHANGE = GLF; // the edited round, kept through the two writes
 
     if (!file.beginTransaction(1)) {
         CHECKERROR(s.files.messages, s.files.error, cantAddSavedRecord());
@@ -87,19 +88,19 @@ bool SAVERECORD(ProgramState& s) {
     // Mark the version that was read as superseded.
     bool superseded = file.get(old);
     if (superseded) {
-        GLF = s.CURRENTRECORD;
+        GLF = s.selection.CURRENTRECORD;
         GLF.DELETED = 1;
         superseded = file.put();
     }
     if (!superseded) {
         file.rollback();
-        GLF = s.CHANGE;
+        GLF = CHANGE;
         return false;
     }
     if (s.afterSupersedeHook) s.afterSupersedeHook();
 
     // Add the edited round as the new version.
-    GLF = s.CHANGE;
+    GLF = CHANGE;
     GLF.DATEKEY = GLF.DATEKEY.str().left(46);
     BUILDKEYS(GLF);
     GLF.SLOPE = 113;
@@ -110,7 +111,7 @@ bool SAVERECORD(ProgramState& s) {
     if (!file.add() || !file.commit()) {
         CHECKERROR(s.files.messages, s.files.error, cantAddSavedRecord());
         file.rollback();
-        GLF = s.CHANGE;
+        GLF = CHANGE;
         return false;
     }
     const RecordPosition position = file.position();
@@ -119,18 +120,18 @@ bool SAVERECORD(ProgramState& s) {
     s.liveRounds.remove(old);
     s.liveRounds.markDead(old);
     s.liveRounds.add(position, GLF);
-    std::erase_if(s.ALLQUEUE, [old](const AllEntry& e) { return e.POINTER == old; });
+    std::erase_if(s.lists.ALLQUEUE, [old](const AllEntry& e) { return e.POINTER == old; });
     insertQueueEntry(s, roundListEntry(GLF, position));
     INSERTCOURSE(s);
     MainWindowPort& w = s.window;
-    if (!(s.CURRENTTEXT == w.tabText(s.CURRENTTAB))) {
-        ++s.CURRENTTAB;
-        w.selectTab(s.CURRENTTAB - 31);
+    if (!(s.selection.CURRENTTEXT == w.tabText(s.selection.CURRENTTAB))) {
+        ++s.selection.CURRENTTAB;
+        w.selectTab(s.selection.CURRENTTAB - 31);
     }
-    s.CURRENTPOINTER = position;
-    s.CURRENTRECORD = GLF;
+    s.selection.CURRENTPOINTER = position;
+    s.selection.CURRENTRECORD = GLF;
     bindListOrder(s);
-    s.PENDINGADD = 0;
+    s.flags.PENDINGADD = 0;
     if (!s.onAllTab()) BUILDTABQUEUE(s);
     w.redisplayList();
     w.enableNewRound();
@@ -139,37 +140,37 @@ bool SAVERECORD(ProgramState& s) {
 }
 
 void DELETEPENDINGADD(ProgramState& s) {
-    if (s.PENDINGADD == 0) return;
+    if (s.flags.PENDINGADD == 0) return;
     ScorewellFile& file = s.files.SCOREWELL;
     const bool inTransaction = file.beginTransaction(1);
-    const bool found = file.get(s.PENDINGADD);
-    deleteQueueEntries(s, s.PENDINGADD);
-    if (found && file.remove()) s.liveRounds.forgetDead(s.PENDINGADD);
+    const bool found = file.get(s.flags.PENDINGADD);
+    deleteQueueEntries(s, s.flags.PENDINGADD);
+    if (found && file.remove()) s.liveRounds.forgetDead(s.flags.PENDINGADD);
     if (inTransaction) file.commit();
-    s.PENDINGADD = 0;
+    s.flags.PENDINGADD = 0;
     s.window.enableNewRound();
 }
 
 bool beginNewRound(ProgramState& s) {
-    if (s.CQUEUE.empty()) return false;
+    if (s.lists.CQUEUE.empty()) return false;
     s.GLF.clear();
-    s.SAVEROUND = 0;
+    s.flags.SAVEROUND = 0;
     if (!ADDRECORD(s)) return false;
-    s.CURRENTPOINTER = s.PENDINGADD;
+    s.selection.CURRENTPOINTER = s.flags.PENDINGADD;
     return true;
 }
 
 void finishNewRound(ProgramState& s) {
     MainWindowPort& w = s.window;
-    if (s.SAVEROUND == 1 && !s.GLF.COURSE.isBlank()) {
-        const std::int32_t placeholder = s.PENDINGADD;
-        s.PENDINGADD = 0;
+    if (s.flags.SAVEROUND == 1 && !s.GLF.COURSE.isBlank()) {
+        const std::int32_t placeholder = s.flags.PENDINGADD;
+        s.flags.PENDINGADD = 0;
         if (SAVERECORD(s)) {
             DISPLAYSELECTION(s);
             w.focusList();
             refreshStatistics(s);
         } else {
-            s.PENDINGADD = placeholder;
+            s.flags.PENDINGADD = placeholder;
             DELETEPENDINGADD(s);
         }
     } else {
@@ -183,16 +184,16 @@ void finishNewRound(ProgramState& s) {
 }
 
 bool beginEditRound(ProgramState& s) {
-    if (s.ALLQUEUE.empty()) return false;
+    if (s.lists.ALLQUEUE.empty()) return false;
     // The statistics pass may have left another round in the buffer.
     DISPLAYSELECTION(s);
-    s.SAVEROUND = 0;
+    s.flags.SAVEROUND = 0;
     return true;
 }
 
 void finishEditRound(ProgramState& s) {
-    if (s.SAVEROUND == 1) {
-        s.PENDINGADD = 0;
+    if (s.flags.SAVEROUND == 1) {
+        s.flags.PENDINGADD = 0;
         SAVERECORD(s);
         TOTALS(s);
     }
@@ -202,17 +203,17 @@ void finishEditRound(ProgramState& s) {
 }
 
 bool beginDeleteRound(ProgramState& s) {
-    s.RDELETE = 0;
-    return !s.ALLQUEUE.empty();
+    s.flags.RDELETE = 0;
+    return !s.lists.ALLQUEUE.empty();
 }
 
 void finishDeleteRound(ProgramState& s) {
-    if (s.RDELETE != 1) return;
+    if (s.flags.RDELETE != 1) return;
     MainWindowPort& w = s.window;
-    if (s.PENDINGADD != 0) {
+    if (s.flags.PENDINGADD != 0) {
         DELETEPENDINGADD(s);
     } else {
-        const RecordPosition position = s.CURRENTPOINTER;
+        const RecordPosition position = s.selection.CURRENTPOINTER;
         ScorewellFile& file = s.files.SCOREWELL;
         if (isListed(s, position)) {
             // The round leaves the lists only once the file says so; a failed

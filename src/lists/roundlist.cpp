@@ -48,11 +48,11 @@ bool listsBefore(const RoundListEntry& a, const RoundListEntry& b, std::uint8_t 
 }
 
 void insertQueueEntry(ProgramState& s, const AllEntry& entry) {
-    const auto order = s.LISTBYSCORE;
+    const auto order = s.selection.LISTBYSCORE;
     auto it =
-        std::upper_bound(s.ALLQUEUE.begin(), s.ALLQUEUE.end(), entry,
+        std::upper_bound(s.lists.ALLQUEUE.begin(), s.lists.ALLQUEUE.end(), entry,
                          [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
-    s.ALLQUEUE.insert(it, entry);
+    s.lists.ALLQUEUE.insert(it, entry);
 }
 
 void INSERTQUEUE(ProgramState& s) {
@@ -63,18 +63,19 @@ void INSERTQUEUE(ProgramState& s) {
 void BUILDTABQUEUE(ProgramState& s) {
     // Every copied entry has the same course, so a sorted add on TAB:COURSE
     // keeps the order of ALLQUEUE.
-    s.TABQUEUE.clear();
-    for (const AllEntry& e : s.ALLQUEUE)
-        if (e.COURSE == s.CURRENTTEXT.str()) s.TABQUEUE.push_back(static_cast<const TabEntry&>(e));
+    s.lists.TABQUEUE.clear();
+    for (const AllEntry& e : s.lists.ALLQUEUE)
+        if (e.COURSE == s.selection.CURRENTTEXT.str())
+            s.lists.TABQUEUE.push_back(static_cast<const TabEntry&>(e));
     s.window.redisplayList();
-    if (s.TABQUEUE.empty()) {
+    if (s.lists.TABQUEUE.empty()) {
         s.window.selectTab(1);
         s.window.postSheetNewSelection();
     }
 }
 
 void deleteQueueEntries(ProgramState& s, RecordPosition position) {
-    std::erase_if(s.ALLQUEUE, [position](const AllEntry& e) { return e.POINTER == position; });
+    std::erase_if(s.lists.ALLQUEUE, [position](const AllEntry& e) { return e.POINTER == position; });
     s.window.redisplayList();
     if (!s.onAllTab()) BUILDTABQUEUE(s);
 }
@@ -84,27 +85,27 @@ void DELETEQUEUE(ProgramState& s) {
 }
 
 void bindListOrder(ProgramState& s) {
-    s.window.setListFormat(listFormatFor(s.LISTBYSCORE));
-    switch (s.LISTBYSCORE) {
+    s.window.setListFormat(listFormatFor(s.selection.LISTBYSCORE));
+    switch (s.selection.LISTBYSCORE) {
     case ByCourse:
-        s.ACTSORTKEY = SortKeyField::CourseKey;
+        s.lists.ACTSORTKEY = SortKeyField::CourseKey;
         break;
     case ByScore:
-        s.ACTSORTKEY = SortKeyField::ScoreKey;
+        s.lists.ACTSORTKEY = SortKeyField::ScoreKey;
         break;
     default:
-        s.ACTSORTKEY = SortKeyField::DateKey;
+        s.lists.ACTSORTKEY = SortKeyField::DateKey;
         break;
     }
 }
 
 void SELECTCURRENTENTRY(ProgramState& s) {
-    if (!s.NEWSORTKEY.isBlank()) s.CURRENTSORTKEY = s.NEWSORTKEY;
+    if (!s.selection.NEWSORTKEY.isBlank()) s.selection.CURRENTSORTKEY = s.selection.NEWSORTKEY;
     s.window.refreshPhoto(s.GLF.GRAPHICFILE[0]);
     // The sort keys do not tell rounds apart (date keys are all blank), so
     // the current round is found by its position.
     const int count = s.activeCount();
-    int row = s.activeRowOf(s.CURRENTPOINTER);
+    int row = s.activeRowOf(s.selection.CURRENTPOINTER);
     if (row == 0) row = std::clamp(s.window.selectedRow(), std::min(1, count), count);
     if (row > 0) s.window.selectRow(row);
 }

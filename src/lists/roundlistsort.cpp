@@ -132,7 +132,7 @@ std::vector<std::uint64_t> dateOrders(const std::vector<AllEntry>& list) {
 // once. This gives the order of listsBefore without comparing texts entry
 // by entry.
 void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames) {
-    std::vector<AllEntry>& list = s.ALLQUEUE;
+    std::vector<AllEntry>& list = s.lists.ALLQUEUE;
     const std::vector<std::uint32_t> course = courseRanks(list, courseNames);
     const std::vector<std::uint64_t> date = dateOrders(list);
 
@@ -141,7 +141,7 @@ void sortAllQueue(ProgramState& s, std::vector<CourseTabEntry>* courseNames) {
         const std::uint64_t c = course[i];
         const std::uint64_t score = list[i].SCORE;
         const auto index = static_cast<std::uint32_t>(i);
-        switch (s.LISTBYSCORE) {
+        switch (s.selection.LISTBYSCORE) {
         case ByCourse:
             keys[i] = {c << 8 | score, date[i], index};
             break;

@@ -14,7 +14,7 @@
 namespace scorewell {
 
 void ZEROTOTALS(ProgramState& s) {
-    s.totals = OverallStatistics{};
+    s.statistics.totals = OverallStatistics{};
 }
 
 namespace {
@@ -110,13 +110,12 @@ public:
     // The figures in place, as a pass over the program's own state leaves
     // them (after readLastCourse).
     void finish(ProgramState& s) {
-        s.totals = m_totals;
+        s.statistics.totals = m_totals;
         if (m_last) {
-            s.round = m_last->sums;
-            classifyHoles(s.round, m_last->counts);
-            s.I = s.CQUEUE.records() + 1;
+            s.statistics.round = m_last->sums;
+            classifyHoles(s.statistics.round, m_last->counts);
         }
-        OverallStatistics& t = s.totals;
+        OverallStatistics& t = s.statistics.totals;
         t.AVESTROKESOVER = average(m_strokesOver.value(), t.TOT18ROUNDS);
         t.AVESTROKES = average(m_strokes.value(), t.TOT18ROUNDS);
         t.AVEPUTTSHOLE = average(m_puttsHole.value(), t.TOT18ROUNDS);
@@ -153,7 +152,7 @@ private:
     static constexpr int Unknown = -2;
     static constexpr int NoCourse = -1;
 
-    // What the last counted round leaves in s.round and COU.
+    // What the last counted round leaves in s.statistics.round and COU.
     struct Last {
         RoundStatistics sums;
         HoleCounts counts;
@@ -196,20 +195,20 @@ bool countsLiveRounds(const ProgramState& s) {
 } // namespace
 
 struct LiveTotals::Pass {
-    explicit Pass(ProgramState& s) : rounds(s), pass(s.CQUEUE) {}
+    explicit Pass(ProgramState& s) : rounds(s), pass(s.lists.CQUEUE) {}
 
     TabRounds rounds;
     TotalsPass pass;
 };
 
 LiveTotals::LiveTotals(ProgramState& s) : m_rounds(s.liveRounds.rounds()), m_pass(std::make_unique<Pass>(s)) {
-    if (s.liveRounds.fileHasRecords()) s.CURRENTTAB = m_pass->rounds.tab;
+    if (s.liveRounds.fileHasRecords()) s.selection.CURRENTTAB = m_pass->rounds.tab;
 }
 
 LiveTotals::~LiveTotals() = default;
 
 std::unique_ptr<LiveTotals> LiveTotals::start(ProgramState& s) {
-    if (s.ALLQUEUE.empty() || !countsLiveRounds(s)) return nullptr;
+    if (s.lists.ALLQUEUE.empty() || !countsLiveRounds(s)) return nullptr;
     return std::unique_ptr<LiveTotals>(new LiveTotals(s));
 }
 
@@ -221,7 +220,7 @@ void LiveTotals::count() {
 namespace {
 
 void finishPass(ProgramState& s, TotalsPass& pass) {
-    ++s.statisticsPasses;
+    ++s.statistics.passes;
     if (!pass.readLastCourse(s)) CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
     pass.finish(s);
 }
@@ -234,11 +233,11 @@ void LiveTotals::finish(ProgramState& s) {
 
 void TOTALS(ProgramState& s) {
     const TabRounds rounds(s);
-    TotalsPass pass(s.CQUEUE);
+    TotalsPass pass(s.lists.CQUEUE);
     ZEROTOTALS(s);
 
     if (countsLiveRounds(s)) {
-        if (s.liveRounds.fileHasRecords()) s.CURRENTTAB = rounds.tab;
+        if (s.liveRounds.fileHasRecords()) s.selection.CURRENTTAB = rounds.tab;
         for (const RoundFacts& round : s.liveRounds.rounds())
             if (rounds.counts(round.entry.COURSE, round.HOLES)) pass.count(round);
         finishPass(s, pass);
@@ -248,7 +247,7 @@ void TOTALS(ProgramState& s) {
     PassAfterHeader<ScorewellRecord> filePass(s.files.SCOREWELL, s.files.error,
                                               PassAfterHeader<ScorewellRecord>::Transaction::Own);
     filePass.read([&](const ScorewellRecord& GLF, RecordPosition position) {
-        s.CURRENTTAB = rounds.tab;
+        s.selection.CURRENTTAB = rounds.tab;
         if (rounds.counts(GLF.COURSE, GLF.HOLES) && GLF.DELETED == 0)
             pass.count(RoundFacts::of(GLF, position));
     });
@@ -258,9 +257,9 @@ void TOTALS(ProgramState& s) {
 }
 
 void refreshStatistics(ProgramState& s) {
-    if (s.ALLQUEUE.empty()) {
+    if (s.lists.ALLQUEUE.empty()) {
         ZEROTOTALS(s);
-        ++s.statisticsPasses;
+        ++s.statistics.passes;
     } else {
         TOTALS(s);
     }

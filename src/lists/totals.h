@@ -13,7 +13,7 @@ void ZEROTOTALS(ProgramState& s);
 // Recomputes the overall statistics from the player file for the tab the
 // window has selected: every live round with 18 holes under "ALL",
 // otherwise those of that tab's course. Sets CURRENTTAB; overwrites the
-// GLF and COU buffers and s.round, so callers show the selected round again.
+// GLF and COU buffers and s.statistics.round, so callers show the selected round again.
 // The holes are classified by the pars of the rounds' CQUEUE entries.
 void TOTALS(ProgramState& s);
 

@@ -66,7 +66,7 @@ ReportSpec makeReportOnDefaultPaper(ReportKind kind, ProgramSession& session, co
     case ReportKind::ScoreCard:
         return makeScoreCardReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
     case ReportKind::RoundCard:
-        return makeRoundCardReport(session, s.CURRENTPOINTER, playerNameOf(playerFile));
+        return makeRoundCardReport(session, s.selection.CURRENTPOINTER, playerNameOf(playerFile));
     case ReportKind::ScoreCardSI:
         return makeScoreCardSIReport(session, inputs.courseName.value_or(s.COU.COURSENAME.str()));
     case ReportKind::HandicapRecord:

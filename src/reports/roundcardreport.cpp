@@ -158,7 +158,7 @@ std::vector<RecordPosition> roundsMatching(const ProgramState& s, const QString&
         for (const RoundFacts& round : s.liveRounds.rounds())
             match(round.entry);
     } else {
-        for (const AllEntry& entry : s.ALLQUEUE)
+        for (const AllEntry& entry : s.lists.ALLQUEUE)
             match(entry);
     }
     return found;

@@ -100,7 +100,7 @@ ReportSpec makeTotalsReport(ProgramSession& session) {
     spec.RECORDSTOPROCESS = 0;
     spec.RECORDSPERCYCLE = 1000;
     spec.oneDetail = true;
-    spec.layout = totalsLayout(session.state.totals);
+    spec.layout = totalsLayout(session.state.statistics.totals);
     spec.reader = std::make_unique<OneRecordReader>(session.files.COURSE, session.error);
     return spec;
 }

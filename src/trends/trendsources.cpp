@@ -65,7 +65,7 @@ CoursePars courseParsOf(ProgramState& s) {
             if (s.files.error.number() != RecordNotAvailable)
                 CHECKERROR(s.files.messages, s.files.error, cantGetCourse());
         }
-        const RecordPosition position = s.CQUEUE.at(index).POINTER;
+        const RecordPosition position = s.lists.CQUEUE.at(index).POINTER;
         if (const auto found = (*byPosition)->constFind(position); found != (*byPosition)->constEnd())
             return *found;
         if (file.get(position)) return file.buffer.HAND;
@@ -80,7 +80,7 @@ std::vector<RoundTrendPoint> roundTrendOf(ProgramState& s, const QString& tab) {
     const KeptBuffers kept(s);
     RoundBlocks storage;
     CoursePars pars = courseParsOf(s);
-    return roundTrend(liveRoundFacts(s, storage), s.CQUEUE, pars, tab);
+    return roundTrend(liveRoundFacts(s, storage), s.lists.CQUEUE, pars, tab);
 }
 
 CourseHoles holeFiguresOf(ProgramState& s, int courseIndex) {
@@ -88,7 +88,7 @@ CourseHoles holeFiguresOf(ProgramState& s, int courseIndex) {
     RoundBlocks storage;
     std::vector<const RoundFacts*> rounds;
     for (const RoundFacts& round : liveRoundFacts(s, storage))
-        if (round.HOLES == 18 && s.CQUEUE.findCourse(round.entry.COURSE, round.TEES) == courseIndex)
+        if (round.HOLES == 18 && s.lists.CQUEUE.findCourse(round.entry.COURSE, round.TEES) == courseIndex)
             rounds.push_back(&round);
     CoursePars pars = courseParsOf(s);
     return CourseHoles{static_cast<int>(rounds.size()), holeFigures(rounds, pars.of(courseIndex))};

@@ -47,7 +47,7 @@ TEST_F(CourseFileOfRoundsTest, APlayerFileMovedToAnotherCourseFileKeepsItsNamesA
     load(); // the data folder's course file, then the club's beside the player file
     const QStringList rows{QStringLiteral("Lakeside Links 54"), QStringLiteral("Pine Ridge 72")};
     ASSERT_EQ(activeRows(), rows);
-    const OverallStatistics clubTotals = s.totals;
+    const OverallStatistics clubTotals = s.statistics.totals;
     EXPECT_EQ(clubTotals.TOTPARS, 36);
     EXPECT_TRUE(messages.shown().isEmpty()) << "saved with this course file";
 
@@ -59,7 +59,7 @@ TEST_F(CourseFileOfRoundsTest, APlayerFileMovedToAnotherCourseFileKeepsItsNamesA
     EXPECT_EQ(activeRows(), rows);
     EXPECT_EQ(window.courseTabs(),
               (QStringList{QStringLiteral("Lakeside Links"), QStringLiteral("Pine Ridge")}));
-    EXPECT_EQ(s.totals, clubTotals);
+    EXPECT_EQ(s.statistics.totals, clubTotals);
     const auto stored = storedRounds();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].COURSE.str(), QStringLiteral("Pine Ridge"));
@@ -72,12 +72,12 @@ TEST_F(CourseFileOfRoundsTest, APlayerFileMovedToAnotherCourseFileKeepsItsNamesA
         << messages.shown()[0].text.toStdString();
     openPlayer(moved);
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(s.totals, clubTotals);
+    EXPECT_EQ(s.statistics.totals, clubTotals);
 
     // Back beside its own course file, its numbers hold again.
     openPlayer(club + QStringLiteral("/Player.GLF"));
     EXPECT_EQ(activeRows(), rows);
-    EXPECT_EQ(s.totals, clubTotals);
+    EXPECT_EQ(s.statistics.totals, clubTotals);
     EXPECT_EQ(messages.shown().size(), 1);
 }
 

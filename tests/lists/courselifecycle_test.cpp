@@ -51,14 +51,14 @@ protected:
     }
 
     int rowOf(const QString& name) const {
-        for (int i = 0; i < s.CQUEUE.records(); ++i)
-            if (s.CQUEUE.at(i).COURSENAME == name) return i;
+        for (int i = 0; i < s.lists.CQUEUE.records(); ++i)
+            if (s.lists.CQUEUE.at(i).COURSENAME == name) return i;
         return -1;
     }
 
     QStringList listedNames() const {
         QStringList names;
-        for (const CourseEntry& e : s.CQUEUE)
+        for (const CourseEntry& e : s.lists.CQUEUE)
             names << e.COURSENAME.str();
         return names;
     }
@@ -67,7 +67,7 @@ protected:
     void show(const QString& name) {
         const int row = rowOf(name);
         ASSERT_GE(row, 0) << name.toStdString();
-        c.CURRENTCOURSEPOINTER = s.CQUEUE.at(row).POINTER;
+        c.CURRENTCOURSEPOINTER = s.lists.CQUEUE.at(row).POINTER;
         ASSERT_TRUE(files.COURSE.get(c.CURRENTCOURSEPOINTER));
     }
 
@@ -106,9 +106,9 @@ TEST_F(CourseLifecycle, NewCoursesNeverReuseANumberEvenAfterTheHighestWasDeleted
     EXPECT_EQ(headerNumber(), 6);
 
     // The highest course goes, and the list is loaded again.
-    ASSERT_TRUE(deleteCourseRecord(s, s.CQUEUE.at(rowOf(QStringLiteral("Birch"))).POINTER));
+    ASSERT_TRUE(deleteCourseRecord(s, s.lists.CQUEUE.at(rowOf(QStringLiteral("Birch"))).POINTER));
     restart();
-    EXPECT_EQ(s.COURSENUMBER, 5);
+    EXPECT_EQ(s.lists.COURSENUMBER, 5);
     EXPECT_EQ(addNew(QStringLiteral("Cedar")), 7);
 
     // A course that arrives with its own number keeps it and is never outnumbered.
@@ -143,7 +143,7 @@ TEST_F(CourseLifecycle, SaveSupersedesTheVersionReadAndListsTheNewOneInOrderWith
 
     EXPECT_EQ(listedNames(),
               (QStringList{QStringLiteral("Alder"), QStringLiteral("Aspen"), QStringLiteral("Oaks")}));
-    const CourseEntry& saved = s.CQUEUE.at(0);
+    const CourseEntry& saved = s.lists.CQUEUE.at(0);
     EXPECT_EQ(saved.POINTER, c.CURRENTCOURSEPOINTER);
     EXPECT_NE(saved.POINTER, old);
     EXPECT_EQ(saved.NUMBER, 1) << "an edited course keeps its number";
@@ -178,7 +178,7 @@ TEST_F(CourseLifecycle, AFailedSaveIsReportedAndLeavesFileAndListAsTheyWere) {
 }
 
 TEST_F(CourseLifecycle, DeletingALiveCourseMarksItOrReportsTheFailureAndKeepsItListed) {
-    const RecordPosition oaks = s.CQUEUE.at(rowOf(QStringLiteral("Oaks"))).POINTER;
+    const RecordPosition oaks = s.lists.CQUEUE.at(rowOf(QStringLiteral("Oaks"))).POINTER;
     refuse("UPDATE");
     EXPECT_FALSE(deleteCourseRecord(s, oaks));
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Can't Delete Course")});
@@ -201,15 +201,15 @@ TEST_F(CourseLifecycle, APlaceholderIsABlankLastRowUntilItIsRemovedOrSaved) {
     EXPECT_EQ(s.COU.RATING, Decimal(72));
     const RecordPosition placeholder = c.PENDINGCOURSEADD;
     ASSERT_NE(placeholder, 0);
-    ASSERT_EQ(s.CQUEUE.records(), 4);
-    EXPECT_EQ(s.CQUEUE.at(3).POINTER, placeholder);
-    EXPECT_TRUE(s.CQUEUE.at(3).COURSENAME.isBlank());
+    ASSERT_EQ(s.lists.CQUEUE.records(), 4);
+    EXPECT_EQ(s.lists.CQUEUE.at(3).POINTER, placeholder);
+    EXPECT_TRUE(s.lists.CQUEUE.at(3).COURSENAME.isBlank());
     ASSERT_TRUE(files.COURSE.get(placeholder));
     EXPECT_EQ(s.COU.DELETED, 1);
 
     EXPECT_TRUE(DELETEPENDINGCOURSEADD(s, c));
     EXPECT_EQ(c.PENDINGCOURSEADD, 0);
-    EXPECT_EQ(s.CQUEUE.records(), 3);
+    EXPECT_EQ(s.lists.CQUEUE.records(), 3);
     EXPECT_FALSE(files.COURSE.get(placeholder));
     EXPECT_FALSE(DELETEPENDINGCOURSEADD(s, c)) << "nothing is pending any more";
 

@@ -41,7 +41,7 @@ protected:
         GLF.HOLES = 18;
         GLF.PARHOLES = 72;
         GLF.SCORE = static_cast<std::uint8_t>(18 * strokesPerHole);
-        s.SAVEROUND = 1;
+        s.flags.SAVEROUND = 1;
     }
 
     void addRound(const CourseSpec& course, int strokesPerHole) {
@@ -55,13 +55,13 @@ protected:
         ASSERT_TRUE(beginEditRound(s));
         s.GLF.STROKES[0] = static_cast<std::int16_t>(firstHoleStrokes);
         s.GLF.SCORE = static_cast<std::uint8_t>(firstHoleStrokes + 17 * 4);
-        s.SAVEROUND = 1;
+        s.flags.SAVEROUND = 1;
         finishEditRound(s);
     }
 
     void deleteShownRound() {
         ASSERT_TRUE(beginDeleteRound(s));
-        s.RDELETE = 1;
+        s.flags.RDELETE = 1;
         finishDeleteRound(s);
         window.runPostedEvents(s);
     }
@@ -74,17 +74,17 @@ TEST_F(Lifecycle, NewRoundReplacesItsPlaceholderWithTheSavedRound) {
     ASSERT_TRUE(beginNewRound(s));
     EXPECT_EQ(activeRows(), (QStringList{QStringLiteral("Pines 72"), QStringLiteral(" 0")}));
     EXPECT_EQ(window.selectedRow(), 2);
-    EXPECT_EQ(s.PENDINGADD, s.CURRENTPOINTER);
+    EXPECT_EQ(s.flags.PENDINGADD, s.selection.CURRENTPOINTER);
     ASSERT_EQ(storedRounds().size(), 2u);
     EXPECT_EQ(storedRounds()[1].DELETED, 1);
     EXPECT_EQ(storedRounds()[1].CREATEDDATE, Today);
 
     enterRound(Pines, 5);
     finishNewRound(s);
-    EXPECT_EQ(s.PENDINGADD, 0);
+    EXPECT_EQ(s.flags.PENDINGADD, 0);
     EXPECT_EQ(activeRows(), (QStringList{QStringLiteral("Pines 72"), QStringLiteral("Pines 90")}));
     EXPECT_EQ(window.selectedRow(), 2);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 2);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 2);
 
     const auto live = liveRounds();
     ASSERT_EQ(live.size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(Lifecycle, NewRoundReplacesItsPlaceholderWithTheSavedRound) {
     EXPECT_EQ(saved.CREATEDDATE, Today);
     EXPECT_EQ(saved.CREATEDTIME, Now);
     EXPECT_EQ(saved.CHANGEDDATE, Today);
-    EXPECT_EQ(s.CURRENTPOINTER, s.ALLQUEUE[1].POINTER);
+    EXPECT_EQ(s.selection.CURRENTPOINTER, s.lists.ALLQUEUE[1].POINTER);
 }
 
 TEST_F(Lifecycle, AbandonedNewRoundLeavesNoRecordAndNoRow) {
@@ -109,11 +109,11 @@ TEST_F(Lifecycle, AbandonedNewRoundLeavesNoRecordAndNoRow) {
         writeRounds({makeRound(Pines, 4)});
         load();
         ASSERT_TRUE(beginNewRound(s));
-        s.SAVEROUND = c.saveRound; // the course stays blank
+        s.flags.SAVEROUND = c.saveRound; // the course stays blank
         finishNewRound(s);
         EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 72")}) << c.name;
         EXPECT_EQ(storedRounds().size(), 1u) << c.name;
-        EXPECT_EQ(s.PENDINGADD, 0) << c.name;
+        EXPECT_EQ(s.flags.PENDINGADD, 0) << c.name;
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(Lifecycle, CancelledEditIsNotSavedByALaterPhotoCommand) {
     load();
     ASSERT_TRUE(beginEditRound(s));
     s.GLF.STROKES[0] = 9;
-    s.SAVEROUND = 0;
+    s.flags.SAVEROUND = 0;
     finishEditRound(s);
     EXPECT_EQ(s.GLF.STROKES[0], 4);
 
@@ -192,15 +192,15 @@ TEST_F(Lifecycle, ANewCourseNameGetsItsTabInOrderAndTheSelectedTabStays) {
     writeRounds({makeRound(Pines, 4)});
     load();
     pickTab(QStringLiteral("Pines"));
-    ASSERT_EQ(s.CURRENTTAB, 33);
+    ASSERT_EQ(s.selection.CURRENTTAB, 33);
 
     addRound(Aspen, 5);
     EXPECT_EQ(window.courseTabs(), (QStringList{QStringLiteral("Aspen"), QStringLiteral("Pines")}));
     EXPECT_EQ(window.selectedTabText(), QStringLiteral("Pines"));
-    EXPECT_EQ(s.CURRENTTAB, 34);
+    EXPECT_EQ(s.selection.CURRENTTAB, 34);
     EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 72")});
-    EXPECT_EQ(s.ALLQUEUE.size(), 2u);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 1); // the statistics of the tab
+    EXPECT_EQ(s.lists.ALLQUEUE.size(), 2u);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 1); // the statistics of the tab
 }
 
 TEST_F(Lifecycle, DeletingTheLastRoundOfTheSelectedTabRemovesItAndShowsAll) {
@@ -211,17 +211,17 @@ TEST_F(Lifecycle, DeletingTheLastRoundOfTheSelectedTabRemovesItAndShowsAll) {
     deleteShownRound();
     EXPECT_EQ(window.courseTabs(), QStringList{QStringLiteral("Pines")});
     EXPECT_EQ(window.selectedTabText(), QStringLiteral("ALL"));
-    EXPECT_EQ(s.CURRENTTEXT.str(), QStringLiteral("ALL"));
+    EXPECT_EQ(s.selection.CURRENTTEXT.str(), QStringLiteral("ALL"));
     EXPECT_EQ(window.boundList(), BoundList::All);
     EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 72")});
-    EXPECT_EQ(s.CURRENTPOINTER, s.ALLQUEUE[0].POINTER);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 1);
+    EXPECT_EQ(s.selection.CURRENTPOINTER, s.lists.ALLQUEUE[0].POINTER);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 1);
     EXPECT_TRUE(messages.shown().isEmpty());
 
     // The deleted round is gone for good, and cannot come back through a photo save.
     deleteShownRound();
-    EXPECT_TRUE(s.ALLQUEUE.empty());
-    EXPECT_EQ(s.totals, OverallStatistics{});
+    EXPECT_TRUE(s.lists.ALLQUEUE.empty());
+    EXPECT_EQ(s.statistics.totals, OverallStatistics{});
     EXPECT_FALSE(saveViewedRound(s));
     EXPECT_TRUE(liveRounds().empty());
     OPENSCOREWELL(s);
@@ -265,7 +265,7 @@ TEST_F(Lifecycle, AProcessKilledInTheMiddleOfASaveLosesNothing) {
         OPENSCOREWELL(c);
         if (!beginEditRound(c)) _exit(2);
         c.GLF.STROKES[0] = 9;
-        c.SAVEROUND = 1;
+        c.flags.SAVEROUND = 1;
         c.afterSupersedeHook = [] { std::raise(SIGKILL); };
         finishEditRound(c);
         _exit(3);

@@ -89,7 +89,7 @@ TEST_F(LoadFailureTest, DamagedKeysAreOfferedForRebuilding) {
         EXPECT_EQ(messages.shown().front().title, QStringLiteral("Invalid Key"));
         EXPECT_EQ(messages.shown().size(), 1);
         if (answer == ButtonYes) {
-            EXPECT_EQ(s.ALLQUEUE.size(), 50u);
+            EXPECT_EQ(s.lists.ALLQUEUE.size(), 50u);
             EXPECT_EQ(liveRounds().size(), 50u);
             EXPECT_EQ(storedRounds().size(), 50u) << "the dead versions are purged once the keys are sound";
         }
@@ -100,7 +100,7 @@ TEST_F(LoadFailureTest, DamagedKeysAreOfferedForRebuilding) {
 TEST_F(LoadFailureTest, ADeleteThatCannotBeWrittenIsShownAndTheRoundStaysListed) {
     writeManyRounds(3);
     load();
-    ASSERT_EQ(s.ALLQUEUE.size(), 3u);
+    ASSERT_EQ(s.lists.ALLQUEUE.size(), 3u);
     RawDatabase reader(files.SCOREWELLFILE);
     ASSERT_EQ(reader.exec(QStringLiteral("BEGIN; SELECT count(*) FROM SCOREWELL;")), SQLITE_OK);
     sqlite3_stmt* holding = nullptr;
@@ -108,20 +108,20 @@ TEST_F(LoadFailureTest, ADeleteThatCannotBeWrittenIsShownAndTheRoundStaysListed)
     ASSERT_EQ(sqlite3_step(holding), SQLITE_ROW); // another program in the middle of a read
 
     ASSERT_TRUE(beginDeleteRound(s));
-    s.RDELETE = 1;
+    s.flags.RDELETE = 1;
     finishDeleteRound(s);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("Can't Delete Round: File Is Already Locked")});
-    EXPECT_EQ(s.ALLQUEUE.size(), 3u);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 3);
+    EXPECT_EQ(s.lists.ALLQUEUE.size(), 3u);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 3);
     sqlite3_finalize(holding);
     reader.exec(QStringLiteral("COMMIT"));
 
     messages.clearRecord();
     ASSERT_TRUE(beginDeleteRound(s));
-    s.RDELETE = 1;
+    s.flags.RDELETE = 1;
     finishDeleteRound(s);
     EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(s.ALLQUEUE.size(), 2u);
+    EXPECT_EQ(s.lists.ALLQUEUE.size(), 2u);
 }
 
 } // namespace

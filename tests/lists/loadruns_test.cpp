@@ -54,14 +54,14 @@ TEST_F(ListsTest, ALoadInRunsListsWhatOnePassWould) {
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(s.liveRounds.dead(), dead);
     ASSERT_EQ(s.liveRounds.rounds().size(), static_cast<std::size_t>(Rounds) - dead.size());
-    ASSERT_EQ(s.ALLQUEUE.size(), s.liveRounds.rounds().size());
+    ASSERT_EQ(s.lists.ALLQUEUE.size(), s.liveRounds.rounds().size());
     RecordPosition before = 0;
     for (const RoundFacts& round : s.liveRounds.rounds()) {
         EXPECT_GT(round.entry.POINTER, before) << "in position order";
         before = round.entry.POINTER;
     }
     std::set<RecordPosition> listedDeleted;
-    for (const AllEntry& e : s.ALLQUEUE) {
+    for (const AllEntry& e : s.lists.ALLQUEUE) {
         const RecordPosition p = e.POINTER;
         EXPECT_EQ(e.DATE.str(), QString::number(70000 + p - 1)) << p;
         if (e.COURSE == QStringLiteral("Deleted"))
@@ -187,8 +187,8 @@ TEST_F(ListsTest, ALoadInRunsThatMeetsDamageListsOnlyTheRecordsBeforeIt) {
                       "%2 records could be read, the rest of the file is not listed")
                       .arg(Damaged)
                       .arg(Damaged - 2));
-        ASSERT_EQ(s.ALLQUEUE.size(), static_cast<std::size_t>(Damaged - 2));
-        EXPECT_EQ(s.ALLQUEUE.back().POINTER, Damaged - 1);
+        ASSERT_EQ(s.lists.ALLQUEUE.size(), static_cast<std::size_t>(Damaged - 2));
+        EXPECT_EQ(s.lists.ALLQUEUE.back().POINTER, Damaged - 1);
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(ListsTest, AReadAheadsStructureCheckServesOnlyTheFileItChecked) {
             EXPECT_EQ(fileBytes(files.SCOREWELLFILE), before) << "nothing purged or rewritten";
         } else {
             EXPECT_TRUE(messages.shown().isEmpty());
-            EXPECT_EQ(s.ALLQUEUE.size(), 60U - 9U);
+            EXPECT_EQ(s.lists.ALLQUEUE.size(), 60U - 9U);
         }
     }
 }
@@ -257,7 +257,7 @@ TEST_F(ListsTest, WithoutAThreadThereIsNoReadAheadAndTheLoadReadsTheFile) {
         if (!withoutNewThreads(dir.path())) return 10;
         s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
         load();
-        return s.ALLQUEUE.size() == 2 && messages.shown().isEmpty() ? 0 : 1;
+        return s.lists.ALLQUEUE.size() == 2 && messages.shown().isEmpty() ? 0 : 1;
     });
     if (status == 10) GTEST_SKIP() << "threads cannot be withheld here";
     EXPECT_EQ(status, 0);

@@ -50,7 +50,7 @@ protected:
     }
     QStringList rowsWithDates() const {
         QStringList rows;
-        for (const AllEntry& e : s.ALLQUEUE)
+        for (const AllEntry& e : s.lists.ALLQUEUE)
             rows << QStringLiteral("%1 %2 %3").arg(e.COURSE.str()).arg(e.SCORE).arg(e.DATE.str());
         return rows;
     }
@@ -63,29 +63,29 @@ const std::vector<ScorewellRecord> orderRounds = {roundOf(Pines, 100, 70002), ro
 TEST_P(ListOrder, LoadAndChangeOfOrderListInTheOrdersFields) {
     writeCourses({Pines, Oaks});
     writeRounds(orderRounds);
-    s.LISTBYSCORE = GetParam().order;
+    s.selection.LISTBYSCORE = GetParam().order;
     load();
     EXPECT_EQ(rowsWithDates(), expected());
     EXPECT_EQ(window.format()[0].header, GetParam().firstColumn);
 
     // From another order back to this one by the List By buttons.
-    s.LISTBYSCORE = GetParam().order == ByCourse ? ByScore : ByCourse;
+    s.selection.LISTBYSCORE = GetParam().order == ByCourse ? ByScore : ByCourse;
     changeListOrder(s);
-    s.LISTBYSCORE = GetParam().order;
+    s.selection.LISTBYSCORE = GetParam().order;
     changeListOrder(s);
     EXPECT_EQ(rowsWithDates(), expected());
     EXPECT_EQ(window.selectedRow(), 1);
-    EXPECT_EQ(s.CURRENTPOINTER, s.ALLQUEUE.front().POINTER);
+    EXPECT_EQ(s.selection.CURRENTPOINTER, s.lists.ALLQUEUE.front().POINTER);
 }
 
 TEST_P(ListOrder, ASavedRoundGoesToItsPlaceInTheOrder) {
     writeCourses({Pines, Oaks});
     writeRounds({orderRounds[0], orderRounds[2], orderRounds[3]});
-    s.LISTBYSCORE = GetParam().order;
+    s.selection.LISTBYSCORE = GetParam().order;
     load();
     ASSERT_TRUE(beginNewRound(s));
     s.GLF = orderRounds[1];
-    s.SAVEROUND = 1;
+    s.flags.SAVEROUND = 1;
     finishNewRound(s);
     EXPECT_EQ(rowsWithDates(), expected());
 }
@@ -131,14 +131,14 @@ TEST_F(ListsTest, SortingTheListGivesTheOrderOfTheFieldsWithTiesInListOrder) {
     for (const auto& [order, list] : {std::pair{ByCourse, entries}, std::pair{ByScore, entries},
                                       std::pair{ByDate, entries}, std::pair{ByDate, oddDates}}) {
         SCOPED_TRACE(order);
-        s.LISTBYSCORE = order;
-        s.ALLQUEUE = list;
+        s.selection.LISTBYSCORE = order;
+        s.lists.ALLQUEUE = list;
         std::vector<CourseTabEntry> names;
         sortAllQueue(s, &names);
         std::vector<AllEntry> expected = list;
         std::stable_sort(expected.begin(), expected.end(),
                          [order](const AllEntry& a, const AllEntry& b) { return listsBefore(a, b, order); });
-        EXPECT_EQ(s.ALLQUEUE, expected);
+        EXPECT_EQ(s.lists.ALLQUEUE, expected);
         QStringList namesGiven;
         for (const CourseTabEntry& name : names)
             namesGiven << name.COURSE.str();
@@ -170,7 +170,7 @@ TEST_F(ListsTest, LoadListsTheLiveRecordsAndThePurgeThenDeletesTheDeadOnesFromBo
         OPENCOURSE(s);
         OPENSCOREWELL(s);
         EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 90")});
-        EXPECT_EQ(s.CQUEUE.records(), 1);
+        EXPECT_EQ(s.lists.CQUEUE.records(), 1);
         EXPECT_TRUE(s.purgePending);
         EXPECT_EQ(storedRounds().size(), 4u);
         EXPECT_EQ(files.COURSE.records(), 4);
@@ -180,9 +180,9 @@ TEST_F(ListsTest, LoadListsTheLiveRecordsAndThePurgeThenDeletesTheDeadOnesFromBo
     load();
     EXPECT_FALSE(s.purgePending);
 
-    ASSERT_EQ(s.CQUEUE.records(), 1);
-    EXPECT_EQ(s.CQUEUE.at(0).COURSENAME.str(), QStringLiteral("Pines"));
-    EXPECT_EQ(s.COURSENUMBER, 1);
+    ASSERT_EQ(s.lists.CQUEUE.records(), 1);
+    EXPECT_EQ(s.lists.CQUEUE.at(0).COURSENAME.str(), QStringLiteral("Pines"));
+    EXPECT_EQ(s.lists.COURSENUMBER, 1);
     EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 90")});
     const auto stored = storedRounds();
     ASSERT_EQ(stored.size(), 1u);
@@ -198,10 +198,10 @@ TEST_F(ListsTest, AFileOfOnlySupersededVersionsLoadsEmpty) {
     superseded.DELETED = 1;
     writeRounds({superseded, superseded});
     load();
-    EXPECT_TRUE(s.ALLQUEUE.empty());
+    EXPECT_TRUE(s.lists.ALLQUEUE.empty());
     EXPECT_TRUE(window.courseTabs().isEmpty());
     EXPECT_TRUE(storedRounds().empty());
-    EXPECT_EQ(s.totals, OverallStatistics{});
+    EXPECT_EQ(s.statistics.totals, OverallStatistics{});
 }
 
 TEST_F(ListsTest, LoadRefreshesCourseFieldsAndListsRoundsOfMissingCoursesAsDeleted) {
@@ -239,7 +239,7 @@ TEST_F(ListsTest, OpenFailurePostsFileNewAndLoadsNothing) {
     files.SCOREWELLFILE = dir.filePath(QStringLiteral("missing/none.GLF"));
     load();
     EXPECT_EQ(window.postedFileNew(), 1);
-    EXPECT_TRUE(s.ALLQUEUE.empty());
+    EXPECT_TRUE(s.lists.ALLQUEUE.empty());
     EXPECT_TRUE(window.title().endsWith(QStringLiteral(" (") + files.SCOREWELLFILE + QStringLiteral(")")));
     EXPECT_TRUE(window.title().startsWith(QStringLiteral("'Scorewell'") + QString(29, QLatin1Char(' ')) +
                                           QStringLiteral(" (")));
@@ -253,17 +253,17 @@ TEST_F(ListsTest, CourseTabsFilterTheListAndShareOneTabAcrossTees) {
     EXPECT_EQ(window.courseTabs(), (QStringList{QStringLiteral("Oaks"), QStringLiteral("Pines")}));
 
     pickTab(QStringLiteral("Pines"));
-    EXPECT_EQ(s.CURRENTTEXT.str(), QStringLiteral("Pines"));
-    EXPECT_EQ(s.CURRENTTAB, 34);
+    EXPECT_EQ(s.selection.CURRENTTEXT.str(), QStringLiteral("Pines"));
+    EXPECT_EQ(s.selection.CURRENTTAB, 34);
     EXPECT_EQ(window.boundList(), BoundList::Tab);
     EXPECT_EQ(activeRows(), (QStringList{QStringLiteral("Pines 70"), QStringLiteral("Pines 80")}));
-    EXPECT_EQ(s.CURRENTPOINTER, s.TABQUEUE.front().POINTER);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 2);
+    EXPECT_EQ(s.selection.CURRENTPOINTER, s.lists.TABQUEUE.front().POINTER);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 2);
 
     pickTab(QStringLiteral("ALL"));
     EXPECT_EQ(window.boundList(), BoundList::All);
     EXPECT_EQ(s.activeCount(), 3);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 3);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 3);
 }
 
 TEST_F(ListsTest, ATabWhoseRoundsWereDeletedIsRemovedWhenChosen) {
@@ -272,7 +272,7 @@ TEST_F(ListsTest, ATabWhoseRoundsWereDeletedIsRemovedWhenChosen) {
     load();
     pickRound(QStringLiteral("Oaks 90"));
     ASSERT_TRUE(beginDeleteRound(s));
-    s.RDELETE = 1;
+    s.flags.RDELETE = 1;
     finishDeleteRound(s);
     window.runPostedEvents(s);
     EXPECT_EQ(window.courseTabs(), (QStringList{QStringLiteral("Oaks"), QStringLiteral("Pines")}));
@@ -280,7 +280,7 @@ TEST_F(ListsTest, ATabWhoseRoundsWereDeletedIsRemovedWhenChosen) {
     pickTab(QStringLiteral("Oaks"));
     EXPECT_EQ(window.courseTabs(), QStringList{QStringLiteral("Pines")});
     EXPECT_EQ(window.selectedTabText(), QStringLiteral("ALL"));
-    EXPECT_EQ(s.CURRENTTEXT.str(), QStringLiteral("ALL"));
+    EXPECT_EQ(s.selection.CURRENTTEXT.str(), QStringLiteral("ALL"));
     EXPECT_EQ(window.boundList(), BoundList::All);
     EXPECT_EQ(activeRows(), QStringList{QStringLiteral("Pines 80")});
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -297,7 +297,7 @@ TEST_F(ListsTest, ReloadRebuildsTheTabsAndReturnsToAll) {
               (QStringList{QStringLiteral("destroy 33"), QStringLiteral("destroy 34")}));
     EXPECT_EQ(window.courseTabs(), (QStringList{QStringLiteral("Oaks"), QStringLiteral("Pines")}));
     EXPECT_EQ(window.selectedTabIndex(), 1);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 2); // of "ALL", not of the tab selected before
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 2); // of "ALL", not of the tab selected before
 }
 
 } // namespace

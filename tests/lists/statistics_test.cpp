@@ -97,16 +97,16 @@ TEST_F(Totals, NoCountedRoundGivesZerosAndBest500) {
     ScorewellRecord deleted = makeRound(Pines);
     writeRounds({seventeen});
     load();
-    EXPECT_EQ(s.ALLQUEUE.size(), 1u);
-    EXPECT_EQ(s.totals, OverallStatistics{});
-    EXPECT_EQ(s.totals.TOTBEST, 500);
+    EXPECT_EQ(s.lists.ALLQUEUE.size(), 1u);
+    EXPECT_EQ(s.statistics.totals, OverallStatistics{});
+    EXPECT_EQ(s.statistics.totals.TOTBEST, 500);
 
     // A round marked deleted but still in the file is not counted either.
     deleted.DELETED = 1;
     files.SCOREWELL.buffer = deleted;
     ASSERT_TRUE(files.SCOREWELL.add());
     TOTALS(s);
-    EXPECT_EQ(s.totals, OverallStatistics{});
+    EXPECT_EQ(s.statistics.totals, OverallStatistics{});
 }
 
 TEST_F(Totals, RunningSumsAreRoundedAfterEveryRound) {
@@ -129,7 +129,7 @@ TEST_F(Totals, RunningSumsAreRoundedAfterEveryRound) {
     writeRounds({first, second});
     load();
 
-    const OverallStatistics& t = s.totals;
+    const OverallStatistics& t = s.statistics.totals;
     EXPECT_EQ(t.TOT18ROUNDS, 2);
     EXPECT_EQ(t.AVEPUTTSHOLE, dec("1.73")); // 1.78 + 1.67 = 3.45, / 2 = 1.725
     EXPECT_EQ(t.AVEPUTTSROUND, dec("31"));
@@ -152,8 +152,8 @@ TEST_F(Totals, SumsBeyondTheRangeOfTheAveragesStayExact) {
     r.DRIVE.fill(300);
     writeRounds(std::vector<ScorewellRecord>(20, r)); // drive sum 108000
     load();
-    EXPECT_EQ(s.totals.AVEDRIVE, dec("300"));
-    EXPECT_EQ(s.totals.TOTDRIVEHOLES, 360);
+    EXPECT_EQ(s.statistics.totals.AVEDRIVE, dec("300"));
+    EXPECT_EQ(s.statistics.totals.TOTDRIVEHOLES, 360);
 }
 
 TEST_F(Totals, CourseTabCountsOnlyItsRoundsAndTheHeaderNever) {
@@ -171,12 +171,12 @@ TEST_F(Totals, CourseTabCountsOnlyItsRoundsAndTheHeaderNever) {
     ASSERT_TRUE(files.SCOREWELL.put());
     load();
 
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 3);
-    EXPECT_EQ(s.totals.TOTBEST, 72);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 3);
+    EXPECT_EQ(s.statistics.totals.TOTBEST, 72);
     pickTab(QStringLiteral("Pines"));
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 2);
-    EXPECT_EQ(s.totals.AVESTROKES, dec("81"));
-    EXPECT_EQ(s.CURRENTTAB, 34);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 2);
+    EXPECT_EQ(s.statistics.totals.AVESTROKES, dec("81"));
+    EXPECT_EQ(s.selection.CURRENTTAB, 34);
 }
 
 TEST_F(Totals, ARoundIsClassifiedByTheCourseOfItsOwnNumber) {
@@ -188,8 +188,8 @@ TEST_F(Totals, ARoundIsClassifiedByTheCourseOfItsOwnNumber) {
     ScorewellRecord onLater = makeRound(later, 4);
     writeRounds({makeRound(Pines, 4), onLater});
     load();
-    EXPECT_EQ(s.totals.TOTBIRDIES, 18);
-    EXPECT_EQ(s.totals.TOTPARS, 18);
+    EXPECT_EQ(s.statistics.totals.TOTBIRDIES, 18);
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18);
 }
 
 TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
@@ -202,19 +202,19 @@ TEST_F(Totals, ARoundMatchingNoCourseIsCountedButNotClassified) {
     tooLong.NUMBER = 98; // keeps its 31-character name, which no entry matches
     writeRounds({makeRound(Pines, 4), unknownTee, tooLong});
     load();
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 3);
-    EXPECT_EQ(s.totals.AVESTROKES, dec("72"));
-    EXPECT_EQ(s.totals.TOTPARS, 18); // the Pines round alone
-    EXPECT_EQ(s.totals.TOT4HOLES, 18);
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 3);
+    EXPECT_EQ(s.statistics.totals.AVESTROKES, dec("72"));
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18); // the Pines round alone
+    EXPECT_EQ(s.statistics.totals.TOT4HOLES, 18);
 
     // The panel: after a matched round, an unmatched one shows no pars.
     pickRound(QStringLiteral("Pines 72"));
-    EXPECT_EQ(s.round.RPARS, 18);
+    EXPECT_EQ(s.statistics.round.RPARS, 18);
     EXPECT_EQ(s.COU.RATING, Decimal(72));
     pickRound(QStringLiteral("Deleted 72"));
-    EXPECT_EQ(s.round.RSTROKES, 72);
-    EXPECT_EQ(s.round.RPARS, 0);
-    EXPECT_EQ(s.round.Y, 0);
+    EXPECT_EQ(s.statistics.round.RSTROKES, 72);
+    EXPECT_EQ(s.statistics.round.RPARS, 0);
+    EXPECT_EQ(s.statistics.round.Y, 0);
     EXPECT_EQ(s.COU.RATING, Decimal(0));
 }
 
@@ -226,12 +226,12 @@ TEST_F(Totals, RoundsFollowTheirCourseThroughALongNameAndARename) {
     writeCourses({Pines, longName});
     writeRounds({makeRound(longName, 4)});
     load();
-    EXPECT_EQ(s.totals.TOTPARS, 18) << "at once";
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18) << "at once";
     load();
-    EXPECT_EQ(s.totals.TOTPARS, 18) << "after a restart";
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18) << "after a restart";
 
     // The course window renames the course (in the file and in CQUEUE).
-    ASSERT_TRUE(files.COURSE.get(s.CQUEUE.at(*s.CQUEUE.findNumber(3)).POINTER));
+    ASSERT_TRUE(files.COURSE.get(s.lists.CQUEUE.at(*s.lists.CQUEUE.findNumber(3)).POINTER));
     s.COU = files.COURSE.buffer;
     s.COU.COURSENAME = QStringLiteral("Renamed");
     files.COURSE.buffer = s.COU;
@@ -239,9 +239,9 @@ TEST_F(Totals, RoundsFollowTheirCourseThroughALongNameAndARename) {
     DELETECOURSEQUEUE(s, files.COURSE.position());
     INSERTCOURSEQUEUE(s, files.COURSE.position());
     courseWindowClosed(s);
-    EXPECT_EQ(s.totals.TOTPARS, 18) << "after the rename, before any reload";
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18) << "after the rename, before any reload";
     pickRound(s.activeEntry(1).COURSE.str() + QStringLiteral(" 72"));
-    EXPECT_EQ(s.round.RPARS, 18);
+    EXPECT_EQ(s.statistics.round.RPARS, 18);
 }
 
 // The sums run over every round: a green fee total beyond 32 bits stays exact.
@@ -254,14 +254,14 @@ TEST_F(Totals, ThePassReadsOnlyTheLastRoundsCourseFromTheCourseFile) {
     writeRounds({makeRound(Pines, 4), makeRound(oaks, 4)});
     load();
     TOTALS(s);
-    EXPECT_EQ(s.totals.TOTPARS, 18 + 14);
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18 + 14);
     EXPECT_EQ(s.COU.COURSENAME, Oaks.name);
-    EXPECT_EQ(s.round.RPARS, 14);
+    EXPECT_EQ(s.statistics.round.RPARS, 14);
 
     files.COURSE.close(); // no course record can be read now
     messages.clearRecord();
     TOTALS(s);
-    EXPECT_EQ(s.totals.TOTPARS, 18 + 14) << "classified without the file";
+    EXPECT_EQ(s.statistics.totals.TOTPARS, 18 + 14) << "classified without the file";
     ASSERT_EQ(messages.shown().size(), 1u) << "one course read, and it failed";
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Can't Get Course"));
     EXPECT_EQ(s.COU, CourseRecord{});
@@ -283,9 +283,9 @@ TEST_F(Totals, TheGreenFeeTotalDoesNotWrap) {
     }
     ASSERT_TRUE(file.commit());
     TOTALS(s);
-    EXPECT_EQ(s.totals.TOT18ROUNDS, 70000);
-    EXPECT_EQ(s.totals.TOTMONEY, 70000LL * 32767);
-    EXPECT_EQ(Picture(u"N$-14.2").format(Decimal(static_cast<long long>(s.totals.TOTMONEY))),
+    EXPECT_EQ(s.statistics.totals.TOT18ROUNDS, 70000);
+    EXPECT_EQ(s.statistics.totals.TOTMONEY, 70000LL * 32767);
+    EXPECT_EQ(Picture(u"N$-14.2").format(Decimal(static_cast<long long>(s.statistics.totals.TOTMONEY))),
               QStringLiteral("$2293690000.00"));
 }
 
@@ -314,22 +314,22 @@ TEST_F(ListsTest, KeptRoundsAgreeWithTheFileAfterEveryKindOfChange) {
     writeRounds(rounds);
     load();
     // The load counts beside the sort and the course tabs what TOTALS counts.
-    const OverallStatistics loaded = s.totals;
-    const std::int16_t loadedTab = s.CURRENTTAB;
+    const OverallStatistics loaded = s.statistics.totals;
+    const std::int16_t loadedTab = s.selection.CURRENTTAB;
     TOTALS(s);
-    EXPECT_EQ(loaded, s.totals);
-    EXPECT_EQ(loadedTab, s.CURRENTTAB);
+    EXPECT_EQ(loaded, s.statistics.totals);
+    EXPECT_EQ(loadedTab, s.selection.CURRENTTAB);
     EXPECT_GT(loaded.TOT18ROUNDS, 0);
 
     auto expectSameAsFile = [&](const char* step) {
         for (const QString& tab : {QStringLiteral("Oaks"), QStringLiteral("ALL")}) {
             window.selectTab(window.tabIndexOf(tab));
             TOTALS(s);
-            const OverallStatistics kept = s.totals;
+            const OverallStatistics kept = s.statistics.totals;
             LiveRounds saved = s.liveRounds;
             s.liveRounds.invalidate();
             TOTALS(s);
-            EXPECT_EQ(kept, s.totals) << step << " on " << tab.toStdString();
+            EXPECT_EQ(kept, s.statistics.totals) << step << " on " << tab.toStdString();
             s.liveRounds = saved;
         }
     };
@@ -339,29 +339,29 @@ TEST_F(ListsTest, KeptRoundsAgreeWithTheFileAfterEveryKindOfChange) {
     ASSERT_TRUE(beginEditRound(s));
     s.GLF.STROKES[2] = 2;
     s.GLF.SCORE = 70;
-    s.SAVEROUND = 1;
+    s.flags.SAVEROUND = 1;
     finishEditRound(s);
     ASSERT_TRUE(beginNewRound(s));
     s.GLF = makeRound(oaks, 4, 70100);
-    s.SAVEROUND = 1;
+    s.flags.SAVEROUND = 1;
     finishNewRound(s);
     ASSERT_TRUE(beginNewRound(s));
     finishNewRound(s); // abandoned
     pickRound(QStringLiteral("Oaks 54"));
     ASSERT_TRUE(beginDeleteRound(s));
-    s.RDELETE = 1;
+    s.flags.RDELETE = 1;
     finishDeleteRound(s);
     window.runPostedEvents(s);
     expectSameAsFile("edit, add, abandoned add and delete");
 
-    s.LISTBYSCORE = ByScore;
+    s.selection.LISTBYSCORE = ByScore;
     changeListOrder(s);
-    const std::vector<AllEntry> kept = s.ALLQUEUE;
+    const std::vector<AllEntry> kept = s.lists.ALLQUEUE;
     const auto stored = storedRounds();
     EXPECT_EQ(stored.size(), kept.size()); // the order change purged every dead record
     s.liveRounds.invalidate();
     changeListOrder(s);
-    EXPECT_EQ(s.ALLQUEUE, kept);
+    EXPECT_EQ(s.lists.ALLQUEUE, kept);
     expectSameAsFile("order change");
 }
 

@@ -78,7 +78,7 @@ protected:
         const std::vector<RecordPosition> found =
             roundsMatching(s, QStringLiteral("OAK HILL"), DayNumber::toDate(date), std::nullopt);
         EXPECT_EQ(found.size(), 1u);
-        s.CURRENTPOINTER = found.empty() ? 0 : found.front();
+        s.selection.CURRENTPOINTER = found.empty() ? 0 : found.front();
         ReportInputs inputs;
         inputs.playerFileName = files.SCOREWELLFILE;
         return run(ReportKind::RoundCard, inputs);
@@ -177,7 +177,7 @@ TEST_F(CardTest, CardsFitLetterAndA4WithEqualMarginsLeftAndRight) {
     writeRounds({markedRound(80000)});
     load();
     for (const QSize paper : {LetterPage, A4Page}) {
-        s.CURRENTPOINTER =
+        s.selection.CURRENTPOINTER =
             roundsMatching(s, QStringLiteral("Oak Hill"), DayNumber::toDate(80000), std::nullopt).at(0);
         for (const ReportKind kind : {ReportKind::RoundCard, ReportKind::ScoreCardSI}) {
             ReportInputs inputs;

@@ -338,7 +338,7 @@ TEST_F(RunnerTest, TheMainWindowsFilesStayOpenAndLockedThroughTheReportAndTheRel
         EXPECT_TRUE(files.SCOREWELL.isOpen());
         EXPECT_TRUE(files.COURSE.isOpen());
         EXPECT_FALSE(otherProgramCanOpen());
-        EXPECT_EQ(s.ALLQUEUE.size(), 3u);
+        EXPECT_EQ(s.lists.ALLQUEUE.size(), 3u);
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(RunnerTest, TheReloadAfterAReportKeepsTheOpenFileRatherThanOpeningItAgain
     session.detachWindow();
     EXPECT_EQ(window.postedFileNew(), 0);
     EXPECT_TRUE(files.SCOREWELL.isOpen());
-    EXPECT_EQ(s.ALLQUEUE.size(), 3u);
+    EXPECT_EQ(s.lists.ALLQUEUE.size(), 3u);
 }
 
 TEST_F(RunnerTest, AFileTheReportOpensItselfIsClosedAtTheEnd) {

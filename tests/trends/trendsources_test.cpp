@@ -60,7 +60,7 @@ TEST_F(TrendSources, FiguresOfTheLoadedFileLeaveTheBuffersAlone) {
     EXPECT_EQ(oak[0].bogeys, 15);
     EXPECT_EQ(oak[2].birdies, 18);
 
-    const int white = *s.CQUEUE.findCourse(QStringLiteral("Oak Hills"), QStringLiteral("White"));
+    const int white = *s.lists.CQUEUE.findCourse(QStringLiteral("Oak Hills"), QStringLiteral("White"));
     const CourseHoles holes = holeFiguresOf(s, white);
     EXPECT_EQ(holes.rounds, 2); // not the 9-hole round, the superseded one nor the Blue tee
     EXPECT_EQ(holes.holes[0].averageStrokes.toString(2), QStringLiteral("3.50"));

@@ -45,7 +45,7 @@ TEST_F(CourseParRange, TheCourseWindowTakesAParOfTwoDigitsAtMost) {
         QTest::mouseClick(save, Qt::LeftButton);
         QApplication::processEvents();
         const CourseRecord kept = s.COU;
-        ASSERT_TRUE(files.COURSE.get(s.CQUEUE.at(0).POINTER)); // a save adds a new version
+        ASSERT_TRUE(files.COURSE.get(s.lists.CQUEUE.at(0).POINTER)); // a save adds a new version
         EXPECT_EQ(s.COU.RATING, Decimal(c.stored));
         s.COU = kept;
     }

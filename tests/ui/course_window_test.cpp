@@ -267,8 +267,8 @@ TEST_F(CourseWindowTest, SaveWithANameStoresTheNewCourseAndHighlightsIt) {
     EXPECT_FALSE(button(QStringLiteral("COURSESAVE")).isEnabled());
     EXPECT_TRUE(list().hasFocus());
 
-    ASSERT_EQ(s.CQUEUE.at(0).COURSENAME, QStringLiteral("Birch"));
-    const CourseRecord birch = storedAt(s.CQUEUE.at(0).POINTER);
+    ASSERT_EQ(s.lists.CQUEUE.at(0).COURSENAME, QStringLiteral("Birch"));
+    const CourseRecord birch = storedAt(s.lists.CQUEUE.at(0).POINTER);
     EXPECT_EQ(birch.NUMBER, 3);
     EXPECT_EQ(birch.RATING, Decimal(72));
     EXPECT_EQ(birch.SLOPE, Decimal(113));
@@ -287,7 +287,7 @@ TEST_F(CourseWindowTest, SaveWithANameStoresTheNewCourseAndHighlightsIt) {
 
 TEST_F(CourseWindowTest, EnteringAFieldThenPickingAnotherRowSavesANewVersion) {
     start({Pines, Oaks});
-    const RecordPosition oaks = s.CQUEUE.at(0).POINTER;
+    const RecordPosition oaks = s.lists.CQUEUE.at(0).POINTER;
 
     // Only entering a field, typing nothing, is enough.
     clickInto(QStringLiteral("COU:LENGTH1"));
@@ -305,7 +305,7 @@ TEST_F(CourseWindowTest, EnteringAFieldThenPickingAnotherRowSavesANewVersion) {
     pickRow(0);
     EXPECT_EQ(sounds, 2);
     EXPECT_EQ(text(QStringLiteral("COU:COURSENAME")), QStringLiteral("Oaks"));
-    const CourseRecord pines = storedAt(s.CQUEUE.at(1).POINTER);
+    const CourseRecord pines = storedAt(s.lists.CQUEUE.at(1).POINTER);
     EXPECT_EQ(pines.COURSENAME, QStringLiteral("Pines"));
     EXPECT_EQ(pines.HAND[0], 5);
     EXPECT_EQ(pines.NUMBER, 1);
@@ -333,7 +333,6 @@ TEST_F(CourseWindowTest, DeleteAsksTwiceAndDeletesOnlyWhenBothAreConfirmed) {
     for (const Case& c : cases) {
         const QStringList seen = deleteAnswering(QLatin1String(c.first), QLatin1String(c.second));
         EXPECT_EQ(seen, c.seen) << c.first << "/" << c.second;
-        EXPECT_EQ(s.CDELETE, c.first == std::string_view("OK") ? 1 : 0);
         EXPECT_EQ(rows().size(), c.deleted ? 1 : 2) << c.first << "/" << c.second;
         EXPECT_EQ(liveCount(), c.deleted ? 1 : 2) << c.first << "/" << c.second;
     }
@@ -386,7 +385,7 @@ TEST_F(CourseWindowTest, LeavingWithAPendingNewCourseRemovesItWhicheverWayTheWin
         start({Pines});
         press(QStringLiteral("COURSEADD"));
         type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Unsaved"));
-        ASSERT_EQ(s.CQUEUE.records(), 2);
+        ASSERT_EQ(s.lists.CQUEUE.records(), 2);
         messages.answer(ButtonNo); // "Save the changes to this course?"
         if (how == std::string_view("Exit"))
             press(QStringLiteral("CANCEL"));
@@ -397,7 +396,7 @@ TEST_F(CourseWindowTest, LeavingWithAPendingNewCourseRemovesItWhicheverWayTheWin
         settle();
         EXPECT_FALSE(courseWindow->isVisible()) << how;
         EXPECT_EQ(courseWindow->state().PENDINGCOURSEADD, 0) << how;
-        EXPECT_EQ(s.CQUEUE.records(), 1) << how;
+        EXPECT_EQ(s.lists.CQUEUE.records(), 1) << how;
         EXPECT_EQ(stored().size(), 1u) << how << ": the placeholder is gone";
         courseWindow.reset();
     }
@@ -501,17 +500,17 @@ TEST_F(CourseWindowTest, ANewCourseNumberIsHigherThanAnyEverGivenAcrossARestart)
     press(QStringLiteral("COURSEADD"));
     type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Birch"));
     press(QStringLiteral("COURSESAVE"));
-    ASSERT_EQ(s.CQUEUE.at(0).NUMBER, 3);
+    ASSERT_EQ(s.lists.CQUEUE.at(0).NUMBER, 3);
     deleteAnswering(QStringLiteral("OK"), QStringLiteral("Delete")); // Birch, the highest
-    ASSERT_EQ(s.CQUEUE.records(), 2);
+    ASSERT_EQ(s.lists.CQUEUE.records(), 2);
 
     restart();
-    EXPECT_EQ(s.COURSENUMBER, 2);
+    EXPECT_EQ(s.lists.COURSENUMBER, 2);
     press(QStringLiteral("COURSEADD"));
     type(QStringLiteral("COU:COURSENAME"), QStringLiteral("Cedar"));
     press(QStringLiteral("COURSESAVE"));
-    ASSERT_EQ(s.CQUEUE.at(0).COURSENAME, QStringLiteral("Cedar"));
-    EXPECT_EQ(s.CQUEUE.at(0).NUMBER, 4);
+    ASSERT_EQ(s.lists.CQUEUE.at(0).COURSENAME, QStringLiteral("Cedar"));
+    EXPECT_EQ(s.lists.CQUEUE.at(0).NUMBER, 4);
 }
 
 // --- the tee's ratings, in their own window

@@ -30,7 +30,9 @@ protected:
         p.DELETEWARNING = record("DELETEWARNING");
         p.CHOOSEPRINTCOURSE = record("CHOOSEPRINTCOURSE");
         p.CHOOSESICARDCOURSE = record("CHOOSESICARDCOURSE");
-        p.VIEWGRAPHIC = [this] { opened << QStringLiteral("VIEWGRAPHIC %1").arg(state().GRAPHICNUMBER); };
+        p.VIEWGRAPHIC = [this] {
+            opened << QStringLiteral("VIEWGRAPHIC %1").arg(state().selection.GRAPHICNUMBER);
+        };
         p.REPORT = [this](ReportKind kind, QWidget*) {
             opened << QStringLiteral("REPORT %1").arg(static_cast<int>(kind));
         };

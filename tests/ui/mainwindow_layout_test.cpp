@@ -13,14 +13,14 @@ namespace {
 
 // Every value of the panel as wide as its picture lets it be.
 void showWidestValues(ProgramState& s) {
-    s.totals.AVESTROKESOVER = Decimal::fromMantissa(1084, 1);
-    s.totals.AVESTROKES = Decimal::fromMantissa(1804, 1);
-    s.totals.TOT18ROUNDS = 999999;
-    s.totals.TOTBEST = 255;
-    s.totals.TOTWORST = 255;
+    s.statistics.totals.AVESTROKESOVER = Decimal::fromMantissa(1084, 1);
+    s.statistics.totals.AVESTROKES = Decimal::fromMantissa(1804, 1);
+    s.statistics.totals.TOT18ROUNDS = 999999;
+    s.statistics.totals.TOTBEST = 255;
+    s.statistics.totals.TOTWORST = 255;
     s.COU.RATING = Decimal(999);
     s.GLF.MONEY = 32767;
-    RoundStatistics& r = s.round;
+    RoundStatistics& r = s.statistics.round;
     r.RSTROKES = r.RPUTTS = r.RFAIR = r.RGREENS = r.RBUNKERS = r.RWATER = r.ROOB = r.RLB = 999;
     r.RDRIVE = 9999;
     r.REAGLES = r.RBIRDIES = r.RPARS = r.RBOGIES = 999;
@@ -127,7 +127,7 @@ protected:
             entry.SCORE = 108;
             entry.DATE = QStringLiteral("80412"); // a date in December
             entry.POINTER = i + 2;
-            state().ALLQUEUE.push_back(entry);
+            state().lists.ALLQUEUE.push_back(entry);
         }
         window().redisplayList();
     }

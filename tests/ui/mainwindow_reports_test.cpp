@@ -84,8 +84,8 @@ TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
         SCOPED_TRACE(c.item);
         ASSERT_TRUE(window().findChild<QAction*>(QLatin1String(c.item))->isEnabled());
         clickRow(QStringLiteral("Augusta Pines|72"));
-        const int roundsBefore = static_cast<int>(state().ALLQUEUE.size());
-        const int coursesBefore = state().CQUEUE.records();
+        const int roundsBefore = static_cast<int>(state().lists.ALLQUEUE.size());
+        const int coursesBefore = state().lists.CQUEUE.records();
         // A round and a course gone from the files, but still in the lists.
         const ScorewellRecord extraRound = makeRound(Cedar, 3, 80400);
         program->files().SCOREWELL.buffer = extraRound;
@@ -108,8 +108,8 @@ TEST_F(ReportsTest, EachReportIsPreviewedAndTheListsItReadAreReloaded) {
         EXPECT_TRUE(seen.contains(QStringLiteral("REPORTPREVIEW")))
             << seen.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(response, 2);
-        EXPECT_EQ(static_cast<int>(state().ALLQUEUE.size()), roundsBefore + (c.reloadsRounds ? 1 : 0));
-        EXPECT_EQ(state().CQUEUE.records(), coursesBefore + (c.reloadsCourses ? 1 : 0));
+        EXPECT_EQ(static_cast<int>(state().lists.ALLQUEUE.size()), roundsBefore + (c.reloadsRounds ? 1 : 0));
+        EXPECT_EQ(state().lists.CQUEUE.records(), coursesBefore + (c.reloadsCourses ? 1 : 0));
         EXPECT_TRUE(playerFileLocked()) << "after the report";
         // The panel shows a round of the list with its own course's par.
         const QString shownCourse = state().GLF.COURSE.str();
@@ -137,7 +137,7 @@ TEST_F(ReportsTest, AfterEachReportTheTabAndTheRoundChosenAreChosenAgain) {
         SCOPED_TRACE(item);
         clickTab(Augusta.name);
         clickRow(QStringLiteral("Augusta Pines|90"));
-        const std::int32_t chosen = state().CURRENTPOINTER;
+        const std::int32_t chosen = state().selection.CURRENTPOINTER;
         // A better round at the same course, stored behind the lists.
         program->files().SCOREWELL.buffer = makeRound(Augusta, 3, extraDate++);
         ASSERT_TRUE(program->files().SCOREWELL.add());
@@ -145,12 +145,12 @@ TEST_F(ReportsTest, AfterEachReportTheTabAndTheRoundChosenAreChosenAgain) {
         runReport(item);
 
         EXPECT_EQ(window().sheet().tabText(window().sheet().currentIndex()), Augusta.name);
-        EXPECT_EQ(state().CURRENTTEXT.str(), Augusta.name);
+        EXPECT_EQ(state().selection.CURRENTTEXT.str(), Augusta.name);
         const int row = window().selectedRow();
         ASSERT_GE(row, 1);
         EXPECT_TRUE(rows()[row - 1].startsWith(QStringLiteral("Augusta Pines|90")))
             << rows()[row - 1].toStdString();
-        EXPECT_EQ(state().CURRENTPOINTER, chosen);
+        EXPECT_EQ(state().selection.CURRENTPOINTER, chosen);
         EXPECT_EQ(value(QStringLiteral("RSTROKES")), QStringLiteral("90"));
     }
 }
@@ -187,7 +187,7 @@ TEST_F(ReportsTest, SelectedRoundAndCourseReportsPrintTheRoundOnScreen) {
     for (const char* item : {"ROUNDREPORT", "COURSEONLYREPORT", "ROUNDCARDREPORT"}) {
         clickRow(QStringLiteral("Meadow Links"));
         // Something else in the round buffer, as the statistics pass leaves it.
-        ASSERT_TRUE(program->files().SCOREWELL.get(state().ALLQUEUE.front().POINTER));
+        ASSERT_TRUE(program->files().SCOREWELL.get(state().lists.ALLQUEUE.front().POINTER));
         ASSERT_NE(state().GLF.COURSE.str(), Meadow.name);
         QString dump;
         runReport(item, [&](ReportPreviewWindow& preview) { dump = dumpOf(preview); });
@@ -252,7 +252,7 @@ TEST_F(ReportsTest, CancelInTheProgressWindowGivesNoPreview) {
     settle();
     EXPECT_EQ(seen, QStringList{QStringLiteral("PROGRESSWINDOW")});
     EXPECT_EQ(window().globals().GLOBALRESPONSE, 2);
-    EXPECT_EQ(state().ALLQUEUE.size(), 400u);
+    EXPECT_EQ(state().lists.ALLQUEUE.size(), 400u);
     EXPECT_TRUE(playerFileLocked());
 }
 
@@ -344,7 +344,7 @@ TEST_F(ReportsTest, ScoreCardRunsThroughTheChooserAndReloadsCoursesOnlyWhenPrint
     extra.NUMBER = 9;
     program->files().COURSE.buffer = extra;
     ASSERT_TRUE(program->files().COURSE.add());
-    const int coursesBefore = state().CQUEUE.records();
+    const int coursesBefore = state().lists.CQUEUE.records();
     for (const bool okay : {false, true}) {
         SCOPED_TRACE(okay ? "Okay" : "Exit");
 
@@ -373,8 +373,8 @@ TEST_F(ReportsTest, ScoreCardRunsThroughTheChooserAndReloadsCoursesOnlyWhenPrint
         });
         window().findChild<QAction*>(QStringLiteral("SCORECARDREPORT"))->trigger();
         settle();
-        EXPECT_EQ(state().PRINTED, okay ? 1 : 0);
-        EXPECT_EQ(state().CQUEUE.records(), coursesBefore + (okay ? 1 : 0));
+        EXPECT_EQ(state().flags.PRINTED, okay ? 1 : 0);
+        EXPECT_EQ(state().lists.CQUEUE.records(), coursesBefore + (okay ? 1 : 0));
         if (okay) {
             EXPECT_TRUE(seen.contains(QStringLiteral("REPORTPREVIEW")));
             EXPECT_TRUE(dump.contains(Cedar.name));

@@ -102,7 +102,7 @@ TEST_F(RoundsTest, CancellingAfterNewLeavesNoRecordAndNoRow) {
         settle();
         EXPECT_EQ(rows(), before) << c.what;
         EXPECT_EQ(storedRounds().size(), stored) << c.what;
-        EXPECT_EQ(state().PENDINGADD, 0) << c.what;
+        EXPECT_EQ(state().flags.PENDINGADD, 0) << c.what;
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(RoundsTest, TabsAndListOrdersSwitchTheListAndTheStatistics) {
 
     click(QStringLiteral("LBSCORE"));
     settle();
-    EXPECT_EQ(state().LISTBYSCORE, ByScore);
+    EXPECT_EQ(state().selection.LISTBYSCORE, ByScore);
     EXPECT_TRUE(rows().value(0).startsWith(QStringLiteral("72|Augusta Pines|")))
         << rows().value(0).toStdString();
 

@@ -30,8 +30,8 @@ TEST_F(MainWindowTest, CourseTabsOfALoadAreLaidOutAndChosenByClicking) {
     }
 
     clickTab(QStringLiteral("Course 02"));
-    EXPECT_EQ(state().CURRENTTEXT.str(), QStringLiteral("Course 02"));
-    EXPECT_EQ(state().TABQUEUE.size(), 1U);
+    EXPECT_EQ(state().selection.CURRENTTEXT.str(), QStringLiteral("Course 02"));
+    EXPECT_EQ(state().lists.TABQUEUE.size(), 1U);
 }
 
 } // namespace

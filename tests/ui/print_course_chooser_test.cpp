@@ -33,7 +33,7 @@ TEST_F(PrintCourseChooserTest, FocusOnTheButtonsPrintsOrLeaves) {
     for (const Case& c : cases) {
         start({PineHills, CedarCreek});
         printed.clear();
-        s.PRINTED = 0;
+        s.flags.PRINTED = 0;
         choose([&](QWidget& chooser) {
             EXPECT_EQ(chooser.objectName(), QStringLiteral("CHOOSEPRINTCOURSE"));
             EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Choose Golf Course"));
@@ -43,7 +43,7 @@ TEST_F(PrintCourseChooserTest, FocusOnTheButtonsPrintsOrLeaves) {
             QTest::keyClick(&list, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         });
         EXPECT_EQ(printed, c.printed);
-        EXPECT_EQ(s.PRINTED, c.PRINTED);
+        EXPECT_EQ(s.flags.PRINTED, c.PRINTED);
     }
 }
 
@@ -57,7 +57,7 @@ TEST_F(PrintCourseChooserTest, ExitEscapeAndTheCloseBoxPrintNothing) {
     for (const auto& way : ways) {
         choose(way);
         EXPECT_TRUE(printed.isEmpty());
-        EXPECT_EQ(s.PRINTED, 0);
+        EXPECT_EQ(s.flags.PRINTED, 0);
     }
 }
 
@@ -76,18 +76,18 @@ TEST_F(PrintCourseChooserTest, OkayOnAnEmptyListSaysThereAreNoCourses) {
         clickButton(chooser, QStringLiteral("CANCEL"));
     });
     EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(s.PRINTED, 0);
+    EXPECT_EQ(s.flags.PRINTED, 0);
     EXPECT_EQ(messages.shown().size(), 1);
 }
 
 TEST_F(PrintCourseChooserTest, ACourseThatCannotBeReadPrintsNothing) {
     start({PineHills});
     // The course went from the file after the list was loaded.
-    ASSERT_TRUE(files.COURSE.get(s.CQUEUE.at(0).POINTER));
+    ASSERT_TRUE(files.COURSE.get(s.lists.CQUEUE.at(0).POINTER));
     ASSERT_TRUE(files.COURSE.remove());
     choose([](QWidget& chooser) { clickButton(chooser, QStringLiteral("OKAY")); });
     EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(s.PRINTED, 0);
+    EXPECT_EQ(s.flags.PRINTED, 0);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Can't Get Course"));
 }

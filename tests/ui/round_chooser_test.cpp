@@ -46,16 +46,16 @@ TEST_F(RoundEntryTest, ChooserOkayOpensAddRoundOnTheOnlyCourseWithoutTouchingThe
           });
     EXPECT_EQ(opened, QStringLiteral("Add Round Pine Hills"));
     EXPECT_EQ(s.COU.COURSENAME.str(), QStringLiteral("Pine Hills"));
-    EXPECT_EQ(s.SAVEROUND, 0);
+    EXPECT_EQ(s.flags.SAVEROUND, 0);
 }
 
 TEST_F(RoundEntryTest, ChooserExitClosesWithoutOpeningAddRound) {
     start({PineHills});
     s.COU.clear();
-    s.SAVEROUND = 7; // Add Round would reset it
+    s.flags.SAVEROUND = 7; // Add Round would reset it
     drive([&] { CHOOSECOURSE(s, help); },
           [&](QWidget& chooser) { clickButton(chooser, QStringLiteral("CANCEL")); });
-    EXPECT_EQ(s.SAVEROUND, 7);
+    EXPECT_EQ(s.flags.SAVEROUND, 7);
     EXPECT_TRUE(s.COU.COURSENAME.isBlank());
 }
 
@@ -70,7 +70,7 @@ TEST_F(RoundEntryTest, ChooserButtonsActWhenTheFocusReachesThem) {
         SCOPED_TRACE(c.opensAddRound ? "Tab" : "Shift+Tab");
         start({PineHills, CedarCreek});
         s.COU.clear();
-        s.SAVEROUND = 7;
+        s.flags.SAVEROUND = 7;
         QString opened;
         drive([&] { CHOOSECOURSE(s, help); },
               [&](QWidget& chooser) {
@@ -95,9 +95,9 @@ TEST_F(RoundEntryTest, ChooserButtonsActWhenTheFocusReachesThem) {
         if (c.opensAddRound) {
             EXPECT_EQ(opened, QStringLiteral("Pine Hills"));
             EXPECT_EQ(s.COU.COURSENAME.str(), QStringLiteral("Pine Hills"));
-            EXPECT_EQ(s.SAVEROUND, 0);
+            EXPECT_EQ(s.flags.SAVEROUND, 0);
         } else {
-            EXPECT_EQ(s.SAVEROUND, 7);
+            EXPECT_EQ(s.flags.SAVEROUND, 7);
             EXPECT_TRUE(s.COU.COURSENAME.isBlank());
         }
     }

@@ -83,7 +83,7 @@ protected:
 
     // Add Round on CQUEUE entry `index`, its record read into COU as the chooser does.
     void addRound(int index, const std::function<void(QWidget&)>& action) {
-        const CourseEntry chosen = s.CQUEUE.at(index);
+        const CourseEntry chosen = s.lists.CQUEUE.at(index);
         ASSERT_TRUE(files.COURSE.get(chosen.POINTER));
         drive([&] { NEWROUND(s, help, chosen); }, action);
     }

@@ -29,8 +29,8 @@ protected:
         load();
     }
     int indexOf(const QString& name) {
-        for (int i = 0; i < s.CQUEUE.records(); ++i)
-            if (s.CQUEUE.at(i).COURSENAME == name) return i;
+        for (int i = 0; i < s.lists.CQUEUE.records(); ++i)
+            if (s.lists.CQUEUE.at(i).COURSENAME == name) return i;
         return -1;
     }
 };
@@ -131,7 +131,7 @@ TEST_F(RoundHandicapTest, PccAndNotForHandicapAreEditedAndSavedWithTheRound) {
         QTest::mouseClick(&control<QAbstractButton>(w, QStringLiteral("HANDICAPBUTTON")), Qt::LeftButton);
         QTest::mouseClick(&control<QAbstractButton>(w, QStringLiteral("ROUNDSAVE")), Qt::LeftButton);
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.PCC, -1);
     EXPECT_EQ(s.GLF.NOTFORHANDICAP, 1);
 }

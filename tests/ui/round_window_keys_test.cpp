@@ -59,7 +59,7 @@ TEST_F(RoundEntryTest, TabRunsThroughBothNinesToSaveWhereReturnSaves) {
         QApplication::processEvents();
         EXPECT_FALSE(w.isVisible()) << "Return on Save saves";
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.SCORE, 5);
 }
 

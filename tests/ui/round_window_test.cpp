@@ -93,7 +93,7 @@ TEST_F(RoundEntryTest, AddRoundSaveDerivesScoreHolesAndParOfThePlayedHoles) {
             clickButton(w, QStringLiteral("ROUNDSAVE"));
             EXPECT_FALSE(w.isVisible());
         });
-        EXPECT_EQ(s.SAVEROUND, 1);
+        EXPECT_EQ(s.flags.SAVEROUND, 1);
         EXPECT_EQ(s.GLF.SCORE, c.score);
         EXPECT_EQ(s.GLF.HOLES, c.holes);
         EXPECT_EQ(s.GLF.PARHOLES, c.parHoles);
@@ -174,14 +174,14 @@ TEST_F(RoundEntryTest, InputACellCannotHoldIsRefusedAndKeptForCorrection) {
             QApplication::processEvents();
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(QApplication::focusWidget(), &entry);
-            EXPECT_EQ(s.SAVEROUND, 0);
+            EXPECT_EQ(s.flags.SAVEROUND, 0);
 
             typeAndLeave(w, c.name, QString());
             if (c.name == QLatin1String("GLF:DATE")) messages.answer(ButtonYes); // saved without a date
             clickButton(w, QStringLiteral("ROUNDSAVE"));
             EXPECT_FALSE(w.isVisible()) << "the corrected round saves";
         });
-        EXPECT_EQ(s.SAVEROUND, 1);
+        EXPECT_EQ(s.flags.SAVEROUND, 1);
         EXPECT_EQ(s.GLF.STROKES, before.STROKES);
         EXPECT_EQ(s.GLF.MONEY, 0);
     }
@@ -277,7 +277,7 @@ TEST_F(RoundEntryTest, SaveShowsTheTabOfARefusedCell) {
         EXPECT_EQ(QApplication::focusWidget(), &entry);
         EXPECT_EQ(entry.text(), QStringLiteral("4x"));
     });
-    EXPECT_EQ(s.SAVEROUND, 0);
+    EXPECT_EQ(s.flags.SAVEROUND, 0);
 }
 
 TEST_F(RoundEntryTest, CancelAndTheCloseBoxLeaveSaveRoundZero) {
@@ -295,7 +295,7 @@ TEST_F(RoundEntryTest, CancelAndTheCloseBoxLeaveSaveRoundZero) {
             how(w);
             EXPECT_FALSE(w.isVisible());
         });
-        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(s.flags.SAVEROUND, 0);
         EXPECT_EQ(s.GLF.SCORE, 0);
         EXPECT_TRUE(s.GLF.COURSE.isBlank()) << "so the caller removes the placeholder";
     }
@@ -322,7 +322,7 @@ TEST_F(RoundEntryTest, EditRoundSaveDerivesScoreHolesAndParAsAddDoes) {
         typeAndLeave(w, cell("GLF:STROKES", 18), QStringLiteral("5"));
         clickButton(w, QStringLiteral("ROUNDSAVE"));
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.SCORE, 68 + 3 + 5);
     EXPECT_EQ(s.GLF.HOLES, 18) << "the round now counts: all 18 holes have strokes";
     EXPECT_EQ(s.GLF.PARHOLES, 72) << "the par of the holes played, from the round's own course";
@@ -343,12 +343,12 @@ TEST_F(RoundEntryTest, StrokesAddingUpToMoreThan255AreNotSaved) {
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("256")));
         EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(s.flags.SAVEROUND, 0);
 
         typeAndLeave(w, cell("GLF:STROKES", 2), QStringLiteral("17")); // 255
         clickButton(w, QStringLiteral("ROUNDSAVE"));
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.SCORE, 255);
     EXPECT_EQ(messages.shown().size(), 1);
 }
@@ -367,12 +367,12 @@ TEST_F(RoundEntryTest, PuttsAreTotalledOnSaveAndMoreThan255AreRefused) {
         EXPECT_TRUE(w.isVisible());
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("putts")));
-        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(s.flags.SAVEROUND, 0);
 
         typeAndLeave(w, cell("GLF:PUTTS", 18), QStringLiteral("0")); // 255
         clickButton(w, QStringLiteral("ROUNDSAVE"));
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.PUTTS, 255);
 }
 
@@ -447,7 +447,7 @@ TEST_F(RoundEntryTest, LeavingATypedCardAsksWhetherToDiscardIt) {
             c.leave(w);
             EXPECT_FALSE(w.isVisible());
         });
-        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(s.flags.SAVEROUND, 0);
         EXPECT_EQ(messages.shown().size(), 2);
     }
 
@@ -474,7 +474,7 @@ TEST_F(RoundEntryTest, ANewRoundStartsOnTodayAndAnUndatedOneAsksOnSave) {
         EXPECT_EQ(control(w, QStringLiteral("GLF:DATE")).text(), Picture(u"d1").format(Today));
         clickButton(w, QStringLiteral("ROUNDSAVE"));
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_EQ(s.GLF.DATE.str(), QString::number(Today));
     EXPECT_TRUE(messages.shown().isEmpty());
 
@@ -501,12 +501,12 @@ TEST_F(RoundEntryTest, ANewRoundStartsOnTodayAndAnUndatedOneAsksOnSave) {
                   QStringLiteral("This round has no date. Save it without a date?"));
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), &control(w, QStringLiteral("GLF:DATE")));
-        EXPECT_EQ(s.SAVEROUND, 0);
+        EXPECT_EQ(s.flags.SAVEROUND, 0);
         messages.answer(ButtonYes);
         clickButton(w, QStringLiteral("ROUNDSAVE"));
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(s.SAVEROUND, 1);
+    EXPECT_EQ(s.flags.SAVEROUND, 1);
     EXPECT_TRUE(s.GLF.DATE.isBlank());
     EXPECT_EQ(messages.shown().size(), 2);
 

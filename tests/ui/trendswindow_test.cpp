@@ -200,7 +200,7 @@ TEST_F(TrendsWindowTest, PointingAtARoundShowsItAndClickingSelectsItInTheRoundLi
 
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onScreen(view, score, 4));
         EXPECT_TRUE(trends.statusText().startsWith(QStringLiteral("Selected in the round list: ") + date));
-        EXPECT_EQ(state().CURRENTPOINTER, round.position);
+        EXPECT_EQ(state().selection.CURRENTPOINTER, round.position);
         const int row = window().roundList().selectedRow();
         ASSERT_GT(row, 0);
         EXPECT_EQ(state().activeEntry(row).POINTER, round.position);
@@ -221,7 +221,7 @@ TEST_F(TrendsWindowTest, TheKeyboardStepsThroughTheRoundsAndSelectsOne) {
         const RoundTrendPoint& second = trends.shownPoints()[1];
         EXPECT_EQ(trends.statusText(), roundText(second));
         QTest::keyClick(&view, Qt::Key_Return);
-        EXPECT_EQ(state().CURRENTPOINTER, second.position);
+        EXPECT_EQ(state().selection.CURRENTPOINTER, second.position);
         EXPECT_EQ(trends.statusText(), QStringLiteral("Selected in the round list: ") + roundText(second));
     });
 }
@@ -386,7 +386,7 @@ protected:
 TEST_F(TrendsOfARemovedCourseTest, ClickingARoundTheTabDoesNotListSaysSo) {
     clickTab(QStringLiteral("Meadow Links"));
     ASSERT_EQ(rows().size(), 1);
-    const RecordPosition shown = state().CURRENTPOINTER;
+    const RecordPosition shown = state().selection.CURRENTPOINTER;
     withTrends([&](TrendsWindow& trends) {
         ASSERT_EQ(trends.shownPoints().size(), 2u);
         auto& view = child<QChartView>(trends, QStringLiteral("SCORECHART"));
@@ -394,7 +394,7 @@ TEST_F(TrendsOfARemovedCourseTest, ClickingARoundTheTabDoesNotListSaysSo) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onScreen(view, score, 1));
         EXPECT_EQ(trends.statusText(),
                   QStringLiteral("Not in the round list of this tab: ") + roundText(trends.shownPoints()[1]));
-        EXPECT_EQ(state().CURRENTPOINTER, shown);
+        EXPECT_EQ(state().selection.CURRENTPOINTER, shown);
     });
 }
 

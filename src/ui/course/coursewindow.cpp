@@ -215,13 +215,13 @@ void CourseWindow::OPENCOURSE() {
 }
 
 void CourseWindow::DISPLAYCOURSESELECTION() {
-    if (m_s.CQUEUE.empty()) return; // the form keeps what it shows
+    if (m_s.lists.CQUEUE.empty()) return; // the form keeps what it shows
     int row = highlightedRow();
     if (row < 0) {
         row = 0;
         highlightRow(row);
     }
-    m_c.CURRENTCOURSEPOINTER = m_s.CQUEUE.at(row).POINTER;
+    m_c.CURRENTCOURSEPOINTER = m_s.lists.CQUEUE.at(row).POINTER;
     m_s.files.COURSE.get(m_c.CURRENTCOURSEPOINTER);
     refreshForm();
     m_c.COURSERECORDCHANGED = 0;
@@ -232,7 +232,7 @@ void CourseWindow::ADDCOURSERECORD() {
     if (!scorewell::ADDCOURSERECORD(m_s, m_c)) return;
     m_new->setEnabled(false);
     redisplayList();
-    highlightRow(m_s.CQUEUE.records() - 1);
+    highlightRow(m_s.lists.CQUEUE.records() - 1);
     m_name->setFocus(Qt::OtherFocusReason);
     DISPLAYCOURSESELECTION(); // reads the placeholder back: an empty course with par 72
 }
@@ -260,7 +260,7 @@ void CourseWindow::SELECTCURRENTCOURSEENTRY() {
 // --- events
 
 void CourseWindow::fieldSelected() {
-    if (!m_s.CQUEUE.empty()) {
+    if (!m_s.lists.CQUEUE.empty()) {
         m_save->setEnabled(true);
         m_c.COURSERECORDCHANGED = 1;
         return;
@@ -277,8 +277,8 @@ void CourseWindow::fieldSelected() {
 
 void CourseWindow::highlightMoved() {
     const int row = highlightedRow();
-    if (row < 0 || row >= m_s.CQUEUE.records()) return;
-    const RecordPosition target = m_s.CQUEUE.at(row).POINTER;
+    if (row < 0 || row >= m_s.lists.CQUEUE.records()) return;
+    const RecordPosition target = m_s.lists.CQUEUE.at(row).POINTER;
     if (target == m_c.CURRENTCOURSEPOINTER) return;
     // A field holding what it cannot store keeps the form where it is.
     if (!PictureLineEdit::commitAll(*this)) {
@@ -321,7 +321,7 @@ void CourseWindow::newPressed() {
 void CourseWindow::ratingsPressed() {
     // Like entering a field: with no course it explains how to add one.
     fieldSelected();
-    if (m_s.CQUEUE.empty()) return;
+    if (m_s.lists.CQUEUE.empty()) return;
     TeeRatingsWindow window(m_s.COU, this);
     centreOnScreen(window);
     if (window.exec() == QDialog::Accepted) copyTeeRatings(window.course(), m_s.COU);
@@ -333,7 +333,7 @@ void CourseWindow::savePressed() {
 
 bool CourseWindow::saveForm() {
     if (!PictureLineEdit::commitAll(*this)) return false;
-    if (m_s.CQUEUE.empty()) {
+    if (m_s.lists.CQUEUE.empty()) {
         PRESSADD(this); // nothing to save
         return false;
     }
@@ -351,7 +351,7 @@ bool CourseWindow::saveForm() {
     }
     m_c.COURSERECORDCHANGED = 0;
     m_list->setFocus(Qt::OtherFocusReason);
-    m_s.CQUEUE.sort();
+    m_s.lists.CQUEUE.sort();
     redisplayList();
     SELECTCURRENTCOURSEENTRY();
     DISPLAYCOURSESELECTION();
@@ -359,21 +359,21 @@ bool CourseWindow::saveForm() {
 }
 
 void CourseWindow::deletePressed() {
-    if (m_s.CQUEUE.empty()) return; // no course to delete
+    if (m_s.lists.CQUEUE.empty()) return; // no course to delete
     if (m_c.PENDINGCOURSEADD != 0) {
         DELETEPENDINGCOURSEADD();
         showFirstCourse();
         return;
     }
     if (rowOf(m_c.CURRENTCOURSEPOINTER) < 0) return;
-    m_s.CDELETE = 0;
-    DELETECOURSEWARNING(this, m_globals, m_s.CDELETE);
-    if (m_s.CDELETE != 1) return;
-    m_s.RCNDELETE = 0;
-    DELETEROUNDSNOCOURSEWARNING(this, m_globals, m_s.RCNDELETE);
-    if (m_s.RCNDELETE != 1) return;
+    std::uint8_t CDELETE = 0;
+    DELETECOURSEWARNING(this, m_globals, CDELETE);
+    if (CDELETE != 1) return;
+    std::uint8_t RCNDELETE = 0;
+    DELETEROUNDSNOCOURSEWARNING(this, m_globals, RCNDELETE);
+    if (RCNDELETE != 1) return;
     if (!deleteCourseRecord(m_s, m_c.CURRENTCOURSEPOINTER)) return;
-    m_s.CQUEUE.sort();
+    m_s.lists.CQUEUE.sort();
     redisplayList();
     highlightRow(0);
     DISPLAYCOURSESELECTION(); // with no course left, the form keeps the deleted one
@@ -428,7 +428,7 @@ void CourseWindow::refreshForm() {
 
 bool CourseWindow::hasUnsavedChanges() const {
     // With no course in the list, what is typed belongs to no course.
-    if (m_s.CQUEUE.empty()) return false;
+    if (m_s.lists.CQUEUE.empty()) return false;
     for (const PictureLineEdit* field : findChildren<PictureLineEdit*>())
         if (field->isModified() || field->isRefused()) return true;
     return !(m_s.COU == m_shown);
@@ -459,10 +459,10 @@ void CourseWindow::redisplayList() {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     QList<QTreeWidgetItem*> items;
-    for (const CourseEntry& e : m_s.CQUEUE)
+    for (const CourseEntry& e : m_s.lists.CQUEUE)
         items << new QTreeWidgetItem(QStringList{name.format(e.COURSENAME.str()), tee.format(e.TEES.str())});
     m_list->addTopLevelItems(items);
-    highlightRow(std::min(row, m_s.CQUEUE.records() - 1));
+    highlightRow(std::min(row, m_s.lists.CQUEUE.records() - 1));
 }
 
 void CourseWindow::highlightRow(int row) {
@@ -477,8 +477,8 @@ int CourseWindow::highlightedRow() const {
 }
 
 int CourseWindow::rowOf(RecordPosition position) const {
-    for (int row = 0; row < m_s.CQUEUE.records(); ++row)
-        if (m_s.CQUEUE.at(row).POINTER == position) return row;
+    for (int row = 0; row < m_s.lists.CQUEUE.records(); ++row)
+        if (m_s.lists.CQUEUE.at(row).POINTER == position) return row;
     return -1;
 }
 

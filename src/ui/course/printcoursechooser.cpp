@@ -11,7 +11,7 @@ void CHOOSEPRINTCOURSE(ProgramState& s, const std::function<void(QWidget*)>& SCO
     ChooseCourseWindow window(
         s, QStringLiteral("CHOOSEPRINTCOURSE"),
         [&s, &SCORECARDREPORT](const CourseEntry&, QWidget* chooser) {
-            s.PRINTED = 1;
+            s.flags.PRINTED = 1;
             SCORECARDREPORT(chooser);
         },
         parent);

@@ -60,9 +60,9 @@ MainWindow::~MainWindow() {
 void MainWindow::startUp(std::optional<QSize> sizeUnits, const QString& playerFile) {
     m_services.help.setHelpFile(QStringLiteral("golf.hlp"));
     openWindow(sizeUnits);
-    m_state.CURRENTTEXT = allTabText();
+    m_state.selection.CURRENTTEXT = allTabText();
     selectTab(1);
-    m_state.LISTBYSCORE = ByCourse;
+    m_state.selection.LISTBYSCORE = ByCourse;
     redisplayWindow();
 
     ++m_handlerDepth; // the loads run as a command does
@@ -204,8 +204,8 @@ void MainWindow::afterHandler() {
     m_sheet->releaseLayout();
     m_list->sync();
     // With no round listed there is none to show, whatever was shown before.
-    if (m_state.ALLQUEUE.empty()) showNoRound();
-    m_panel->setRoundShown(!m_state.ALLQUEUE.empty());
+    if (m_state.lists.ALLQUEUE.empty()) showNoRound();
+    m_panel->setRoundShown(!m_state.lists.ALLQUEUE.empty());
     // The statistics may have been zeroed without a round to show (an
     // empty player file): the panel shows them as they now are.
     m_panel->refresh();

@@ -100,7 +100,7 @@ const std::map<MainControl, MainWindow::Command>& MainWindow::commandTable() {
 }
 
 void MainWindow::newRound() {
-    if (m_state.CQUEUE.empty()) {
+    if (m_state.lists.CQUEUE.empty()) {
         m_procedures.NOCOURSES();
         return;
     }
@@ -133,7 +133,7 @@ void MainWindow::courseWindow() {
 }
 
 void MainWindow::viewPhoto(int photo, bool fromMenu) {
-    m_state.GRAPHICNUMBER = static_cast<std::int16_t>(photo);
+    m_state.selection.GRAPHICNUMBER = static_cast<std::int16_t>(photo);
     m_procedures.VIEWGRAPHIC();
     if (fromMenu) saveViewedRound(m_state);
 }
@@ -155,8 +155,8 @@ void MainWindow::choosePhoto(int photo) {
 }
 
 void MainWindow::listOrderChosen(int order) {
-    if (order < ByCourse || order > ByDate || order == m_state.LISTBYSCORE) return;
-    m_state.LISTBYSCORE = static_cast<std::uint8_t>(order);
+    if (order < ByCourse || order > ByDate || order == m_state.selection.LISTBYSCORE) return;
+    m_state.selection.LISTBYSCORE = static_cast<std::uint8_t>(order);
     changeListOrder(m_state);
 }
 
@@ -184,11 +184,11 @@ void MainWindow::replacePlayerFile(const std::function<bool()>& choose) {
 }
 
 void MainWindow::showNoPlayerFile() {
-    m_state.ALLQUEUE.clear();
-    m_state.TABQUEUE.clear();
+    m_state.lists.ALLQUEUE.clear();
+    m_state.lists.TABQUEUE.clear();
     m_state.liveRounds.invalidate();
     ZEROTOTALS(m_state);
-    ++m_state.statisticsPasses;
+    ++m_state.statistics.passes;
     setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" ()"));
     m_list->redisplay();
 }

@@ -198,7 +198,7 @@ void MainWindow::buildForm() {
 
     m_panel = std::make_unique<StatisticsPanel>(*m_form, m_state, m_units);
     m_panel->showIndexFrom([this] {
-        if (m_indexPass != m_state.statisticsPasses && !m_indexQueued && m_formPainted) {
+        if (m_indexPass != m_state.statistics.passes && !m_indexQueued && m_formPainted) {
             m_indexQueued = true;
             QTimer::singleShot(0, this, &MainWindow::updateHandicapIndex);
         }
@@ -336,7 +336,7 @@ void MainWindow::updateHandicapIndex() {
     m_indexQueued = false;
     if (!m_files.COURSE.isOpen() || !m_files.SCOREWELL.isOpen()) return;
     m_index = currentIndexKeepingBuffers(m_state);
-    m_indexPass = m_state.statisticsPasses;
+    m_indexPass = m_state.statistics.passes;
     m_panel->refresh();
 }
 

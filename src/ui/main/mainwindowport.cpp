@@ -143,7 +143,7 @@ void MainWindow::postFileNew() {
 
 void MainWindow::showNoRound() {
     m_state.GLF.clear();
-    m_state.round = RoundStatistics{};
+    m_state.statistics.round = RoundStatistics{};
     if (!m_photo->isBuiltin() || m_photo->pictureName() != QLatin1String("flag.gif")) refreshPhoto(QString());
 }
 
@@ -159,7 +159,7 @@ void MainWindow::enableListBy() {
 
 void MainWindow::redisplayWindow() {
     m_panel->refresh();
-    if (QAbstractButton* radio = m_listBy->button(m_state.LISTBYSCORE)) radio->setChecked(true);
+    if (QAbstractButton* radio = m_listBy->button(m_state.selection.LISTBYSCORE)) radio->setChecked(true);
     m_list->viewport()->update();
 }
 

@@ -19,12 +19,12 @@ MainWindowProcedures standardProcedures(MainWindow& w) {
     p.CHOOSECOURSE = [&w] { CHOOSECOURSE(w.state(), w.services().help, &w); };
     p.EDITROUND = [&w] { EDITROUND(w.state(), w.services().help, &w); };
     p.COURSE2 = [&w] { COURSE2(w.state(), w.globals(), w.services().help, &w); };
-    p.TOTALS = [&w] { TOTALS(&w, w.state().totals); };
+    p.TOTALS = [&w] { TOTALS(&w, w.state().statistics.totals); };
     p.GOLFSPLASH = [&w] { GOLFSPLASH(&w, w.globals()); };
     p.ABOUTSCOREWELL = [&w] { ABOUTSCOREWELL(&w, w.services().run); };
-    p.VIEWGRAPHIC = [&w] { VIEWGRAPHIC(&w, w.state().GRAPHICNUMBER, w.state().GLF); };
+    p.VIEWGRAPHIC = [&w] { VIEWGRAPHIC(&w, w.state().selection.GRAPHICNUMBER, w.state().GLF); };
     p.NEWFILEOPENED = [&w] { NEWFILEOPENED(&w); };
-    p.DELETEWARNING = [&w] { DELETEWARNING(&w, w.globals(), w.state().RDELETE); };
+    p.DELETEWARNING = [&w] { DELETEWARNING(&w, w.globals(), w.state().flags.RDELETE); };
     p.NOROUNDS = [&w] { NOROUNDS(&w, w.globals()); };
     p.NOCOURSES = [&w] { NOCOURSES(&w, w.globals()); };
     p.REPORT = [&w](ReportKind kind, QWidget* parent) {

@@ -35,12 +35,12 @@ void MainWindow::report(MainControl control) {
     ProgramState& s = m_state;
     const Selection before = selection();
     if (control == MainControl::SCORECARDREPORT || control == MainControl::SCORECARDSIREPORT) {
-        s.PRINTED = 0;
+        s.flags.PRINTED = 0;
         if (control == MainControl::SCORECARDREPORT)
             m_procedures.CHOOSEPRINTCOURSE();
         else
             m_procedures.CHOOSESICARDCOURSE();
-        if (s.PRINTED == 1) OPENCOURSE(s);
+        if (s.flags.PRINTED == 1) OPENCOURSE(s);
         DISPLAYSELECTION(s);
         reselect(before);
         return;
@@ -49,7 +49,7 @@ void MainWindow::report(MainControl control) {
                                       [control](const Command& c) { return c.control == control; });
     if (command == std::end(commands)) return;
     if ((command->kind == ReportKind::Round || command->kind == ReportKind::RoundCard) &&
-        s.ALLQUEUE.empty()) {
+        s.lists.ALLQUEUE.empty()) {
         sayNothingToPrint(QStringLiteral("There is no round to print."));
         return;
     }
@@ -66,7 +66,7 @@ bool MainWindow::selectedRoundHasCourse() {
     // The round shown may be one whose course is gone (listed as
     // "Deleted"): its course is looked up afresh, never taken from what the
     // course buffer held before.
-    if (m_state.ALLQUEUE.empty()) {
+    if (m_state.lists.ALLQUEUE.empty()) {
         sayNothingToPrint(QStringLiteral("There is no round selected, so there is no course to print."));
         return false;
     }
@@ -82,7 +82,7 @@ void MainWindow::sayNothingToPrint(const QString& text) {
 }
 
 MainWindow::Selection MainWindow::selection() const {
-    Selection selected{m_state.CURRENTTEXT, std::nullopt};
+    Selection selected{m_state.selection.CURRENTTEXT, std::nullopt};
     const int row = selectedRow();
     if (row >= 1 && row <= m_state.activeCount()) selected.round = m_state.activeEntry(row).POINTER;
     return selected;
@@ -90,9 +90,9 @@ MainWindow::Selection MainWindow::selection() const {
 
 void MainWindow::reselect(const Selection& before) {
     ProgramState& s = m_state;
-    if (!(s.CURRENTTEXT == before.tab.str())) {
+    if (!(s.selection.CURRENTTEXT == before.tab.str())) {
         // The course tab, when the reload still has one of its name.
-        const int tabs = static_cast<int>(s.COURSEQUEUE.size());
+        const int tabs = static_cast<int>(s.lists.COURSEQUEUE.size());
         for (int n = 1; n <= tabs; ++n) {
             if (!(before.tab == tabText(32 + n))) continue;
             selectTab(n + 1);

@@ -68,7 +68,8 @@ void RoundListModel::reload() {
 }
 
 int RoundListModel::entryCount() const {
-    return static_cast<int>(m_bound == BoundList::All ? m_state.ALLQUEUE.size() : m_state.TABQUEUE.size());
+    return static_cast<int>(m_bound == BoundList::All ? m_state.lists.ALLQUEUE.size()
+                                                      : m_state.lists.TABQUEUE.size());
 }
 
 int RoundListModel::rowCount(const QModelIndex& parent) const {
@@ -85,12 +86,12 @@ QVariant RoundListModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     const RoundListEntry& entry = m_bound == BoundList::All
-                                      ? static_cast<const RoundListEntry&>(m_state.ALLQUEUE[row])
-                                      : m_state.TABQUEUE[row];
+                                      ? static_cast<const RoundListEntry&>(m_state.lists.ALLQUEUE[row])
+                                      : m_state.lists.TABQUEUE[row];
     const ListColumn& column = m_format[static_cast<std::size_t>(index.column())];
     const Picture picture(column.picture);
     // The placeholder of a round being added is a blank row: it has no score yet.
-    const bool placeholder = m_state.PENDINGADD != 0 && entry.POINTER == m_state.PENDINGADD;
+    const bool placeholder = m_state.flags.PENDINGADD != 0 && entry.POINTER == m_state.flags.PENDINGADD;
     switch (column.field) {
     case ListField::Course:
         return picture.format(entry.COURSE.str());

@@ -76,7 +76,7 @@ ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, const QString& procedure
 
     const Picture name(u"s50");
     const Picture tees(u"s40");
-    for (const CourseEntry& entry : s.CQUEUE) {
+    for (const CourseEntry& entry : s.lists.CQUEUE) {
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, name.format(entry.COURSENAME.str()));
         row->setText(1, tees.format(entry.TEES.str()));
@@ -105,13 +105,13 @@ ChooseCourseWindow::ChooseCourseWindow(ProgramState& s, const QString& procedure
 
 bool ChooseCourseWindow::rowHighlighted() const {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    return row >= 0 && row < m_state.CQUEUE.records();
+    return row >= 0 && row < m_state.lists.CQUEUE.records();
 }
 
 void ChooseCourseWindow::post(Control control) {
     if (m_acting) return;
     if (control == Control::Okay && !rowHighlighted()) {
-        if (m_state.CQUEUE.empty()) sayThereAreNoCourses();
+        if (m_state.lists.CQUEUE.empty()) sayThereAreNoCourses();
         return;
     }
     m_acting = true;
@@ -139,7 +139,7 @@ void ChooseCourseWindow::sayThereAreNoCourses() {
 
 void ChooseCourseWindow::okay() {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    const CourseEntry chosen = m_state.CQUEUE.at(row);
+    const CourseEntry chosen = m_state.lists.CQUEUE.at(row);
     if (!m_state.files.COURSE.get(chosen.POINTER)) {
         // Without its record the next window would show another course's
         // pars: nothing is chosen.

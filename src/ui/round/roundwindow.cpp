@@ -90,7 +90,7 @@ RoundWindow::RoundWindow(ProgramState& s, HelpService& help, std::optional<Cours
     setFont(mappedFont(FontFace::SansSerif, 8));
     setModal(true);
     setFixedSize(DialogUnits(font()).size(314, 205));
-    m_state.SAVEROUND = 0;
+    m_state.flags.SAVEROUND = 0;
     // A new round is most often entered on the day it was played.
     if (m_chosen && m_state.GLF.DATE.isBlank())
         m_state.GLF.DATE = QString::number(m_state.files.clock.today());
@@ -488,7 +488,7 @@ void RoundWindow::save() {
 
     if (!mayLeaveUndated()) return;
 
-    m_state.SAVEROUND = 1;
+    m_state.flags.SAVEROUND = 1;
     GLF.SCORE = static_cast<std::uint8_t>(score);
     GLF.PUTTS = static_cast<std::uint8_t>(putts);
     GLF.HOLES = static_cast<std::uint8_t>(totals.holes);

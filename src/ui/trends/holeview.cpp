@@ -90,7 +90,7 @@ HoleView::HoleView(ProgramState& state, const QString& course, QWidget* parent)
     layout->addWidget(m_stack, 1);
 
     // One choice per tee of the course, as the course list orders them.
-    const CourseList& courses = m_state.CQUEUE;
+    const CourseList& courses = m_state.lists.CQUEUE;
     for (const CourseEntry& entry : courses) {
         if (!Text::equalPadded(Text::firstChars(entry.COURSENAME, 30), m_course)) continue;
         const auto index = courses.findCourse(m_course, entry.TEES);

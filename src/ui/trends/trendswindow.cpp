@@ -423,7 +423,7 @@ void TrendsWindow::exportChart(ChartFile kind) {
 void TRENDS(MainWindow& window) {
     ProgramState& s = window.state();
     TrendsContext context{s,
-                          s.CURRENTTEXT.str(),
+                          s.selection.CURRENTTEXT.str(),
                           s.files.clock.today(),
                           window.services().chooser,
                           window.services().messages,
