@@ -89,10 +89,13 @@ void CliSession::loadCoursesReadOnly() {
         throw CommandFailure(m_courseFile, openFailureReason(error.text(), DataFileKind::Course));
 }
 
-void CliSession::loadPlayerFileReadOnly(const QString& playerFile) {
+void CliSession::loadPlayerFileReadOnly(const QString& playerFile, Lists lists) {
     prepareRead(files.SCOREWELL, playerFile, m_playerCopy, "player");
     files.SCOREWELLFILE = playerFile;
-    OPENSCOREWELL(state);
+    if (lists == Lists::Shown)
+        OPENSCOREWELL(state);
+    else
+        openScorewellForStatistics(state);
     if (m_reading == Reading::Copy) purgeDeadRecords(state);
     if (window.postedFileNew() > 0)
         throw CommandFailure(playerFile, openFailureReason(error.text(), DataFileKind::Player));

@@ -46,9 +46,16 @@ public:
 
     // OPENCOURSE on the course file, read as the session reads.
     void loadCoursesReadOnly();
+    // What a load of the player file leaves in the lists.
+    enum class Lists {
+        // As the desktop program shows them: in list order, with the course tabs.
+        Shown,
+        // Enough for the statistics of "ALL": in file order, no course tabs.
+        StatisticsOfAll,
+    };
     // OPENSCOREWELL on the player file, read as the session reads (after
     // loadCoursesReadOnly).
-    void loadPlayerFileReadOnly(const QString& playerFile);
+    void loadPlayerFileReadOnly(const QString& playerFile, Lists lists = Lists::Shown);
 
     // Shows the tab `name` as if it had been chosen in the main window,
     // which also computes its statistics; "ALL" is there already. Throws

@@ -21,10 +21,14 @@ ListStyle listStyle(const CommandLine& line) {
 
 QString runStats(const CommandLine& line) {
     const QString player = line.argument(0);
+    const QString tab = line.option(QStringLiteral("tab"), allTabText());
     CliSession& session = keptSession(line.courseFile(), Reading::InPlace);
     session.loadCoursesReadOnly();
-    session.loadPlayerFileReadOnly(player);
-    session.selectTab(player, line.option(QStringLiteral("tab"), allTabText()));
+    // The figures of "ALL" need neither the list order nor the tabs; a
+    // course tab needs the tabs.
+    session.loadPlayerFileReadOnly(player, isAllTab(tab) ? CliSession::Lists::StatisticsOfAll
+                                                         : CliSession::Lists::Shown);
+    session.selectTab(player, tab);
     const OverallStatistics& totals = session.state.statistics.totals;
     return line.flag(QStringLiteral("json")) ? statisticsJson(totals) : statisticsLines(totals);
 }

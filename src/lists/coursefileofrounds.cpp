@@ -22,12 +22,18 @@ template <class Record> bool readFirst(RecordFile<Record>& file) {
     return file.next();
 }
 
+// Whether the command line reads `file`: as a snapshot, or in place.
+template <class Record> bool readByCommandLine(const RecordFile<Record>& file) {
+    return file.usesMemoryImage() || file.isReadOnly();
+}
+
 } // namespace
 
 void useCourseFileBeside(ProgramState& s) {
     CourseFile& file = s.files.COURSE;
-    // The command line reads snapshots of the files it chose by its own rules.
-    if (file.usesMemoryImage() || s.files.SCOREWELL.usesMemoryImage()) return;
+    // The command line reads the files it chose by its own rules, as
+    // snapshots or where they stand.
+    if (readByCommandLine(file) || readByCommandLine(s.files.SCOREWELL)) return;
     if (s.startingCourseFile.isEmpty())
         s.startingCourseFile = QFileInfo(file.physicalName()).absoluteFilePath();
     const QString beside = QFileInfo(s.files.SCOREWELLFILE).absoluteDir().filePath(courseFileName());
@@ -72,7 +78,7 @@ void CourseFileOfRounds::tellIfOther(ProgramState& s) const {
     if (s.lists.CQUEUE.roundLink() != CourseList::RoundLink::ByNameAndTee) return;
     // The command line takes every box for a failure; it lists the rounds
     // by name and tee all the same.
-    if (s.files.SCOREWELL.usesMemoryImage()) return;
+    if (readByCommandLine(s.files.SCOREWELL)) return;
     if (!s.courseFileNoticesShown.insert({m_recorded, m_open}).second) return;
     const QString from = m_recordedPath.isEmpty() ? QStringLiteral("another course file")
                                                   : QStringLiteral("the course file %1").arg(m_recordedPath);

@@ -12,8 +12,8 @@ struct ProgramState;
 
 // Opens, in place of the course file open now, the "CourseFl" beside the
 // player file about to be loaded when there is one, or else the course file
-// the program started with, and loads its courses. Files read as snapshots
-// (the command line's) stay as they are.
+// the program started with, and loads its courses. The files the command
+// line reads, as snapshots or in place, stay as they are.
 void useCourseFileBeside(ProgramState& s);
 
 // The course file the rounds of the player file were saved with, as its
@@ -29,7 +29,8 @@ public:
     // the caller's transaction; false when that write fails.
     bool recordIfNone(ProgramState& s) const;
     // Tells the golfer, once a run for a pair of files, that the rounds came
-    // from another course file (not when the player file is a snapshot).
+    // from another course file (not when the command line reads the player
+    // file, as a snapshot or in place).
     void tellIfOther(ProgramState& s) const;
 
 private:

@@ -166,8 +166,9 @@ template <class Work> void refreshStatisticsBeside(ProgramState& s, Work alongsi
 }
 
 // OPENSCOREWELL; after damaged keys were rebuilt it runs once more, without
-// offering the rebuild again.
-void openScorewell(ProgramState& s, bool offerRebuild) {
+// offering the rebuild again. Without `ordered`, ALLQUEUE is left in file
+// order and no course tab is made.
+void openScorewell(ProgramState& s, bool offerRebuild, bool ordered) {
     MainWindowPort& w = s.window;
     w.setWindowTitle(QStringLiteral("'Scorewell'").leftJustified(40) + QStringLiteral(" (") +
                      FixedText<100>::trimRight(s.files.SCOREWELLFILE) + QStringLiteral(")"));
@@ -256,7 +257,7 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
         inStep = false;
     if (!inStep) s.liveRounds.invalidate(); // TOTALS and the list orders then read the file itself
     refreshStatisticsBeside(s, [&] {
-        sortAllQueue(s, &s.lists.COURSEQUEUE);
+        if (ordered) sortAllQueue(s, &s.lists.COURSEQUEUE);
         for (int n = 1; n <= static_cast<int>(s.lists.COURSEQUEUE.size()); ++n) {
             w.createCourseTab(32 + n);
             w.setTabText(32 + n, s.lists.COURSEQUEUE[static_cast<std::size_t>(n - 1)].COURSE);
@@ -271,13 +272,17 @@ void openScorewell(ProgramState& s, bool offerRebuild) {
     w.selectRow(1);
     DISPLAYSELECTION(s);
     courseFile.tellIfOther(s);
-    if (pass.report(s.files, cantReadScorewell(), offerRebuild)) openScorewell(s, false);
+    if (pass.report(s.files, cantReadScorewell(), offerRebuild)) openScorewell(s, false, ordered);
 }
 
 } // namespace
 
 void OPENSCOREWELL(ProgramState& s) {
-    openScorewell(s, s.files.offerKeyRebuild);
+    openScorewell(s, s.files.offerKeyRebuild, true);
+}
+
+void openScorewellForStatistics(ProgramState& s) {
+    openScorewell(s, s.files.offerKeyRebuild, false);
 }
 
 } // namespace scorewell

@@ -12,4 +12,9 @@ struct ProgramState;
 // are never listed; they are left for purgeDeadRecords.
 void OPENSCOREWELL(ProgramState& s);
 
+// OPENSCOREWELL for a caller that wants the statistics of "ALL" alone: the
+// same reads, checks, statistics and messages, but ALLQUEUE stays in file
+// order and no course tab is made (their order and names change no figure).
+void openScorewellForStatistics(ProgramState& s);
+
 } // namespace scorewell

@@ -4,6 +4,9 @@
 #include "data/recordfile.h"
 #include "data/storefixture.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace scorewell::test {
 namespace {
 
@@ -75,6 +78,42 @@ TEST_F(InPlaceTest, AReaderInPlaceKeepsWritersOutAndLetsReadersIn) {
     reader.close();
 
     ok(args({"import-rounds", "p.glf", "rounds.csv"})); // the lock went with the reader
+}
+
+// A reader in place reads the course file it was given, as through a copy:
+// a "CourseFl" beside the player file (here no course file at all) neither
+// takes its place nor goes unchecked.
+TEST_F(InPlaceTest, AReaderReadsTheCourseFileItWasGivenWhateverLiesBesideThePlayerFile) {
+    QDir(m_dir.path()).mkpath(q("club"));
+    ASSERT_TRUE(QFile::copy(path(q("p.glf")), path(q("club/p.glf"))));
+    writePicture(q("club/CourseFl"));
+    EXPECT_EQ(ok(args({"stats", "club/p.glf"})), ok(args({"stats", "p.glf"})));
+    EXPECT_EQ(ok(args({"rounds", "club/p.glf"})), ok(args({"rounds", "p.glf"})));
+}
+
+// Rounds saved with another course file find their courses by name and
+// tee; the desktop program's notice of it is no failure of a reader in
+// place, as it is none of a reader through a copy.
+TEST_F(InPlaceTest, RoundsOfAnotherCourseFileAreReadInPlaceAsThroughACopy) {
+    {
+        LastError error;
+        ScorewellFile file(error, path(q("p.glf")));
+        ASSERT_TRUE(file.open());
+        file.setPhysicalOrder();
+        ASSERT_TRUE(file.next()); // the header
+        file.buffer.COURSEFILEIDENTITY = q("another course file");
+        ASSERT_TRUE(file.put()) << error.text().toStdString();
+        file.close();
+    }
+    const QString inPlace = ok(args({"stats", "p.glf"}));
+    EXPECT_TRUE(inPlace.startsWith(q(Stats))) << inPlace.toStdString();
+    EXPECT_TRUE(ok(args({"rounds", "p.glf"})).contains(q("Oak Hills")));
+
+    LastError error;
+    ScorewellFile writer(error, path(q("p.glf")));
+    ASSERT_TRUE(writer.open()); // the reader then takes a copy
+    EXPECT_EQ(ok(args({"stats", "p.glf"})), inPlace);
+    writer.close();
 }
 
 } // namespace
