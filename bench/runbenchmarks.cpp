@@ -86,6 +86,10 @@ constexpr Ratio Ratios[] = {
     {"load-1m-clean/strong-read", "load with nothing to purge, 800,000 live rounds", "strong-read", 1.1},
     {"load-quickcheck/load", "load with nothing to purge, the structure check beside it, 26,214 live rounds",
      "the same load without the check", 1.15},
+    {"load-checked/load",
+     "load with nothing to purge, the structure check beside it and every record's checksum and types "
+     "checked, 26,214 live rounds",
+     "the same load with neither check", 1.15},
 };
 
 PairedRuns g_pairs;
@@ -104,9 +108,13 @@ QString settingsBeside(const QString& file) {
 
 // The program's load of `player`: OPENCOURSE, OPENSCOREWELL and the purge
 // that follows them; true when rounds were listed.
-bool programLoad(const GeneratedFiles& files, const QString& player, bool checkStructure = true) {
+// Without `checkStructure` the structure check is left out, without
+// `verifyChecksums` the check of each record's checksum.
+bool programLoad(const GeneratedFiles& files, const QString& player, bool checkStructure = true,
+                 bool verifyChecksums = true) {
     BenchProgram program(files.courseFile, settingsBeside(player));
     program.files.checkStructure = checkStructure;
+    program.files.verifyChecksums = verifyChecksums;
     program.load(player);
     return !program.state.lists.ALLQUEUE.empty() && program.messages.shown().isEmpty();
 }
@@ -153,9 +161,11 @@ void loadPurgeBenchmark(benchmark::State& st, const GeneratedFiles& files) {
 
 // Every later start: the file once a load has purged it.
 // With `toUnchecked`, the load is paired with the same load without its
-// structure check as well.
+// structure check as well, and with `toBare` with the same load without
+// the structure check and the records' checksums.
 void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const QString& dirty,
-                        const char* toPlain, const char* toStrong, const char* toUnchecked) {
+                        const char* toPlain, const char* toStrong, const char* toUnchecked,
+                        const char* toBare) {
     const QString clean = cleanCopyOf(files, dirty);
     if (clean.isEmpty()) {
         st.SkipWithError("the first load failed");
@@ -180,16 +190,20 @@ void loadCleanBenchmark(benchmark::State& st, const GeneratedFiles& files, const
         std::optional<double> c;
         std::optional<Timing> strong;
         std::optional<double> unchecked;
+        std::optional<double> bare;
         std::vector<std::function<void()>> runs{
             [&] { p = timed([&] { return programLoad(files, clean); }); },
             [&] { c = timed([&] { return referencePlainRead(clean); }); },
             [&] { strong = timedWithCpu([&] { return referenceStrongRead(clean, readers); }); }};
         if (toUnchecked)
             runs.push_back([&] { unchecked = timed([&] { return programLoad(files, clean, false); }); });
+        if (toBare)
+            runs.push_back([&] { bare = timed([&] { return programLoad(files, clean, false, false); }); });
         inTurns(iteration++, runs);
         g_pairs.record(st, toPlain, p, c);
         g_pairs.record(st, toStrong, p, strong);
         if (toUnchecked) g_pairs.record(st, toUnchecked, p, unchecked);
+        if (toBare) g_pairs.record(st, toBare, p, bare);
     }
 }
 
@@ -458,7 +472,8 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(12);
     benchmark::RegisterBenchmark("LoadClean32767Positions", loadCleanBenchmark, files, files.loadFile,
-                                 "load-clean/ref-c", "load-clean/strong-read", "load-quickcheck/load")
+                                 "load-clean/ref-c", "load-clean/strong-read", "load-quickcheck/load",
+                                 "load-checked/load")
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(12);
@@ -494,7 +509,7 @@ int main(int argc, char** argv) {
     if (!files.millionFile.isEmpty()) {
         benchmark::RegisterBenchmark("LoadCleanMillionPositions", loadCleanBenchmark, files,
                                      files.millionFile, "load-1m-clean/ref-c", "load-1m-clean/strong-read",
-                                     nullptr)
+                                     nullptr, nullptr)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);

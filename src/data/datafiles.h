@@ -44,6 +44,8 @@ struct DataFiles {
     // A load checks the player file's structure beside its read, and purges
     // or rewrites nothing in a file that fails (off only to measure the check).
     bool checkStructure = true;
+    // A load checks each record's fields against its checksum (off only to measure the check).
+    bool verifyChecksums = true;
 };
 
 } // namespace scorewell

@@ -96,7 +96,8 @@ ReadPass readRuns(SqliteConnection& own, const QString& path, const RunSpans& sp
     const std::vector<bool>& chosen = plan.fields.chosen();
     const RunFields<Record> runFields(chosen, plan.screen);
     readRunsSideBySide<Record>(own, others, spans, schema.table(),
-                               runStatements(schema, chosen, runFields, own), runFields, visit, pass);
+                               runStatements(schema, chosen, runFields, own, plan.verified), runFields, visit,
+                               pass);
     return pass;
 }
 
@@ -133,7 +134,8 @@ PassAhead readAheadOf(const QString& path, const ReadPlan<Record>& plan, const R
     const std::vector<bool>& chosen = plan.fields.chosen();
     const RunFields<Record> runFields(chosen, plan.screen);
     readRunsSideBySide<Record>(first, others, spans, schema.table(),
-                               runStatements(schema, chosen, runFields, first), runFields, visit, ahead.pass);
+                               runStatements(schema, chosen, runFields, first, plan.verified), runFields,
+                               visit, ahead.pass);
     long long stored = 0;
     if (ahead.pass.stored < 0 &&
         first.queryInt(("SELECT count(*) FROM " + schema.table()).constData(), stored) == SQLITE_OK)

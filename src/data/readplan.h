@@ -17,13 +17,17 @@ namespace scorewell {
 // How a pass in runs reads a file: only `fields`, in at most `runs` runs of
 // at least `positionsPerRun` positions each, read side by side by `readers`
 // readers (none: one per run). With a `screen`, a record it passes over is
-// read no further than its tested fields.
+// taken no further than its tested fields (its other values only go into
+// its checksum).
 template <class Record> struct ReadPlan {
     RecordFields<Record> fields;
     std::size_t runs = 1;
     int positionsPerRun = 1;
     std::size_t readers = 0;
     const RecordScreen<Record>* screen = nullptr;
+    // Each record's fields are checked against its checksum (off only to
+    // measure what the check costs).
+    bool verified = true;
 };
 
 // What a pass in runs hands on, on the reader's thread, for each record of

@@ -1,5 +1,7 @@
 #include "data/recordchecksum.h"
 
+#include "data/recordfailure.h"
+
 #include <QString>
 
 #include <cstring>
@@ -7,8 +9,6 @@
 namespace scorewell {
 
 namespace {
-
-constexpr int ValuesPerCall = 100;
 
 void checksum(sqlite3_context* context, int count, sqlite3_value** values) {
     const sqlite3_int64 seed = sqlite3_value_int64(values[0]);
@@ -19,14 +19,11 @@ void checksum(sqlite3_context* context, int count, sqlite3_value** values) {
 }
 
 void verify(sqlite3_context* context, int, sqlite3_value** values) {
-    if (sqlite3_value_type(values[1]) == SQLITE_INTEGER &&
-        sqlite3_value_int64(values[1]) == sqlite3_value_int64(values[2])) [[likely]] {
+    if (checksumMatches(values[1], sqlite3_value_int64(values[2]))) [[likely]] {
         sqlite3_result_int(context, 1);
         return;
     }
-    const QByteArray message = QStringLiteral("Record %1 is damaged: its fields do not match its checksum")
-                                   .arg(sqlite3_value_int64(values[0]))
-                                   .toUtf8();
+    const QByteArray message = checksumMismatch(sqlite3_value_int64(values[0])).toUtf8();
     sqlite3_result_error(context, message.constData(), static_cast<int>(message.size()));
 }
 
@@ -38,18 +35,7 @@ void RecordChecksum::bytes(const void* data, std::size_t size) {
         m_hash = (m_hash ^ p[i]) * 1099511628211ULL;
 }
 
-void RecordChecksum::word(std::uint64_t value) {
-    m_hash = (m_hash ^ value) * 0x9E3779B97F4A7C15ULL;
-    m_hash ^= m_hash >> 29;
-}
-
-void RecordChecksum::add(sqlite3_value* value) {
-    // Most fields are integers: mixed a word at a time, so a read pays little.
-    const int type = sqlite3_value_type(value);
-    if (type == SQLITE_INTEGER) [[likely]] {
-        word(static_cast<std::uint64_t>(sqlite3_value_int64(value)));
-        return;
-    }
+void RecordChecksum::addOther(sqlite3_value* value, int type) {
     const void* data = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
     const int size = sqlite3_value_bytes(value);
     word((static_cast<std::uint64_t>(type) << 32) | static_cast<std::uint32_t>(size));
@@ -68,9 +54,9 @@ int registerRecordChecksum(sqlite3* db) {
 
 QByteArray checksumOf(const std::vector<QByteArray>& values) {
     QByteArray sql = "0";
-    for (std::size_t first = 0; first < values.size(); first += ValuesPerCall) {
+    for (std::size_t first = 0; first < values.size(); first += ChecksumValuesPerCall) {
         QByteArray call = "scorewell_checksum(" + sql;
-        for (std::size_t i = first; i < std::min(values.size(), first + ValuesPerCall); ++i)
+        for (std::size_t i = first; i < std::min(values.size(), first + ChecksumValuesPerCall); ++i)
             call += ", " + values[i];
         sql = call + ")";
     }

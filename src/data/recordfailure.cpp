@@ -34,4 +34,8 @@ QString damagedRecord(RecordPosition position, const Misfit& misfit) {
         .arg(QString::number(position), misfit.column, misfit.value);
 }
 
+QString checksumMismatch(long long position) {
+    return QStringLiteral("Record %1 is damaged: its fields do not match its checksum").arg(position);
+}
+
 } // namespace scorewell

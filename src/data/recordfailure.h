@@ -18,4 +18,7 @@ void noteFailure(LastError& error, const SqliteConnection& db, int rc, bool touc
 // The message for a record holding a value its field cannot hold.
 QString damagedRecord(RecordPosition position, const Misfit& misfit);
 
+// The message for a record whose fields do not match its checksum.
+QString checksumMismatch(long long position);
+
 } // namespace scorewell

@@ -349,13 +349,18 @@ QByteArray RecordFileSchema::physicalScanSql(const std::vector<bool>& chosen) co
            checked() + " ORDER BY " + PositionColumn;
 }
 
-QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen) const {
-    return physicalRangeSqlOf(selectList(&chosen));
+QByteArray RecordFileSchema::physicalRangeSql(const std::vector<bool>& chosen, bool verified) const {
+    return physicalRangeSqlOf(selectList(&chosen), verified);
 }
 
-QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results) const {
+QByteArray RecordFileSchema::physicalRangeSqlOf(const QByteArray& results, bool verified) const {
     return "SELECT " + results + " FROM " + m_table + " WHERE " + PositionColumn + " > ?1 AND " +
-           PositionColumn + " <= ?2 AND " + checked() + " ORDER BY " + PositionColumn;
+           PositionColumn + " <= ?2" + (verified ? " AND " + checked() : QByteArray()) + " ORDER BY " +
+           PositionColumn;
+}
+
+QByteArray RecordFileSchema::checksumColumn() {
+    return ChecksumColumn;
 }
 
 std::vector<QByteArray> RecordFileSchema::selectColumns(const std::vector<bool>& chosen) const {

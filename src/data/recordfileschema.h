@@ -88,9 +88,13 @@ public:
     QByteArray physicalScanSql(const std::vector<bool>& chosen) const;
     // The chosen fields of the rows after position ?1 up to position ?2, in
     // position order.
-    QByteArray physicalRangeSql(const std::vector<bool>& chosen) const;
-    // The same range of rows with the result list `results` in place of the fields.
-    QByteArray physicalRangeSqlOf(const QByteArray& results) const;
+    QByteArray physicalRangeSql(const std::vector<bool>& chosen, bool verified = true) const;
+    // The same range of rows with the result list `results` in place of the
+    // fields; with `verified`, a row whose checksum does not match its
+    // fields fails the statement (without, the reader verifies it).
+    QByteArray physicalRangeSqlOf(const QByteArray& results, bool verified = true) const;
+    // The column that holds each record's checksum of its fields.
+    static QByteArray checksumColumn();
     // The columns a row read with `chosen` has, in order: the position, then the chosen fields.
     std::vector<QByteArray> selectColumns(const std::vector<bool>& chosen) const;
     // Rows of key `key` in key order, ties by position; with `resume`, only

@@ -19,8 +19,9 @@ enum class Taken { Nothing, PassedOver, Whole, Damaged };
 
 template <class Record, class Row> class RowTaker {
 public:
-    explicit RowTaker(const RunFields<Record>& fields) : m_fields(fields) {
-        if (fields.passOver) m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data());
+    explicit RowTaker(const RunFields<Record>& fields, ReadColumns columns = {}) : m_fields(fields) {
+        if (fields.passOver)
+            m_tested.emplace(m_screened, fields.chosen.data(), fields.tested.data(), columns);
     }
     RowTaker(const RowTaker&) = delete;
     RowTaker& operator=(const RowTaker&) = delete;
@@ -48,7 +49,17 @@ public:
             found = std::move(reader.reader.misfit);
         });
     }
-    void end() { taken = m_passedOver ? Taken::PassedOver : m_misfit ? Taken::Damaged : Taken::Whole; }
+    // The row is over; `matchesChecksum`: its fields match the record's
+    // checksum, where the reader checks it. A record that does not is
+    // damaged even when the screen passed over it: its tested fields may be
+    // what changed.
+    void end(bool matchesChecksum = true) {
+        m_checksumFails = !matchesChecksum;
+        taken = m_checksumFails ? Taken::Damaged
+                : m_passedOver  ? Taken::PassedOver
+                : m_misfit      ? Taken::Damaged
+                                : Taken::Whole;
+    }
     bool passedOver() const { return m_passedOver; }
 
     // Hands the row taken to `visit`, or notes why it cannot be; false when
@@ -56,7 +67,8 @@ public:
     template <class Run, class Visit> bool hand(std::size_t run, const Visit& visit, Run& result) {
         const Taken was = std::exchange(taken, Taken::Nothing);
         if (was == Taken::Damaged) {
-            result.error.setFileSystemError(damagedRecord(position, *m_misfit), QString());
+            result.error.setFileSystemError(
+                m_checksumFails ? checksumMismatch(position) : damagedRecord(position, *m_misfit), QString());
             return false;
         }
         if (was == Taken::Nothing) {
@@ -79,6 +91,7 @@ private:
     Record m_screened{};
     std::optional<TestedFields<Record, Row>> m_tested;
     bool m_passedOver = false;
+    bool m_checksumFails = false;
     std::optional<Misfit> m_misfit;
 };
 

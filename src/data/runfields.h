@@ -35,13 +35,24 @@ template <class Record> struct RunFields {
     }
 };
 
+// Where the columns of a read hold the fields, after the position in
+// column 0: the chosen fields one after the other from column 1; or, for a
+// read whose reader checks each record's checksum itself (`everyField`), a
+// copy of the tested fields from column 1 (which the screen reads first),
+// then every field in layout order from `firstField`, then the checksum.
+struct ReadColumns {
+    bool everyField = false;
+    int firstField = 1;
+    int checksum = -1;
+};
+
 // The tested fields of a screen, read straight from their columns of a
-// partial read (the chosen fields in layout order) into one record kept
-// for them, which holds nothing else.
+// partial read into one record kept for them, which holds nothing else.
 template <class Record, class Row> class TestedFields {
 public:
-    TestedFields(Record& record, const std::uint8_t* chosen, const std::uint8_t* tested) {
-        Binder binder{m_reads, chosen, tested};
+    TestedFields(Record& record, const std::uint8_t* chosen, const std::uint8_t* tested,
+                 ReadColumns columns) {
+        Binder binder{m_reads, chosen, tested, columns.everyField};
         RecordLayout<Record>::visit(record, binder);
     }
     TestedFields(const TestedFields&) = delete;
@@ -62,12 +73,14 @@ private:
         std::vector<Read>& reads;
         const std::uint8_t* chosen;
         const std::uint8_t* tested;
+        bool copies; // the tested fields have columns of their own, in order
         int column = 1;
 
         // The column of the next field when it is tested, else 0.
         int take() {
             const bool isChosen = *chosen++ != 0;
             const bool isTested = *tested++ != 0;
+            if (copies) return isTested ? column++ : 0;
             if (!isChosen) return 0;
             const int at = column++;
             return isTested ? at : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/callreader.h"
+#include "data/recordchecksum.h"
 #include "data/recordfailure.h"
 #include "data/recordfileschema.h"
 #include "data/rowcalls.h"
@@ -22,17 +23,43 @@ inline constexpr const char* RowFunctionName = "scorewell_take_row";
 
 // The statements a run may read with: the rows as the result, and, where
 // the columns can be spread over calls of the row function, the rows
-// handed to it.
+// handed to it, laid out as `columns` says.
 struct RunStatements {
     QByteArray plain;
     std::optional<RowCalls> calls;
     QByteArray throughCalls;
+    ReadColumns columns;
 };
 
+// With `verified`, a record whose fields do not match its checksum is
+// damage. Where the row function can be had, its reader checks that from
+// the values it is handed, every field once: the statement then neither
+// computes the checksum nor takes any column twice.
 template <class Record>
 RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bool>& chosen,
-                            const RunFields<Record>& fields, SqliteConnection& db) {
-    RunStatements statements{schema.physicalRangeSql(chosen), std::nullopt, {}};
+                            const RunFields<Record>& fields, SqliteConnection& db, bool verified) {
+    RunStatements statements{schema.physicalRangeSql(chosen, verified), std::nullopt, {}, {}};
+    const int mostArguments = sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, -1);
+    if (verified) {
+        const std::vector<QByteArray> every = schema.selectColumns(std::vector<bool>(chosen.size(), true));
+        std::vector<QByteArray> columns{every.front()};
+        std::vector<int> first{0};
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (fields.tested.empty() || !fields.tested[i]) continue;
+            first.push_back(static_cast<int>(columns.size()));
+            columns.push_back(every[i + 1]);
+        }
+        const ReadColumns layout{true, static_cast<int>(columns.size()),
+                                 static_cast<int>(columns.size() + chosen.size())};
+        columns.insert(columns.end(), every.begin() + 1, every.end());
+        columns.push_back(RecordFileSchema::checksumColumn());
+        statements.calls = planRowCalls(columns, first, mostArguments, RowFunctionName);
+        if (statements.calls) {
+            statements.columns = layout;
+            statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results, false);
+            return statements;
+        }
+    }
     std::vector<int> first{0};
     int column = 1;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
@@ -40,25 +67,36 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
         if (!fields.tested.empty() && fields.tested[i]) first.push_back(column);
         ++column;
     }
-    statements.calls = planRowCalls(schema.selectColumns(chosen), first,
-                                    sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, -1), RowFunctionName);
-    if (statements.calls) statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results);
+    statements.calls = planRowCalls(schema.selectColumns(chosen), first, mostArguments, RowFunctionName);
+    if (statements.calls)
+        statements.throughCalls = schema.physicalRangeSqlOf(statements.calls->results, verified);
     return statements;
 }
 
 // Each call of the row function, made while SQLite steps a run's
 // statement: the first argument numbers the call, and the answer is
 // whether the row goes on to the next call. Nothing may be thrown back
-// through SQLite: a failure becomes the statement's error.
+// through SQLite: a failure becomes the statement's error. Where the read
+// holds every field, each call adds the values it holds to the record's
+// checksum as it reads them (they come in layout order), and the last one
+// holds the stored checksum.
 template <class Record> struct ArgumentTaker {
-    ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls) : taker(fields), calls(calls) {
-        for (std::size_t call = 0; call < calls.argumentOf.size(); ++call)
-            readers.emplace_back(fields.chosen.data(), calls.argumentOf[call], call == 0);
+    ArgumentTaker(const RunFields<Record>& fields, const RowCalls& calls, ReadColumns columns)
+        : taker(fields, columns), calls(calls), verifies(columns.everyField) {
+        for (std::size_t call = 0; call < calls.argumentOf.size(); ++call) {
+            const std::vector<int>& argumentOf = calls.argumentOf[call];
+            readers.emplace_back(fields.chosen.data(), argumentOf, call == 0, columns);
+            checksumOf.push_back(verifies ? argumentOf[static_cast<std::size_t>(columns.checksum)] : -1);
+        }
     }
 
     RowTaker<Record, ArgumentRow> taker;
     const RowCalls& calls;
+    bool verifies;
     std::vector<CallReader<Record>> readers; // one per call
+    std::vector<int> checksumOf;             // per call: the argument that holds the checksum, or -1
+    FieldsChecksum sum;                      // of the row being taken
+    bool matches = false;                    // its checksum, once the call that holds it came
 
     static void call(void* target, sqlite3_context* context, int count, sqlite3_value** values) {
         auto& self = *static_cast<ArgumentTaker*>(target);
@@ -71,15 +109,27 @@ template <class Record> struct ArgumentTaker {
             return;
         }
         try {
-            if (number == 0) taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
-            taker.read([&](Record& record, std::optional<Misfit>& found) {
-                self.readers[number].read(values, record, found);
-            });
-            // A record passed over ends with the first call: SQLite reads no further column of it.
-            const bool rowEnds = ++taker.nextCall == self.calls.argumentOf.size() || taker.passedOver();
+            if (number == 0) {
+                taker.begin(ArgumentRow{values, self.calls.argumentOf[0].data()});
+                self.sum = FieldsChecksum();
+                self.matches = false;
+            }
+            FieldsChecksum* sum = self.verifies ? &self.sum : nullptr;
+            if (sum && taker.passedOver())
+                self.readers[number].sumOnly(values, *sum);
+            else
+                taker.read([&](Record& record, std::optional<Misfit>& found) {
+                    self.readers[number].read(values, record, found, sum);
+                });
+            if (const int checksum = self.checksumOf[number]; checksum >= 0)
+                self.matches = checksumMatches(values[checksum], self.sum.value());
+            // Without a checksum to check, a record passed over ends with
+            // the first call: SQLite reads no further column of it.
+            const bool rowEnds =
+                ++taker.nextCall == self.calls.argumentOf.size() || (!self.verifies && taker.passedOver());
             if (rowEnds) {
                 taker.nextCall = 0;
-                taker.end();
+                taker.end(!self.verifies || self.matches);
             }
             sqlite3_result_int(context, rowEnds ? 0 : 1);
         } catch (const std::bad_alloc&) {
@@ -98,7 +148,7 @@ public:
     RunReader(SqliteConnection& db, const RunStatements& statements, const RunFields<Record>& fields)
         : m_db(db), m_statements(statements), m_fromStatement(fields) {
         if (statements.calls) {
-            m_fromArguments.emplace(fields, *statements.calls);
+            m_fromArguments.emplace(fields, *statements.calls, statements.columns);
             m_function.emplace(db, RowFunctionName, &ArgumentTaker<Record>::call, &*m_fromArguments);
             if (!*m_function) m_function.reset();
         }

@@ -96,15 +96,27 @@ StructureVerdict checkStructure(const QString& path, const QByteArray& table) {
     SqliteConnection db;
     if (db.open(path, SQLITE_OPEN_READONLY) != SQLITE_OK) return {};
     sqlite3_busy_timeout(db.get(), BusyMilliseconds);
-    // The check reads every page once: mapped, they are not copied into a cache.
-    db.exec("PRAGMA mmap_size = 1073741824");
+    // The check reads every page once: mapped, they are not copied into a
+    // cache, and it takes nothing from the load's readers but the processor.
+    db.exec("PRAGMA mmap_size = 1073741824; PRAGMA query_only = ON; PRAGMA trusted_schema = OFF");
+    // One read transaction for the version and the check: the version names what was checked.
+    StructureVerdict verdict;
+    long long ignored = 0;
+    if (db.exec("BEGIN") == SQLITE_OK &&
+        db.queryInt("SELECT count(*) FROM (SELECT 1 FROM sqlite_master LIMIT 1)", ignored) == SQLITE_OK)
+        verdict.version = versionOf(db, path);
     int rc = SQLITE_OK;
     const QStringList findings = findingsOf(db, rc);
-    if (findings.isEmpty()) return {};
+    if (findings.isEmpty()) return verdict;
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CORRUPT && (rc & 0xff) != SQLITE_NOTADB)
         return {}; // not checked (busy, out of memory): the load reads it as it is
-    if (onlyInIndexes(findings, indexPages(db, table))) return {StructureVerdict::Is::KeysDamaged, {}};
-    return {StructureVerdict::Is::Damaged, structureDamageMessage(findings.first())};
+    if (onlyInIndexes(findings, indexPages(db, table))) {
+        verdict.is = StructureVerdict::Is::KeysDamaged;
+        return verdict;
+    }
+    verdict.is = StructureVerdict::Is::Damaged;
+    verdict.damage = structureDamageMessage(findings.first());
+    return verdict;
 }
 
 StructureCheck::StructureCheck(const QString& path, const QByteArray& table) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/fileversion.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,8 @@ struct StructureVerdict {
     enum class Is { Sound, KeysDamaged, Damaged };
     Is is = Is::Sound;
     QString damage; // for Damaged: the message the file is reported with
+    // The version of the file checked, where it could be told.
+    std::optional<FileVersion> version;
 };
 
 // The message a data file whose structure is damaged is reported with.
@@ -25,7 +29,7 @@ QString structureDamageMessage(const QString& found);
 // of such a read. Damage only in the pages of its indexes is KeysDamaged (a
 // rebuild of the keys mends it). A file that cannot be checked at all
 // (missing, busy) is taken as sound: a load that cannot read it says so
-// itself.
+// itself. The check reads one version of the file, which it names.
 StructureVerdict checkStructure(const QString& path, const QByteArray& table);
 
 // checkStructure() on a thread of its own beside a load (on the calling

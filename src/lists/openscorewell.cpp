@@ -84,7 +84,7 @@ RoundRuns roundRunsOf(ProgramState& s, RoundPrefetch* prefetch) {
             return std::move(*ahead);
         }
     }
-    return readRoundRuns(file);
+    return readRoundRuns(file, s.files.verifyChecksums);
 }
 
 // What the load took over from its runs.
@@ -129,6 +129,18 @@ TakenRuns takeRunsOver(ProgramState& s, RoundRuns& rounds,
         }
     }
     return taken;
+}
+
+// The verdict of the structure check of the load: the one made beside the
+// read ahead when the open file is the version it checked, else one of its own.
+StructureVerdict structureOfLoad(ProgramState& s, RoundPrefetch* prefetch, bool checkedAhead,
+                                 std::optional<StructureCheck>& structure) {
+    if (checkedAhead) {
+        if (std::optional<StructureVerdict> ahead = prefetch->structureOf(s.files.SCOREWELL)) return *ahead;
+        // Changed in between (rare): checked now, on this thread.
+        return checkStructure(s.files.SCOREWELL.physicalName(), RecordLayout<ScorewellRecord>::table);
+    }
+    return structure ? structure->verdict() : StructureVerdict{};
 }
 
 // Does `alongside`, which must leave the live rounds and the course list
@@ -189,8 +201,11 @@ void openScorewell(ProgramState& s, bool offerRebuild, bool ordered) {
     s.lists.ALLQUEUE.clear();
     s.lists.TABQUEUE.clear();
     ScorewellFile& file = s.files.SCOREWELL;
+    // The check started with a read ahead serves when the file is the one it checked.
+    const bool checkedAhead = s.files.checkStructure && prefetch && prefetch->checksStructure();
     std::optional<StructureCheck> structure;
-    if (s.files.checkStructure) structure.emplace(file.physicalName(), RecordLayout<ScorewellRecord>::table);
+    if (s.files.checkStructure && !checkedAhead)
+        structure.emplace(file.physicalName(), RecordLayout<ScorewellRecord>::table);
     ScorewellRecord& GLF = file.buffer;
     PassAfterHeader<ScorewellRecord> pass(file, s.files.error,
                                           PassAfterHeader<ScorewellRecord>::Transaction::Own);
@@ -207,7 +222,7 @@ void openScorewell(ProgramState& s, bool offerRebuild, bool ordered) {
     // A file read in place is never written: its rounds have their
     // course's fields in the lists alone, as they would after the rewrite.
     if (file.isReadOnly()) taken.refreshed.clear();
-    const StructureVerdict structureFound = structure ? structure->verdict() : StructureVerdict{};
+    const StructureVerdict structureFound = structureOfLoad(s, prefetch.get(), checkedAhead, structure);
     const bool sound = structureFound.is == StructureVerdict::Is::Sound;
     if (!sound) {
         // What was read of a damaged file may lack records: nothing is

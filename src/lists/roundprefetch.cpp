@@ -1,6 +1,7 @@
 #include "lists/roundprefetch.h"
 
 #include "data/filelock.h"
+#include "data/recordfilelayout.h"
 #include "data/settings.h"
 
 #include <system_error>
@@ -8,6 +9,7 @@
 namespace scorewell {
 
 RoundPrefetch::RoundPrefetch(const QString& playerFile) {
+    m_check.emplace(playerFile, RecordLayout<ScorewellRecord>::table);
     try {
         m_thread = std::thread([this, playerFile] {
             FileLock lock; // given up only after the read's connections are closed
@@ -31,6 +33,13 @@ std::optional<RoundRuns> RoundPrefetch::take(ScorewellFile& file) {
     const std::optional<FileVersion> version = std::exchange(m_read.version, std::nullopt);
     if (!version || !file.holdsVersion(*version)) return std::nullopt;
     return std::move(m_read.rounds);
+}
+
+std::optional<StructureVerdict> RoundPrefetch::structureOf(ScorewellFile& file) {
+    if (!m_check) return std::nullopt;
+    const StructureVerdict& verdict = m_check->verdict();
+    if (!verdict.version || !file.holdsVersion(*verdict.version)) return std::nullopt;
+    return verdict;
 }
 
 std::unique_ptr<RoundPrefetch> prefetchAtStartup(const Settings& settings, const QString& givenPlayerFile) {

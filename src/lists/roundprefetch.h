@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/structurecheck.h"
 #include "lists/roundruns.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ namespace scorewell {
 // holds what was read, and otherwise reads the file itself. A read ahead
 // changes nothing but the time the load takes. It holds the file's lock
 // while it reads, so no other program writes the file meanwhile, and gives
-// it up before the load opens the file.
+// it up before the load opens the file. The file's structure check starts
+// with it, on a thread of its own, so that it is over before the load.
 class RoundPrefetch {
 public:
     explicit RoundPrefetch(const QString& playerFile);
@@ -30,8 +32,15 @@ public:
     // transaction with nothing written in it yet, still holds the version of
     // the file they were read from; none otherwise. Once only.
     std::optional<RoundRuns> take(ScorewellFile& file);
+    // Whether the structure check was started with the read.
+    bool checksStructure() const { return m_check.has_value(); }
+    // The structure check's verdict (waiting for it to end), when the open
+    // `file`, inside the load's transaction with nothing written in it yet,
+    // holds the version it checked; none otherwise.
+    std::optional<StructureVerdict> structureOf(ScorewellFile& file);
 
 private:
+    std::optional<StructureCheck> m_check;
     RoundsReadAhead m_read;
     std::thread m_thread;
 };

@@ -65,8 +65,8 @@ ScorewellFile::RunVisitor into(std::vector<RoundRun>& found) {
 }
 
 // The pass of a load: the fields of the lists, dead rounds screened out.
-ReadPlan<ScorewellRecord> loadPlan(std::size_t runs) {
-    return {roundListFields(), runs, PositionsPerLoadRun, loadReaders(), deadRoundScreen()};
+ReadPlan<ScorewellRecord> loadPlan(std::size_t runs, bool verified = true) {
+    return {roundListFields(), runs, PositionsPerLoadRun, loadReaders(), deadRoundScreen(), verified};
 }
 
 } // namespace
@@ -79,10 +79,10 @@ void RoundRun::add(RoundFacts round) {
     blocks.back().push_back(std::move(round));
 }
 
-RoundRuns readRoundRuns(ScorewellFile& file) {
+RoundRuns readRoundRuns(ScorewellFile& file, bool verified) {
     RoundRuns read;
     read.found.resize(loadRuns());
-    read.pass = file.readInRuns(loadPlan(read.found.size()), into(read.found));
+    read.pass = file.readInRuns(loadPlan(read.found.size(), verified), into(read.found));
     return read;
 }
 

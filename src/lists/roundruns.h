@@ -35,8 +35,9 @@ struct RoundRuns {
     ScorewellFile::Pass pass;
 };
 
-// The pass over the open player file, inside the load's transaction.
-RoundRuns readRoundRuns(ScorewellFile& file);
+// The pass over the open player file, inside the load's transaction;
+// `verified` off only to measure what checking the records' checksums costs.
+RoundRuns readRoundRuns(ScorewellFile& file, bool verified = true);
 
 // The same pass over the player file `path` before the program opens it,
 // and the version of the file it read (none: of no use).

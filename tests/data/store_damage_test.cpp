@@ -77,7 +77,8 @@ TEST_F(StoreDamage, AValueItsFieldCannotHoldIsReportedNotWrappedOrConverted) {
 // matches the record's checksum: a byte flipped in the file and a value
 // changed by a tool that knows nothing of checksums are both damage named
 // with the record, by a read by position, a pass and a pass in runs of
-// fields that leave the changed one out.
+// fields that leave the changed one out, also when its screen passes over
+// the record.
 TEST_F(StoreDamage, AValueChangedInsideARecordIsReportedAsDamage) {
     const auto flipInFile = [&] {
         QFile f(path);
@@ -112,11 +113,17 @@ TEST_F(StoreDamage, AValueChangedInsideARecordIsReportedAsDamage) {
         EXPECT_FALSE(file.next());
         EXPECT_EQ(error.text(), expected);
 
-        ASSERT_TRUE(file.beginTransaction());
-        EXPECT_FALSE(
-            file.readInRuns({fields, 1, 1, 0}, [](std::size_t, RecordPosition, R&) {}).runs.at(0).complete);
-        EXPECT_EQ(error.text(), expected);
-        file.rollback();
+        const RecordScreen<R> passEveryOneOver{RecordFields<R>(&R::DELETED), [](const R&) { return true; }};
+        for (const RecordScreen<R>* screen :
+             {static_cast<const RecordScreen<R>*>(nullptr), &passEveryOneOver}) {
+            SCOPED_TRACE(screen ? "passed over" : "read");
+            ASSERT_TRUE(file.beginTransaction());
+            EXPECT_FALSE(file.readInRuns({fields, 1, 1, 0, screen}, [](std::size_t, RecordPosition, R&) {})
+                             .runs.at(0)
+                             .complete);
+            EXPECT_EQ(error.text(), expected);
+            file.rollback();
+        }
     }
 }
 

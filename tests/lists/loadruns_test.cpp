@@ -1,5 +1,6 @@
 #include "listsfixture.h"
 
+#include "data/hostilefiles.h"
 #include "data/storefixture.h"
 
 #include <QThread>
@@ -188,6 +189,61 @@ TEST_F(ListsTest, ALoadInRunsThatMeetsDamageListsOnlyTheRecordsBeforeIt) {
                       .arg(Damaged - 2));
         ASSERT_EQ(s.lists.ALLQUEUE.size(), static_cast<std::size_t>(Damaged - 2));
         EXPECT_EQ(s.lists.ALLQUEUE.back().POINTER, Damaged - 1);
+    }
+}
+
+// The structure check that starts with a read ahead serves the load only
+// while the file holds the version it checked: a damaged tree it found is
+// reported and nothing is purged; a file put in its place after the check
+// (sound or damaged) is checked again by the load.
+TEST_F(ListsTest, AReadAheadsStructureCheckServesOnlyTheFileItChecked) {
+    writeCourses({Pines});
+    std::vector<ScorewellRecord> rounds;
+    for (int n = 0; n < 60; ++n) {
+        ScorewellRecord round = makeRound(Pines, 4, 70000 + n);
+        round.DELETED = n % 7 == 0 ? 1 : 0;
+        rounds.push_back(round);
+    }
+    writeRounds(rounds);
+    const QString sound = dir.filePath(QStringLiteral("Sound.GLF"));
+    const QString damaged = dir.filePath(QStringLiteral("Damaged.GLF"));
+    ASSERT_TRUE(QFile::copy(files.SCOREWELLFILE, sound));
+    ASSERT_TRUE(QFile::copy(files.SCOREWELLFILE, damaged));
+    flipChildPointer(damaged, QStringLiteral("SCOREWELL"), 1);
+    const struct {
+        const char* what;
+        const QString& checked;
+        const QString& loaded;
+    } cases[] = {{"damaged as checked", damaged, damaged},
+                 {"damaged after the check", sound, damaged},
+                 {"sound after the check", damaged, sound}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clearRecord();
+        files.SCOREWELL.close();
+        QFile::remove(files.SCOREWELLFILE);
+        ASSERT_TRUE(QFile::copy(c.checked, files.SCOREWELLFILE));
+        s.prefetch = std::make_unique<RoundPrefetch>(files.SCOREWELLFILE);
+        s.prefetch->finish();
+        ASSERT_TRUE(s.prefetch->checksStructure());
+        // Replaced by another file (another inode) once the check had it.
+        const QString moved = dir.filePath(QStringLiteral("Moved.GLF"));
+        QFile::remove(moved);
+        ASSERT_TRUE(QFile::copy(c.loaded, moved));
+        ASSERT_TRUE(QFile::remove(files.SCOREWELLFILE) && QFile::rename(moved, files.SCOREWELLFILE));
+        const QByteArray before = fileBytes(files.SCOREWELLFILE);
+        load();
+        const bool isDamaged = &c.loaded == &damaged;
+        if (isDamaged) {
+            ASSERT_EQ(messages.shown().size(), 1U);
+            EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("the file is damaged")))
+                << messages.shown().front().text.toStdString();
+            files.SCOREWELL.close();
+            EXPECT_EQ(fileBytes(files.SCOREWELLFILE), before) << "nothing purged or rewritten";
+        } else {
+            EXPECT_TRUE(messages.shown().isEmpty());
+            EXPECT_EQ(s.lists.ALLQUEUE.size(), 60U - 9U);
+        }
     }
 }
 
