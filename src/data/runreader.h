@@ -40,7 +40,9 @@ RunStatements runStatements(const RecordFileSchema& schema, const std::vector<bo
                             const RunFields<Record>& fields, SqliteConnection& db, bool verified) {
     RunStatements statements{schema.physicalRangeSql(chosen, verified), std::nullopt, {}, {}};
     const int mostArguments = sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, -1);
-    if (verified) {
+    // A file of an older version keeps its checksum over the fields it had,
+    // and none before version 3: the SQL checks it as that version says.
+    if (verified && schema.readsVersion() == RecordFileSchemaVersion) {
         const std::vector<QByteArray> every = schema.selectColumns(std::vector<bool>(chosen.size(), true));
         std::vector<QByteArray> columns{every.front()};
         std::vector<int> first{0};
