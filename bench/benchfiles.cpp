@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <random>
@@ -182,7 +183,15 @@ bool generateOrReuseFiles(const QString& folder, const GeneratorOptions& o, Gene
             .arg(o.supersededEvery)
             .toUtf8();
     QFile stampFile(QDir(folder).filePath(QStringLiteral("generated.txt")));
-    if (stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == stamp) {
+    // The large file is made last, from where the dice stopped: files made
+    // with it hold the same smaller files, which serve a run that needs none.
+    const auto serves = [&](QByteArray found) {
+        if (found == stamp) return true;
+        static const QRegularExpression large(QStringLiteral("\\+ \\d+ positions"));
+        return o.millionPositions == 0 &&
+               QString::fromUtf8(found).replace(large, QStringLiteral("+ 0 positions")).toUtf8() == stamp;
+    };
+    if (stampFile.open(QIODevice::ReadOnly) && serves(stampFile.readAll())) {
         files = namedFiles(folder, o);
         return true;
     }

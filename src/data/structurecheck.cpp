@@ -96,9 +96,11 @@ StructureVerdict checkStructure(const QString& path, const QByteArray& table) {
     SqliteConnection db;
     if (db.open(path, SQLITE_OPEN_READONLY) != SQLITE_OK) return {};
     sqlite3_busy_timeout(db.get(), BusyMilliseconds);
-    // The check reads every page once: mapped, they are not copied into a
-    // cache, and it takes nothing from the load's readers but the processor.
-    db.exec("PRAGMA mmap_size = 1073741824; PRAGMA query_only = ON; PRAGMA trusted_schema = OFF");
+    // The check reads every page once, in order: a small cache serves it, and
+    // the file's pages do not add to what the program holds in memory (mapped,
+    // every page read would count until the check ends).
+    db.exec("PRAGMA mmap_size = 0; PRAGMA cache_size = -2048; PRAGMA query_only = ON; PRAGMA trusted_schema "
+            "= OFF");
     // One read transaction for the version and the check: the version names what was checked.
     StructureVerdict verdict;
     long long ignored = 0;
