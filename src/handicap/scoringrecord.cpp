@@ -310,12 +310,17 @@ ScoringRecord buildScoringRecord(std::span<const TeeRound> rounds, std::vector<Q
     const std::vector<std::size_t> order = scoringOrder(rounds);
     // Scoring order visits the rounds out of the order they are held in, so
     // each is fetched from memory a few rounds before it is needed.
+    // Its tee, one of many, is asked for once the round has come.
     constexpr std::size_t Ahead = 8;
+    constexpr std::size_t TeeAhead = 4;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + Ahead < order.size()) {
-            const auto* next = reinterpret_cast<const char*>(&rounds[order[k + Ahead]]);
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + sizeof(TeeRound) - 1);
+        if (k + Ahead < order.size()) __builtin_prefetch(&rounds[order[k + Ahead]]);
+        if (k + TeeAhead < order.size()) {
+            if (const RatedTee* tee = rounds[order[k + TeeAhead]].tee) {
+                const auto* bytes = reinterpret_cast<const char*>(tee);
+                for (std::size_t at = 0; at < sizeof(RatedTee); at += 64)
+                    __builtin_prefetch(bytes + at);
+            }
         }
         builder.add(order[k], rounds[order[k]]);
     }
