@@ -155,7 +155,7 @@ void recordOfInputs(benchmark::State& st, const GeneratedFiles& files) {
     LoadedRounds loaded(files);
     const HandicapInputs inputs = handicapInputs(loaded.program.state);
     for (auto _ : st)
-        benchmark::DoNotOptimize(buildScoringRecord(inputs.rounds));
+        benchmark::DoNotOptimize(buildScoringRecord(inputs.rounds, inputs.texts));
 }
 
 void scoringRecord10000Rounds(benchmark::State& st) {

@@ -41,11 +41,11 @@ QString indexCell(const std::optional<Decimal>& index, HandicapFormat format) {
     return format == HandicapFormat::Text ? indexDisplayText(index) : indexFileText(index);
 }
 
-QStringList rowCells(const ScoringRow& row, HandicapFormat format) {
+QStringList rowCells(const ScoringRecord& record, const ScoringRow& row, HandicapFormat format) {
     return {CellText::isoDate(row.date.value_or(0)),
-            row.course,
-            row.tees,
-            row.holes,
+            record.course(row),
+            record.tees(row),
+            row.holesText(),
             QString::number(row.gross),
             whole(row.adjusted),
             tenths(row.courseRating),
@@ -75,7 +75,7 @@ QString handicapText(const ScoringRecord& record, HandicapFormat format) {
     std::vector<QStringList> rows;
     rows.reserve(record.rows.size());
     for (const ScoringRow& row : record.rows)
-        rows.push_back(rowCells(row, format));
+        rows.push_back(rowCells(record, row, format));
     const QStringList headers(Columns.begin(), Columns.end());
 
     switch (format) {

@@ -3,12 +3,14 @@
 #include "common/decimal.h"
 #include "handicap/tenths.h"
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 #include <span>
 
 namespace scorewell {
 
-enum class IndexCap {
+enum class IndexCap : std::uint8_t {
     None,
     Soft, // above low + 3.0 only half the excess counts
     Hard, // held to low + 5.0
@@ -59,9 +61,65 @@ LowestScores lowestScoresFor(int scores);
 // caps apply only from the 20th score on and only when there is one.
 IndexCalculation calculateIndex(std::span<const Decimal> recent, int scores,
                                 const std::optional<Decimal>& low);
-// The same in tenths, from those differentials lowest first.
-IndexTenths calculateIndexOfSorted(std::span<const Tenths> sortedRecent, int scores,
-                                   std::optional<Tenths> low);
+namespace detail {
+
+inline constexpr Tenths MaximumIndex = 540;
+inline constexpr Tenths SoftCapFrom = 30;
+inline constexpr Tenths HardCapAt = 50;
+
+struct LowestTenths {
+    int count;
+    Tenths adjustment;
+};
+
+inline LowestTenths lowestTenthsFor(int scores) {
+    if (scores <= 3) return {1, -20};
+    if (scores == 4) return {1, -10};
+    if (scores == 5) return {1, 0};
+    if (scores == 6) return {2, -10};
+    if (scores <= 8) return {2, 0};
+    if (scores <= 11) return {3, 0};
+    if (scores <= 14) return {4, 0};
+    if (scores <= 16) return {5, 0};
+    if (scores <= 18) return {6, 0};
+    if (scores == 19) return {7, 0};
+    return {8, 0};
+}
+
+} // namespace detail
+
+// The same in tenths, from those differentials lowest first. Inline, as the
+// record works one out after every score.
+inline IndexTenths calculateIndexOfSorted(std::span<const Tenths> sortedRecent, int scores,
+                                          std::optional<Tenths> low) {
+    IndexTenths c;
+    c.scores = scores;
+    c.considered = static_cast<int>(sortedRecent.size());
+    const detail::LowestTenths lowest = detail::lowestTenthsFor(scores);
+    c.lowest = std::min(lowest.count, c.considered);
+    c.adjustment = lowest.adjustment;
+    c.sumOfLowest = std::accumulate(sortedRecent.begin(), sortedRecent.begin() + c.lowest, Tenths{0});
+    // Round half up of sum / n + adjustment, as one quotient.
+    c.calculated =
+        c.lowest > 0 ? quotientHalfUp(c.sumOfLowest + c.adjustment * c.lowest, c.lowest) : c.adjustment;
+    if (c.calculated > detail::MaximumIndex) {
+        c.atMaximum = true;
+        c.calculated = detail::MaximumIndex;
+    }
+    c.index = c.calculated;
+    if (scores < RecentScores || !low) return c;
+
+    c.low = low;
+    const Tenths softFrom = *low + detail::SoftCapFrom;
+    const Tenths hardAt = *low + detail::HardCapAt;
+    if (c.calculated <= softFrom) return c;
+    // softFrom + (calculated - softFrom) / 2, rounded half up.
+    const Tenths soft = quotientHalfUp(softFrom + c.calculated, 2);
+    c.cap = soft > hardAt ? IndexCap::Hard : IndexCap::Soft;
+    c.index = std::min(soft, hardAt);
+    return c;
+}
+
 IndexCalculation decimalsOf(const IndexTenths& calculation);
 
 } // namespace scorewell

@@ -2,19 +2,6 @@
 
 namespace scorewell {
 
-PlayedHoles playedHolesOf(const HoleNumbers& strokes) {
-    // One bit per hole with strokes, hole 1 lowest.
-    unsigned played = 0;
-    for (int i = 0; i < HandicapHoles; ++i)
-        played |= strokes[i] > 0 ? 1u << i : 0u;
-    constexpr unsigned front = (1u << 9) - 1;
-    constexpr unsigned all = (1u << HandicapHoles) - 1;
-    if (played == all) return PlayedHoles::Eighteen;
-    if (played == front) return PlayedHoles::FrontNine;
-    if (played == (all & ~front)) return PlayedHoles::BackNine;
-    return PlayedHoles::Other;
-}
-
 int holesPlayedCount(const HoleNumbers& strokes) {
     int count = 0;
     for (int s : strokes)
@@ -27,6 +14,10 @@ QString holesText(const HoleNumbers& strokes) {
 }
 
 QString holesText(PlayedHoles holes, const HoleNumbers& strokes) {
+    return holesText(holes, holes == PlayedHoles::Other ? holesPlayedCount(strokes) : 0);
+}
+
+QString holesText(PlayedHoles holes, int played) {
     switch (holes) {
     case PlayedHoles::Eighteen:
         return QStringLiteral("18");
@@ -37,7 +28,7 @@ QString holesText(PlayedHoles holes, const HoleNumbers& strokes) {
     case PlayedHoles::Other:
         break;
     }
-    return QString::number(holesPlayedCount(strokes));
+    return QString::number(played);
 }
 
 } // namespace scorewell

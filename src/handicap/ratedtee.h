@@ -33,16 +33,27 @@ struct RatedTee {
 RatedTee ratedTee(const HandicapTee& tee);
 
 // A live round pointing at its tee, so that a record of many rounds
-// measures each tee once. Small, as the record reads the rounds in date
-// order, not in the order they are held.
-struct TeeRound {
-    std::optional<std::int32_t> date; // day number; none when the round has no date
-    bool notForHandicap = false;
+// measures each tee once. One cache line, as the record reads the rounds in
+// date order, not in the order they are held.
+struct alignas(64) TeeRound {
+    const RatedTee* tee = nullptr; // held by the caller; none: not found
+    // For display only: the places of its course and tee texts in those
+    // the caller hands over with the rounds.
+    std::uint32_t course = 0;
+    std::uint32_t tees = 0;
+    std::int32_t day = 0; // day number, when `dated`
     int pcc = 0;
+    bool dated = false;
+    bool notForHandicap = false;
     std::array<std::int16_t, HandicapHoles> strokes{}; // 0: hole not played
-    const RatedTee* tee = nullptr;                     // held by the caller; none: not found
-    const QString* course = nullptr;                   // for display only; held by the caller
-    const QString* tees = nullptr;
+
+    std::optional<std::int32_t> date() const {
+        return dated ? std::optional<std::int32_t>(day) : std::nullopt;
+    }
+    void setDate(std::optional<std::int32_t> date) {
+        dated = date.has_value();
+        day = date.value_or(0);
+    }
 };
 
 } // namespace scorewell

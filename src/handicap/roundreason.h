@@ -9,7 +9,7 @@ namespace scorewell {
 
 // Why a round does not count for handicap; the first that applies, in this
 // order.
-enum class RoundReason { Counts, NoDate, NotForHandicap, CourseNotRated, HolesPlayed };
+enum class RoundReason : std::uint8_t { Counts, NoDate, NotForHandicap, CourseNotRated, HolesPlayed };
 
 RoundReason roundReasonOf(const HandicapRound& round);
 // The same from what it is decided on; `rated`: the tee is found and rated.

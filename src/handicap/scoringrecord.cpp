@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -25,7 +26,7 @@ void sortByDate(std::vector<std::size_t>& dated, std::span<const TeeRound> round
     constexpr std::size_t Digits = std::size_t{1} << DigitBits;
     std::vector<std::uint64_t> items(dated.size());
     for (std::size_t i = 0; i < dated.size(); ++i) {
-        const auto day = static_cast<std::uint64_t>(std::int64_t{*rounds[dated[i]].date} - earliest);
+        const auto day = static_cast<std::uint64_t>(std::int64_t{rounds[dated[i]].day} - earliest);
         items[i] = day << 32 | dated[i];
     }
     const auto span = static_cast<std::uint64_t>(std::int64_t{latest} - earliest);
@@ -58,11 +59,11 @@ std::vector<std::size_t> scoringOrder(std::span<const TeeRound> rounds) {
     std::int32_t earliest = 0;
     std::int32_t latest = 0;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
-        if (!rounds[i].date) {
+        if (!rounds[i].dated) {
             undated.push_back(i);
             continue;
         }
-        const std::int32_t date = *rounds[i].date;
+        const std::int32_t date = rounds[i].day;
         if (order.empty()) {
             earliest = latest = date;
         } else {
@@ -102,24 +103,35 @@ private:
 };
 
 // The counted differentials of the most recent scores, lowest first. A new
-// score goes in at its place as the oldest leaves, and a reduction lowers
-// every one of them alike, so the order holds without sorting again.
+// score takes its place as the oldest leaves, moving only the values between
+// the two, and a reduction lowers every one of them alike, so the order holds
+// without sorting again. Places are found by counting, without a branch on
+// each value, as the scores come in no order the processor could foresee.
 class RecentWindow {
 public:
-    void leave(Tenths counted) {
-        std::size_t gone = 0;
-        while (gone + 1 < m_size && m_sorted[gone] != counted)
-            ++gone;
-        for (; gone + 1 < m_size; ++gone)
-            m_sorted[gone] = m_sorted[gone + 1];
-        --m_size;
-    }
+    RecentWindow() { m_sorted.fill(std::numeric_limits<Tenths>::max()); }
+
+    // While there are fewer than RecentScores.
     void enter(Tenths counted) {
-        std::size_t at = m_size;
-        for (; at > 0 && m_sorted[at - 1] > counted; --at)
-            m_sorted[at] = m_sorted[at - 1];
+        const std::size_t at = below(counted);
+        for (std::size_t i = m_size; i > at; --i)
+            m_sorted[i] = m_sorted[i - 1];
         m_sorted[at] = counted;
         ++m_size;
+    }
+    // The score that counted `gone` leaves as one that counts `counted` enters.
+    void replace(Tenths gone, Tenths counted) {
+        const std::size_t from = below(gone); // the first of its value
+        const std::size_t at = below(counted);
+        if (at <= from) {
+            for (std::size_t i = from; i > at; --i)
+                m_sorted[i] = m_sorted[i - 1];
+            m_sorted[at] = counted;
+        } else {
+            for (std::size_t i = from; i + 1 < at; ++i)
+                m_sorted[i] = m_sorted[i + 1];
+            m_sorted[at - 1] = counted;
+        }
     }
     void lower(Tenths reduction) {
         for (std::size_t i = 0; i < m_size; ++i)
@@ -128,70 +140,57 @@ public:
     std::span<const Tenths> sorted() const { return std::span<const Tenths>(m_sorted).first(m_size); }
 
 private:
-    std::array<Tenths, RecentScores> m_sorted{};
-    std::size_t m_size = 0;
-};
+    // How many of the values are below `value`; the places not yet taken
+    // hold the highest value, which none is below.
+    std::size_t below(Tenths value) const {
+        std::size_t n = 0;
+        for (const Tenths t : m_sorted)
+            n += t < value ? 1 : 0;
+        return n;
+    }
 
-// A score's values in tenths while the record is built.
-struct ScoreTenths {
-    std::size_t row = 0;
-    std::optional<std::size_t> firstNineRow;
-    std::int32_t date = 0;
-    Tenths differential = 0;
-    Tenths reduction = 0;   // every exceptional-score reduction on it, summed
-    Tenths exceptional = 0; // the reduction this score itself brought
-    Tenths counted() const { return differential + reduction; }
+    std::array<Tenths, RecentScores> m_sorted;
+    std::size_t m_size = 0;
 };
 
 class RecordBuilder {
 public:
-    explicit RecordBuilder(std::size_t rounds) {
-        record.rows.reserve(rounds);
-        m_scores.reserve(rounds);
-        m_texts.reserve(rounds);
+    RecordBuilder(std::size_t rounds, std::vector<QString> texts) {
+        // Cleared in one pass, rather than row by row as the rounds come.
+        record.rows.resize(rounds);
+        record.scores.reserve(rounds);
+        record.texts = std::move(texts);
     }
 
     ScoringRecord record;
 
     void add(std::size_t roundIndex, const TeeRound& round) {
-        const std::size_t rowIndex = record.rows.size();
-        ScoringRow& row = record.rows.emplace_back();
+        const std::size_t rowIndex = m_rows++;
+        ScoringRow& row = record.rows[rowIndex];
         HoleNumbers strokes{};
         std::copy(round.strokes.begin(), round.strokes.end(), strokes.begin());
         const PlayedHoles holes = playedHolesOf(strokes);
         const RatedTee* tee = round.tee;
-        row.round = roundIndex;
-        row.date = round.date;
-        m_texts.push_back({round.course, round.tees});
-        row.holes = holesText(holes, strokes);
+        row.round = static_cast<std::uint32_t>(roundIndex);
+        row.date = round.date();
+        row.courseText = round.course;
+        row.teesText = round.tees;
+        row.holes = holes;
+        if (holes == PlayedHoles::Other)
+            row.holesPlayed = static_cast<std::uint8_t>(holesPlayedCount(strokes));
         row.gross = std::accumulate(strokes.begin(), strokes.end(), 0);
         row.pcc = round.pcc;
-        row.reason = roundReason(round.date.has_value(), round.notForHandicap, tee && tee->rated, holes);
+        row.reason = roundReason(round.dated, round.notForHandicap, tee && tee->rated, holes);
         if (row.reason == RoundReason::Counts) count(rowIndex, strokes, round.pcc, *tee, holes);
-        record.rows[rowIndex].index = m_shownIndex;
+        record.rows[rowIndex].index = m_index ? OptionalTenths(*m_index) : OptionalTenths();
     }
 
     void finish() {
-        // Apart from the rest of each row: taking a share of a text is an
-        // atomic step, which would wait for every write of the row before it.
-        for (std::size_t i = 0; i < m_texts.size(); ++i) {
-            if (m_texts[i].course) record.rows[i].course = *m_texts[i].course;
-            if (m_texts[i].tees) record.rows[i].tees = *m_texts[i].tees;
-        }
-        const std::size_t total = m_scores.size();
-        record.scores.reserve(total);
-        for (const ScoreTenths& t : m_scores) {
-            RecordScore& s = record.scores.emplace_back();
-            s.row = t.row;
-            s.firstNineRow = t.firstNineRow;
-            s.date = t.date;
-            s.differential = decimalOf(t.differential);
-            s.reduction = decimalOf(t.reduction);
-            s.exceptional = decimalOf(t.exceptional);
-            record.rows[s.row].reduction = s.reduction;
-        }
+        const std::size_t total = record.scores.size();
+        for (const RecordScore& s : record.scores)
+            record.rows[s.row].reduction = OptionalTenths(s.reductionTenths);
         if (total >= static_cast<std::size_t>(ScoresForIndex)) markUsed(total);
-        record.index = m_shownIndex;
+        if (m_index) record.index = decimalOf(*m_index);
         if (m_calculation) {
             record.calculation = decimalsOf(*m_calculation);
             record.lowIndex = record.calculation->low;
@@ -208,10 +207,10 @@ private:
         const int adjusted = adjustedGross(strokes, tee.par, tee.ranksOver(holes), holes, handicap);
         const Tenths differential = scoreDifferential(adjusted, rating, pcc);
         ScoringRow& row = record.rows[rowIndex];
-        row.adjusted = adjusted;
-        row.courseRating = decimalOf(rating.rating);
-        row.slope = rating.slope;
-        row.differential = decimalOf(differential);
+        row.adjusted = OptionalWhole(adjusted);
+        row.courseRating = OptionalTenths(rating.rating);
+        row.slope = OptionalWhole(rating.slope);
+        row.differential = OptionalTenths(differential);
         row.courseHandicap = handicap;
 
         if (!isNine(holes)) {
@@ -221,29 +220,36 @@ private:
         } else {
             const WaitingNine first = *m_waitingNine;
             m_waitingNine.reset();
-            enter(rowIndex, first.differential + differential, first.row);
+            enter(rowIndex, first.differential + differential, static_cast<std::uint32_t>(first.row));
         }
     }
 
-    void enter(std::size_t rowIndex, Tenths differential, std::optional<std::size_t> firstNine) {
+    void enter(std::size_t rowIndex, Tenths differential, std::optional<std::uint32_t> firstNine) {
         ScoringRow& row = record.rows[rowIndex];
         const std::int32_t date = *row.date;
-        row.score = m_scores.size();
-        row.scoreDifferential = decimalOf(differential);
-        m_scores.push_back({rowIndex, firstNine, date, differential});
-        if (m_scores.size() > RecentScores)
-            m_recent.leave(m_scores[m_scores.size() - RecentScores - 1].counted());
-        m_recent.enter(differential);
+        std::vector<RecordScore>& scores = record.scores;
+        row.score = static_cast<std::uint32_t>(scores.size());
+        row.scoreDifferential = OptionalTenths(differential);
+        RecordScore& score = scores.emplace_back();
+        score.row = static_cast<std::uint32_t>(rowIndex);
+        score.firstNineRow = firstNine;
+        score.date = date;
+        score.differentialTenths = differential;
+        if (scores.size() > RecentScores)
+            m_recent.replace(scores[scores.size() - RecentScores - 1].countedTenths(), differential);
+        else
+            m_recent.enter(differential);
         applyExceptionalScore(differential);
 
-        const int k = static_cast<int>(m_scores.size());
-        // The window is asked before this score's own index joins it.
-        const std::optional<Tenths> low = m_lows.lowBefore(date);
+        const int k = static_cast<int>(scores.size());
         if (k < ScoresForIndex) return;
-        m_calculation = calculateIndexOfSorted(m_recent.sorted(), k, k >= RecentScores ? low : std::nullopt);
+        // The window is asked before this score's own index joins it, and
+        // only where the caps apply; it leaves the old indexes when asked.
+        std::optional<Tenths> low;
+        if (k >= RecentScores) low = m_lows.lowBefore(date);
+        m_calculation = calculateIndexOfSorted(m_recent.sorted(), k, low);
         m_index = m_calculation->index;
-        m_shownIndex = decimalOf(*m_index);
-        if (m_calculation->low) row.lowIndex = decimalOf(*m_calculation->low);
+        if (m_calculation->low) row.lowIndex = OptionalTenths(*m_calculation->low);
         row.cap = m_calculation->cap;
         m_lows.add(date, *m_index);
     }
@@ -253,29 +259,30 @@ private:
         const Tenths below = *m_index - differential;
         const Tenths reduction = below >= 100 ? -20 : below >= 70 ? -10 : 0;
         if (reduction == 0) return;
-        m_scores.back().exceptional = reduction;
-        for (ScoreTenths& s : recentScores())
-            s.reduction += reduction;
+        record.scores.back().exceptionalTenths = reduction;
+        for (RecordScore& s : recentScores())
+            s.reductionTenths += reduction;
         m_recent.lower(reduction);
     }
 
-    std::span<ScoreTenths> recentScores() {
-        const std::size_t n = std::min(m_scores.size(), static_cast<std::size_t>(RecentScores));
-        return std::span<ScoreTenths>(m_scores).last(n);
+    std::span<RecordScore> recentScores() {
+        std::vector<RecordScore>& scores = record.scores;
+        const std::size_t n = std::min(scores.size(), static_cast<std::size_t>(RecentScores));
+        return std::span<RecordScore>(scores).last(n);
     }
 
     void markUsed(std::size_t total) {
-        const std::span<ScoreTenths> recent = recentScores();
+        const std::span<RecordScore> recent = recentScores();
         const std::size_t first = total - recent.size();
         std::vector<std::size_t> order(recent.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [&recent](std::size_t a, std::size_t b) {
-            return recent[a].counted() < recent[b].counted();
+            return recent[a].countedTenths() < recent[b].countedTenths();
         });
         const int lowest =
             std::min(lowestScoresFor(static_cast<int>(total)).count, static_cast<int>(recent.size()));
-        for (std::size_t i = first; i < total; ++i)
-            record.scores[i].recent = true;
+        for (RecordScore& s : recent)
+            s.recent = true;
         for (int i = 0; i < lowest; ++i) {
             RecordScore& s = record.scores[first + order[static_cast<std::size_t>(i)]];
             s.used = true;
@@ -288,15 +295,9 @@ private:
         Tenths differential;
     };
 
-    struct Texts {
-        const QString* course;
-        const QString* tees;
-    };
-    std::vector<Texts> m_texts;        // of the rows, in their order
-    std::vector<ScoreTenths> m_scores; // beside record.scores
+    std::size_t m_rows = 0; // filled
     RecentWindow m_recent;
     std::optional<Tenths> m_index;
-    std::optional<Decimal> m_shownIndex; // m_index as the rows hold it
     std::optional<IndexTenths> m_calculation;
     std::optional<WaitingNine> m_waitingNine;
     LowIndexWindow m_lows;
@@ -304,17 +305,22 @@ private:
 
 } // namespace
 
-ScoringRecord buildScoringRecord(std::span<const TeeRound> rounds) {
-    RecordBuilder builder(rounds.size());
+ScoringRecord buildScoringRecord(std::span<const TeeRound> rounds, std::vector<QString> texts) {
+    RecordBuilder builder(rounds.size(), std::move(texts));
     const std::vector<std::size_t> order = scoringOrder(rounds);
     // Scoring order visits the rounds out of the order they are held in, so
     // each is fetched from memory a few rounds before it is needed.
+    // Its tee, one of many, is asked for once the round has come.
     constexpr std::size_t Ahead = 8;
+    constexpr std::size_t TeeAhead = 4;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + Ahead < order.size()) {
-            const auto* next = reinterpret_cast<const char*>(&rounds[order[k + Ahead]]);
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + sizeof(TeeRound) - 1);
+        if (k + Ahead < order.size()) __builtin_prefetch(&rounds[order[k + Ahead]]);
+        if (k + TeeAhead < order.size()) {
+            if (const RatedTee* tee = rounds[order[k + TeeAhead]].tee) {
+                const auto* bytes = reinterpret_cast<const char*>(tee);
+                for (std::size_t at = 0; at < sizeof(RatedTee); at += 64)
+                    __builtin_prefetch(bytes + at);
+            }
         }
         builder.add(order[k], rounds[order[k]]);
     }
@@ -325,21 +331,25 @@ ScoringRecord buildScoringRecord(std::span<const TeeRound> rounds) {
 ScoringRecord buildScoringRecord(std::span<const HandicapRound> rounds) {
     std::vector<RatedTee> tees;
     std::vector<TeeRound> onTees;
+    std::vector<QString> texts;
     tees.reserve(rounds.size());
     onTees.reserve(rounds.size());
+    texts.reserve(2 * rounds.size());
     for (const HandicapRound& r : rounds) {
         TeeRound& t = onTees.emplace_back();
-        t.date = r.date;
+        t.setDate(r.date);
         t.notForHandicap = r.notForHandicap;
         t.pcc = r.pcc;
         std::transform(r.strokes.begin(), r.strokes.end(), t.strokes.begin(),
                        [](int strokes) { return static_cast<std::int16_t>(strokes); });
         tees.push_back(ratedTee(r.tee));
         if (r.tee.found) t.tee = &tees.back();
-        t.course = &r.course;
-        t.tees = &r.tees;
+        t.course = static_cast<std::uint32_t>(texts.size());
+        texts.push_back(r.course);
+        t.tees = static_cast<std::uint32_t>(texts.size());
+        texts.push_back(r.tees);
     }
-    return buildScoringRecord(onTees);
+    return buildScoringRecord(onTees, std::move(texts));
 }
 
 } // namespace scorewell

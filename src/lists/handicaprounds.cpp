@@ -34,23 +34,43 @@ std::optional<std::int32_t> dayOf(const QString& text) {
     return day;
 }
 
-// Calls add(round) for each round of `rounds` in turn, each after the texts
-// of the few rounds after it are asked from memory: every text is a block
-// of its own, and reading them one by one would wait for each.
+// Asks for the parts of a round the rules read: its entry (date, course
+// text and number), its tee text, its strokes and the two handicap fields.
+void prefetchFacts(const RoundFacts& round) {
+    __builtin_prefetch(&round.entry);
+    __builtin_prefetch(&round.TEES);
+    __builtin_prefetch(&round.STROKES.front());
+    __builtin_prefetch(&round.STROKES.back());
+    __builtin_prefetch(&round.PCC);
+}
+
+// Calls add(round) for each round of `rounds` in turn, in two steps ahead
+// of it: the round's own parts are asked from memory first, and the texts
+// they point at some rounds later, when those parts have come. The rounds
+// are many blocks of memory and every text one of its own, so reading them
+// one by one would wait for each.
 template <class Rounds, class Add> void withTextsAhead(const Rounds& rounds, const Add& add) {
-    constexpr std::size_t Ahead = 8;
-    std::array<const RoundFacts*, Ahead> waiting{};
+    constexpr std::size_t Ahead = 8; // rounds between the steps
+    std::array<const RoundFacts*, 2 * Ahead> waiting{};
     std::size_t seen = 0;
-    for (const RoundFacts& round : rounds) {
+    const auto askTexts = [](const RoundFacts& round) {
         __builtin_prefetch(round.entry.DATE.str().constData());
         __builtin_prefetch(round.entry.COURSE.str().constData());
         __builtin_prefetch(round.TEES.str().constData());
-        const RoundFacts*& slot = waiting[seen++ % Ahead];
-        if (seen > Ahead) add(*slot);
+    };
+    for (const RoundFacts& round : rounds) {
+        prefetchFacts(round);
+        if (seen >= Ahead) askTexts(*waiting[(seen - Ahead) % waiting.size()]);
+        const RoundFacts*& slot = waiting[seen % waiting.size()];
+        if (seen >= waiting.size()) add(*slot);
         slot = &round;
+        ++seen;
     }
-    for (std::size_t i = seen > Ahead ? seen - Ahead : 0; i < seen; ++i)
-        add(*waiting[i % Ahead]);
+    const std::size_t first = seen > waiting.size() ? seen - waiting.size() : 0;
+    for (std::size_t i = std::max(first, seen > Ahead ? seen - Ahead : 0); i < seen; ++i)
+        askTexts(*waiting[i % waiting.size()]);
+    for (std::size_t i = first; i < seen; ++i)
+        add(*waiting[i % waiting.size()]);
 }
 
 // The CQUEUE index of the course of a round, as the statistics find it:
@@ -112,26 +132,32 @@ HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course)
 HandicapInputs handicapInputs(ProgramState& s) {
     HandicapInputs inputs;
     CourseFinder courses(s.lists.CQUEUE);
-    // Never resized, so the rounds can point into it.
-    inputs.shared.resize(static_cast<std::size_t>(s.lists.CQUEUE.records()) * 2);
-    const auto shared = [&inputs](std::size_t slot, const QString& text) {
-        if (text.isEmpty()) return &text;
-        QString& kept = inputs.shared[slot];
+    const std::size_t slots = 1 + static_cast<std::size_t>(s.lists.CQUEUE.records()) * 2;
+    inputs.texts.resize(slots);
+    const auto own = [&inputs](const QString& text) {
+        if (text.isEmpty()) return std::uint32_t{0};
+        inputs.texts.push_back(text);
+        return static_cast<std::uint32_t>(inputs.texts.size() - 1);
+    };
+    const auto shared = [&inputs, &own](std::size_t slot, const QString& text) {
+        if (text.isEmpty()) return std::uint32_t{0};
+        QString& kept = inputs.texts[slot];
         if (kept.isEmpty()) kept = text;
-        return kept == text ? &kept : &text;
+        return kept == text ? static_cast<std::uint32_t>(slot) : own(text);
     };
     const auto add = [&](const RoundFacts& round) {
         TeeRound& r = inputs.rounds.emplace_back();
-        if (!round.entry.DATE.isBlank()) r.date = dayOf(round.entry.DATE.str());
+        if (!round.entry.DATE.isBlank()) r.setDate(dayOf(round.entry.DATE.str()));
         r.notForHandicap = round.NOTFORHANDICAP != 0;
         r.pcc = round.PCC;
         r.strokes = round.STROKES;
-        r.course = &round.entry.COURSE.str();
-        r.tees = &round.TEES.str();
         if (const std::optional<int> course = courses.of(round)) {
             r.tee = &s.lists.CQUEUE.at(*course).TEE;
-            r.course = shared(2 * static_cast<std::size_t>(*course), *r.course);
-            r.tees = shared(2 * static_cast<std::size_t>(*course) + 1, *r.tees);
+            r.course = shared(1 + 2 * static_cast<std::size_t>(*course), round.entry.COURSE.str());
+            r.tees = shared(2 + 2 * static_cast<std::size_t>(*course), round.TEES.str());
+        } else {
+            r.course = own(round.entry.COURSE.str());
+            r.tees = own(round.TEES.str());
         }
     };
     if (s.liveRounds.valid()) {
@@ -152,8 +178,8 @@ HandicapInputs handicapInputs(ProgramState& s) {
 }
 
 ScoringRecord handicapScoringRecord(ProgramState& s) {
-    const HandicapInputs inputs = handicapInputs(s);
-    return buildScoringRecord(inputs.rounds);
+    HandicapInputs inputs = handicapInputs(s);
+    return buildScoringRecord(inputs.rounds, std::move(inputs.texts));
 }
 
 std::optional<Decimal> currentHandicapIndex(ProgramState& s) {

@@ -30,12 +30,12 @@ HandicapRound handicapRound(const RoundFacts& round, const CourseRecord* course)
 // course number, as the statistics find a round's course: CQUEUE holds its
 // tee rated, so no course record is read.
 struct HandicapInputs {
-    // Their texts are those of `shared`, of the live rounds held or of `read`.
+    // Their texts are places in `texts`.
     std::vector<TeeRound> rounds;
-    // Per CQUEUE entry, the course name and tee of its first round, which
-    // the later rounds that hold the same share, so the rows copy them
-    // without reaching into each round's own texts.
-    std::vector<QString> shared;
+    // The blank text first; then per CQUEUE entry the course name and tee
+    // of its first round, which the later rounds that hold the same share,
+    // so the record keeps each once; then the texts of the other rounds.
+    std::vector<QString> texts;
     std::vector<RoundFacts> read; // the live rounds, where the program does not hold them
 };
 HandicapInputs handicapInputs(ProgramState& s);

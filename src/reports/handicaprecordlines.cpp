@@ -42,8 +42,8 @@ QString noteOf(const ScoringRow& row, std::size_t rowIndex, const std::optional<
         parts << QStringLiteral("first nine of a pair");
     else if (s.firstNineRow)
         parts << QStringLiteral("pair of nines");
-    if (s.row == rowIndex && !s.reduction.isZero())
-        parts << QStringLiteral("ESR %1").arg(s.reduction.toString(1));
+    if (s.row == rowIndex && s.reductionTenths != 0)
+        parts << QStringLiteral("ESR %1").arg(s.reduction().toString(1));
     if (*score + RecentScores < record.scores.size()) parts << QStringLiteral("older than the last 20");
     return parts.join(QStringLiteral(", "));
 }
@@ -53,9 +53,9 @@ RecordLine lineOf(const ScoringRow& row, std::size_t rowIndex, const std::option
     RecordLine line;
     line.used = row.used;
     line.date = row.date.value_or(0);
-    line.course = row.course;
-    line.tees = row.tees;
-    line.holes = row.holes;
+    line.course = record.course(row);
+    line.tees = record.tees(row);
+    line.holes = row.holesText();
     line.adjusted = whole(row.adjusted);
     line.rating = tenths(row.courseRating);
     line.slope = whole(row.slope);

@@ -44,8 +44,8 @@ TEST(ScoringRecord, EachIndexIsThatOfItsLast20CountedDifferentials) {
     // The 10 over (12.6 below the index of 22.6) and the 3 over were
     // exceptional, so the windows above held reductions.
     const ScoringRecord all = buildScoringRecord(rounds);
-    EXPECT_EQ(str(all.scores[21].exceptional), "-2.0");
-    EXPECT_EQ(str(all.scores[24].exceptional), "-2.0");
+    EXPECT_EQ(str(all.scores[21].exceptional()), "-2.0");
+    EXPECT_EQ(str(all.scores[24].exceptional()), "-2.0");
 }
 
 } // namespace

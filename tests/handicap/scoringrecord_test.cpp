@@ -57,7 +57,7 @@ TEST(ScoringRecord, ListsRoundsByDateThenSaveOrderWithTheFirstReason) {
     EXPECT_EQ(column(r, [](const ScoringRow& row) { return reasonText(row.reason); }),
               (Strings{"course not rated", "holes played", "holes played", "not for handicap", "",
                        "course not rated", "not for handicap", "no date", "no date"}));
-    EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.holes; }),
+    EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.holesText(); }),
               (Strings{"18", "10", "17", "18", "18", "18", "18", "18", "18"}));
     EXPECT_EQ(column(r, [](const ScoringRow& row) { return std::optional<int>(row.gross); }),
               (Strings{"73", "41", "68", "75", "77", "74", "72", "72", "72"}));
@@ -99,7 +99,7 @@ TEST(ScoringRecord, NinesPairAcrossAnEighteenAndALoneNineChangesNothing) {
               (Strings{"0", "0", "0", "1", "0", "0"}));
     EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.courseHandicap; }),
               (Strings{"none", "none", "none", "none", "none", "3"})); // half of 6.0 on a nine
-    EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.holes; }),
+    EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.holesText(); }),
               (Strings{"F9", "18", "F9", "B9", "18", "B9"}));
     EXPECT_EQ(r.rows[0].adjusted, 41);
     EXPECT_EQ(str(r.rows[0].courseRating), "36.0");
@@ -148,7 +148,7 @@ TEST(ScoringRecord, ExceptionalScoresReduceFromSevenAndTenBelowTheIndex) {
         const ScoringRecord r = buildScoringRecord(rounds);
         EXPECT_EQ(column(r, [](const ScoringRow& row) { return row.reduction; }), Strings(4, c.reduction))
             << c.rating << " " << c.overPar;
-        EXPECT_EQ(str(r.scores[3].exceptional), c.reduction);
+        EXPECT_EQ(str(r.scores[3].exceptional()), c.reduction);
         EXPECT_EQ(str(r.index), c.index);
     }
 
