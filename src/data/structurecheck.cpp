@@ -92,6 +92,15 @@ QString structureDamageMessage(const QString& found) {
         .arg(found);
 }
 
+LastError structureFailure(const StructureVerdict& verdict) {
+    LastError found;
+    if (verdict.is == StructureVerdict::Is::KeysDamaged)
+        found.set(KeyFileMustBeRebuilt);
+    else
+        found.setFileSystemError(verdict.damage, QString());
+    return found;
+}
+
 StructureVerdict checkStructure(const QString& path, const QByteArray& table) {
     SqliteConnection db;
     if (db.open(path, SQLITE_OPEN_READONLY) != SQLITE_OK) return {};

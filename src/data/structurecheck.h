@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/fileversion.h"
+#include "messages/lasterror.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,10 @@ struct StructureVerdict {
 
 // The message a data file whose structure is damaged is reported with.
 QString structureDamageMessage(const QString& found);
+
+// The error a load notes for a file the check did not find sound: keys to
+// rebuild, or the damage found.
+LastError structureFailure(const StructureVerdict& verdict);
 
 // Checks the structure of the data file `path` (its b-tree pages, with
 // SQLite's quick_check) on a read-only connection of its own. Damage there

@@ -54,12 +54,7 @@ bool loadCourses(ProgramState& s, bool offerRebuild) {
     if (structureFound.is == StructureVerdict::Is::Sound) {
         pass.commit();
     } else {
-        LastError found;
-        if (structureFound.is == StructureVerdict::Is::KeysDamaged)
-            found.set(KeyFileMustBeRebuilt);
-        else
-            found.setFileSystemError(structureFound.damage, QString());
-        pass.failure().note(found);
+        pass.failure().note(structureFailure(structureFound));
         dead.clear();
         file.rollback(); // before the report, which may rebuild the keys
     }

@@ -228,12 +228,7 @@ void openScorewell(ProgramState& s, bool offerRebuild, bool ordered) {
         // What was read of a damaged file may lack records: nothing is
         // rewritten or purged on its strength. The load's own failure, when
         // it met one, says more; else the damage is what is shown.
-        LastError found;
-        if (structureFound.is == StructureVerdict::Is::KeysDamaged)
-            found.set(KeyFileMustBeRebuilt);
-        else
-            found.setFileSystemError(structureFound.damage, QString());
-        pass.failure().note(found);
+        pass.failure().note(structureFailure(structureFound));
         taken.refreshed.clear();
         inStep = false;
     }
