@@ -1,6 +1,9 @@
 #include "earlierversion.h"
 #include "storefixture.h"
 
+#include <array>
+#include <atomic>
+
 namespace scorewell::test {
 namespace {
 
@@ -109,13 +112,17 @@ TEST_F(SchemaMigration, AnOlderFileIsReadAsItIsAndMigratedWithItsFirstWrite) {
             EXPECT_FALSE(inKeyOrder.empty());
             EXPECT_EQ(inKeyOrder, keyOrder(migrated));
             ASSERT_TRUE(file.beginTransaction());
-            std::vector<int> scores;
-            const auto pass = file.readInRuns({someFields, 2, 1, 0}, [&](std::size_t, RecordPosition, R& r) {
-                scores.push_back(r.SCORE);
-                EXPECT_EQ(r.PCC, 0);
-            });
+            // Each run is visited on its reader's thread: a count of its own.
+            std::array<std::atomic<int>, 2> scores{};
+            std::atomic<bool> withoutPcc = true;
+            const auto pass =
+                file.readInRuns({someFields, 2, 1, 0}, [&](std::size_t run, RecordPosition, R& r) {
+                    ++scores.at(run);
+                    if (r.PCC != 0) withoutPcc = false;
+                });
             EXPECT_TRUE(pass.runs.at(0).complete) << error.text().toStdString();
-            EXPECT_EQ(scores.size(), 3u);
+            EXPECT_EQ(scores[0] + scores[1], 3);
+            EXPECT_TRUE(withoutPcc);
             file.commit();
         }
         {
